@@ -1,0 +1,57 @@
+#pragma once
+// One open card template: the card design, its wallpaper bitmap, the modified flag and the path
+// it was opened from or saved to.
+
+#include <string>
+#include <string_view>
+
+#include "app/carteo_app.h"
+#include "app/message_sink.h"
+#include "card/card_template.h"
+#include "dib/dib.h"
+#include "util/byte_stream.h"
+
+namespace carteo {
+
+class CCarteoDoc : public CardTemplate {
+ public:
+  CCarteoDoc(CCarteoApp& app, MessageSink& messages) : m_app(app), m_messages(messages) {}
+  CCarteoDoc(const CCarteoDoc&) = delete;
+  CCarteoDoc& operator=(const CCarteoDoc&) = delete;
+
+  // Builds the default card: the built-in card with the default template file read over it.
+  bool OnNewDocument();
+  // Reads a template file: the default card first, then the file's lines, then the wallpaper.
+  // `sourcePath` is the file being read, so the default template file is not applied over itself.
+  void ReadTemplate(ByteReader& in, std::string_view sourcePath = {});
+  // The template file's bytes for this card.
+  std::string WriteTemplate() const;
+
+  // File Open: false with the reason when the file can't be read.
+  bool OpenDocument(const std::string& path, std::string* error = nullptr);
+  // File Save and Save As: writes the whole file or nothing; the modified flag and the path change
+  // only when the write succeeded.
+  bool SaveDocument(const std::string& path, std::string* error = nullptr);
+
+  bool IsModified() const { return m_modified; }
+  void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+  const std::string& GetPathName() const { return m_pathName; }
+  void SetPathName(const std::string& path) { m_pathName = path; }
+
+  CCarteoApp& app() const { return m_app; }
+  MessageSink& messages() const { return m_messages; }
+
+  CDib m_wallpaper;
+  bool m_wallpaperLoaded = false;
+
+ private:
+  CCarteoApp& m_app;
+  MessageSink& m_messages;
+  bool m_modified = false;
+  std::string m_pathName;
+  // Set while the default template file is being read for this document, so the inner default
+  // card is built without it (the file is never applied over itself).
+  bool m_readingDefault = false;
+};
+
+}  // namespace carteo

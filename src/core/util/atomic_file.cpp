@@ -1,0 +1,75 @@
+#include "util/atomic_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace carteo {
+
+namespace {
+std::string TemporaryNameFor(const std::string& path) {
+  std::random_device rd;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(rd()));
+  return path + suffix;
+}
+
+void SetError(std::string* error, const std::string& what) {
+  if (error != nullptr) *error = what;
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  const std::string tmp = TemporaryNameFor(path);
+  std::FILE* f = std::fopen(tmp.c_str(), "wbx");
+  if (f == nullptr) {
+    SetError(error, std::strerror(errno));
+    return false;
+  }
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  int saved = ok ? 0 : errno;
+  if (std::fflush(f) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  std::error_code ec;
+  if (ok) {
+    std::filesystem::rename(tmp, path, ec);
+    if (!ec) return true;
+    SetError(error, ec.message());
+  } else {
+    SetError(error, saved != 0 ? std::strerror(saved) : "write failed");
+  }
+  std::filesystem::remove(tmp, ec);
+  return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  out.clear();
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    out.append(buf, n);
+    if (out.size() > maxBytes) {
+      ok = false;
+      break;
+    }
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace carteo

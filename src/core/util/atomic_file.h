@@ -1,0 +1,19 @@
+#pragma once
+// Files that we write are written whole or not at all: the bytes go to a temporary file beside the
+// target, which is renamed over the target only when every byte was written.
+
+#include <string>
+#include <string_view>
+
+namespace carteo {
+
+// Returns true when `path` now holds exactly `bytes`. On failure the previous file is untouched,
+// no temporary file is left behind and `error` (when given) says why.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// Reads a whole file of at most `maxBytes` bytes; false when it can't be opened, can't be read or
+// is longer than that.
+bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes);
+
+}  // namespace carteo

@@ -1,0 +1,25 @@
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/batch_commands.h"
+#include "app/carteo_app.h"
+#include "app/qsettings_profile.h"
+#include "app/stderr_messages.h"
+#include "card/carteo_doc.h"
+
+namespace carteo {
+
+int RunPrintDefaultCard(int argc, char** argv) {
+  QCoreApplication qapp(argc, argv);
+  QSettingsProfile profile;
+  CCarteoApp app(profile);
+  app.ReadSettings();
+  StderrMessages messages;
+  CCarteoDoc doc(app, messages);
+  doc.OnNewDocument();
+  const std::string bytes = doc.WriteTemplate();
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace carteo

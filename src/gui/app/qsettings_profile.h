@@ -1,0 +1,34 @@
+#pragma once
+// The per-user profile in QSettings: organisation "Quorvale", application "Carteo". Texts of the
+// profile are 8-bit Windows-1252 in the core and Unicode in QSettings.
+
+#include <QSettings>
+#include <functional>
+
+#include "app/profile.h"
+
+namespace carteo {
+
+class QSettingsProfile : public Profile {
+ public:
+  QSettingsProfile();
+  std::int32_t GetInt(std::string_view section, std::string_view key, std::int32_t def) override;
+  std::string GetString(std::string_view section, std::string_view key,
+                        std::string_view def) override;
+  void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
+  void WriteString(std::string_view section, std::string_view key,
+                   std::string_view value) override;
+  void SaveBarState(std::string_view name) override;
+
+  // The main window hands over how it stores its toolbar layout under a name.
+  void setBarStateSaver(std::function<void(QSettings&, const QString&)> saver) {
+    barStateSaver_ = std::move(saver);
+  }
+  QSettings& settings() { return settings_; }
+
+ private:
+  QSettings settings_;
+  std::function<void(QSettings&, const QString&)> barStateSaver_;
+};
+
+}  // namespace carteo
