@@ -170,6 +170,23 @@ class RenderExportTest : public QObject {
              0);
   }
 
+  void extremeTemplateValuesStillDraw() {
+    QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(app->qsos.Append({"K2", "d", "t", "f", "p", "r"}));
+    doc->m_callSize = 2147483647;
+    doc->m_addrStyle.size = -2147483647 - 1;
+    doc->m_blockStyle.size = 0;
+    doc->m_callPos = {-2147483647 - 1, 2147483647};
+    doc->m_pseTnxStyle.size = 1000000;  // a glyph far larger than the page, over the page
+    doc->m_cardOrigin[1] = {2147483647, -2147483647 - 1};
+    doc->m_blockStyle.weight = 5000;
+    PageComposer composer(*app);
+    QString error;
+    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("far")), &error), 1);
+    QCOMPARE(ExportPdf(*doc, composer, messages, dir.filePath(QStringLiteral("far.pdf")), &error),
+             1);
+  }
+
   void exportCommandsRunWithoutADisplay() {
     QTemporaryDir work;
     for (int i = 0; i < 5; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
