@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh build
+# Build progress goes to standard error so standard output carries only what the program prints.
+scripts/build.sh build >&2
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   mkdir -p out
   # The program reads the QSO cache file from its working directory.
