@@ -10,8 +10,10 @@
 namespace carteo {
 
 namespace {
-// Large enough that whole-pixel rounding of the font's metrics is negligible.
-constexpr int kReferencePixels = 1000;
+// Qt keeps font metrics in 1/64 pixel, so at this size they are exact to about 1/10,000 of the
+// cell; larger sizes only make FreeType slower (1000 pixels took twice the time of a whole PDF
+// export).
+constexpr int kReferencePixels = 200;
 
 QFont MakeFont(const FontSpec& spec) {
   QFont font;
