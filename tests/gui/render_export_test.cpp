@@ -216,6 +216,38 @@ class RenderExportTest : public QObject {
     QCOMPARE(DarkPixels(first, QRect(QPoint(118, 100), QPoint(490, 266))), 0);
   }
 
+  void exportCommandsShowTheProgramsMessagesOnStandardError() {
+    QTemporaryDir work;
+    for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(
+        SaveQSOCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+      QFile f(work.filePath(QString::fromLatin1(name)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    write("label.qsl", "Num Cards=4\r\nBlock Label=2\r\n**END**\r\n");
+    write("wall.qsl", "Wallpaper=bad.bmp\r\n**END**\r\n");
+    write("bad.bmp", "XXXXXXXXXXXXXXXXXXXX");
+
+    // The label warning, then the one page of label cards.
+    Run r = RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("label.pdf"),
+                                    QStringLiteral("label.qsl")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1String(kLabelWarning)), qPrintable(r.err));
+    QFile pdf(work.filePath(QStringLiteral("label.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(PdfPages(pdf.readAll()), 1);
+
+    // A wallpaper that is no bitmap: the bitmap's message, and the cards without it.
+    r = RunCarteo(work.path(), {QStringLiteral("--export-png"), QStringLiteral("wall"),
+                                QStringLiteral("wall.qsl")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1String("Invalid bitmap file")), qPrintable(r.err));
+    QCOMPARE(QImage(work.filePath(QStringLiteral("wall-1.png"))).pixelColor(110, 300), kCardColor);
+    QVERIFY(QFile::exists(work.filePath(QStringLiteral("wall-6.png"))));
+  }
+
   void exportCommandFailuresSayWhy() {
     QTemporaryDir work;
     const struct {
