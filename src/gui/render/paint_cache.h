@@ -30,6 +30,8 @@ class PaintCache {
  public:
   const ResolvedFont& Font(const FontSpec& spec);
   // The bitmap decoded by Qt's BMP reader; a null image when it has no pixels or can't be decoded.
+  // Kept per bitmap object and decoded again when that bitmap loads another file, so a cache
+  // serves the drawing of one document.
   const QImage& Image(const CDib& dib);
 
  private:
