@@ -17,6 +17,9 @@ struct BatchCommand {
 // One line per batch command; each lives in its own batch_*.cpp.
 constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
+    {"--import", RunImportCommand},
+    {"--list", RunListQsos},
+    {"--clear", RunClearQsos},
 };
 }  // namespace
 
