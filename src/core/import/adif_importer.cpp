@@ -9,12 +9,6 @@ namespace carteo {
 
 namespace {
 
-// Characters below the blank, taken as signed 8-bit numbers, are skipped: the control characters
-// and every byte from 0x80 up.
-bool IsSkipped(char c) {
-  return static_cast<signed char>(c) < 32;
-}
-
 char ToUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -62,14 +56,36 @@ AdifField Classify(std::string_view name) {
 }
 
 // The fields of the record being read. They start over after every record end, stored or not, so
-// nothing carries from one record into the next.
+// nothing carries from one record into the next. Time and date are kept as read, with their
+// declared lengths, and converted only for a record that is stored: most records of a long log are
+// filtered out, and the conversion's result is the same whenever it runs.
 struct AdifRecord {
-  std::string call, time, date, dateKey, mode, freq, report, power, qslSent;
+  AdifValue call, time, dateKey, mode, freq, report, power, qslSent;
+  std::int32_t timeLength = 0;
+  std::int32_t dateLength = 0;
 
   void Clear() {
-    for (std::string* s : {&call, &time, &date, &dateKey, &mode, &freq, &report}) s->clear();
+    for (AdifValue* v : {&call, &time, &dateKey, &mode, &freq, &report}) v->assign({});
+    timeLength = 0;
+    dateLength = 0;
     power.assign(" ");  // no power given
     qslSent.assign("N");
+  }
+
+  // HHMM gives HH:MM, HHMMSS the rounded time; other lengths stay as read.
+  void CardTime(std::string& out) const {
+    out = time.view();
+    if (timeLength == 4) {
+      out.insert(2, 1, ':');
+    } else if (timeLength == 6) {
+      RoundTime(out);
+    }
+  }
+
+  // YYYYMMDD gives the card date; other lengths stay as read.
+  void CardDate(std::string& out) const {
+    out = dateKey.view();
+    if (dateLength == 8) ConvertAdifDate(out);
   }
 };
 
@@ -94,70 +110,95 @@ bool AdifReader::NextLine() {
   return true;
 }
 
-char AdifReader::NextChar() {
-  for (;;) {
-    ++position;
-    if (position >= lineLength) {
-      if (!NextLine()) return 0;
-      continue;
-    }
-    const char c = line[static_cast<std::size_t>(position)];
-    if (!IsSkipped(c)) return c;
-  }
-}
-
 bool AdifReader::ReadTag() {
   rawTagLength = 0;
   tagNameLength = 0;
   rawTag[0] = '\0';
-  // Up to the '<': nothing skipped could be a '<', so the line can be searched as it is.
+  // Up to the '<'. Nothing skipped could be a '<', so the line is searched as it is: a short look
+  // first, since the next tag mostly follows within a few characters, then memchr.
   for (;;) {
-    const int from = position + 1;
-    if (from >= 0 && from < lineLength) {
-      const char* start = line.data() + from;
-      if (const void* lt = std::memchr(start, '<', static_cast<std::size_t>(lineLength - from))) {
+    int i = position + 1 > 0 ? position + 1 : 0;
+    const int shortEnd = i + 16 < lineLength ? i + 16 : lineLength;
+    while (i < shortEnd && line[static_cast<std::size_t>(i)] != '<') ++i;
+    if (i < shortEnd) {
+      position = i;
+      break;
+    }
+    if (i < lineLength) {
+      const char* start = line.data() + i;
+      if (const void* lt = std::memchr(start, '<', static_cast<std::size_t>(lineLength - i))) {
         position = static_cast<int>(static_cast<const char*>(lt) - line.data());
         break;
       }
     }
     if (!NextLine()) return false;
   }
-  rawTag[rawTagLength++] = '<';
-  for (;;) {
-    const char c = NextChar();
-    if (c == 0) return false;
-    if (c == '>') {
-      rawTag[rawTagLength++] = '>';
-      break;
+  // The tag's characters, a line at a time; the same as taking them with NextChar. Room is kept for
+  // the '>' and the NUL; the excess of a longer tag is dropped.
+  // The name (up to the first ':', in upper case) is taken while the tag is copied.
+  char* out = rawTag;
+  char* const outLast = rawTag + kTagSize - 2;
+  char* name = tagName;
+  const char* colon = nullptr;
+  *out++ = '<';
+  for (bool closed = false; !closed;) {
+    const char* const begin = line.data();
+    const char* p = begin + position + 1;
+    const char* const end = begin + lineLength;
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (IsSkipped(c)) continue;
+      if (c == '>') {
+        *out++ = '>';
+        closed = true;
+        break;
+      }
+      if (out == outLast) continue;
+      if (colon == nullptr) {
+        if (c == ':') {
+          colon = out;
+        } else {
+          *name++ = ToUpper(c);
+        }
+      }
+      *out++ = c;
     }
-    // Room is kept for the '>' and the NUL; the excess of a longer tag is dropped.
-    if (rawTagLength < kTagSize - 2) rawTag[rawTagLength++] = c;
+    position = static_cast<int>(p - begin);
+    if (!closed && !NextLine()) return false;
   }
-  rawTag[rawTagLength] = '\0';
-
-  const std::string_view inner(rawTag + 1, static_cast<std::size_t>(rawTagLength - 2));
-  const std::size_t colon = inner.find(':');
-  const std::string_view name = inner.substr(0, colon);
-  for (char c : name) tagName[tagNameLength++] = ToUpper(c);
-  tagName[tagNameLength] = '\0';
+  *out = '\0';
+  *name = '\0';
+  rawTagLength = static_cast<int>(out - rawTag);
+  tagNameLength = static_cast<int>(name - tagName);
 
   fieldLength = 0;
-  if (colon != std::string_view::npos) {
+  if (colon != nullptr) {
     // A data type after a second ':' stops the number like any other non-digit.
-    if (const auto n = ParseLeadingInt(inner.substr(colon + 1))) fieldLength = n->value;
+    const auto n =
+        ParseLeadingInt(std::string_view(colon + 1, static_cast<std::size_t>(out - colon - 1)));
+    if (n) fieldLength = n->value;
   }
   return true;
 }
 
-bool AdifReader::ReadValue(std::string& value) {
-  value.clear();
+void AdifValue::assign(std::string_view s) {
+  const std::size_t n = s.size() < sizeof text - 1 ? s.size() : sizeof text - 1;
+  if (n > 0) std::memcpy(text, s.data(), n);
+  text[n] = '\0';
+  length = static_cast<int>(n);
+}
+
+bool AdifReader::ReadValue(AdifValue& value) {
   const int n = fieldLength < kMaxValueChars ? fieldLength : kMaxValueChars;
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+  for (; i < n; ++i) {
     const char c = NextChar();
-    if (c == 0) return false;
-    value.push_back(c);
+    if (c == 0) break;
+    value.text[i] = c;
   }
-  return true;
+  value.text[i] = '\0';
+  value.length = i;
+  return i == n || n <= 0;
 }
 
 bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
@@ -179,8 +220,7 @@ bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
 
   AdifRecord rec;
   rec.Clear();
-  std::string work;
-  std::string freqMode;
+  std::string date, time, freqMode;
   while (reader.ReadTag()) {
     if (list.Count() >= QSOList::kCapacity) break;
     bool read = true;
@@ -189,19 +229,12 @@ bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
         read = reader.ReadValue(rec.call);
         break;
       case AdifField::kTimeOn:
-        if (!(read = reader.ReadValue(work))) break;
-        rec.time = work;
-        if (reader.fieldLength == 4) {
-          rec.time.insert(2, 1, ':');  // HHMM gives HH:MM
-        } else if (reader.fieldLength == 6) {
-          RoundTime(rec.time);
-        }
+        read = reader.ReadValue(rec.time);
+        rec.timeLength = reader.fieldLength;
         break;
       case AdifField::kQsoDate:
-        if (!(read = reader.ReadValue(work))) break;
-        rec.date = work;
-        rec.dateKey = work;
-        if (reader.fieldLength == 8) ConvertAdifDate(rec.date);
+        read = reader.ReadValue(rec.dateKey);
+        rec.dateLength = reader.fieldLength;
         break;
       case AdifField::kMode:
         read = reader.ReadValue(rec.mode);
@@ -211,7 +244,7 @@ bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
         break;
       case AdifField::kBand:
         // A frequency read before wins over the band; one read after replaces it.
-        if (rec.freq.empty()) read = reader.ReadValue(rec.freq);
+        if (rec.freq.length == 0) read = reader.ReadValue(rec.freq);
         break;
       case AdifField::kRstSent:
         read = reader.ReadValue(rec.report);
@@ -221,12 +254,14 @@ bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
         break;
       case AdifField::kQslSent:
         read = reader.ReadValue(rec.qslSent);
-        if (rec.qslSent.empty()) rec.qslSent.assign("N");
+        if (rec.qslSent.length == 0) rec.qslSent.assign("N");
         break;
       case AdifField::kRecordEnd:
-        if (filter.Accept(rec.qslSent[0], rec.dateKey)) {
-          freqMode.assign(rec.freq).append(1, ' ').append(rec.mode);
-          list.Append({rec.call, rec.date, rec.time, freqMode, rec.power, rec.report});
+        if (filter.Accept(rec.qslSent.text[0], rec.dateKey.view())) {
+          rec.CardDate(date);
+          rec.CardTime(time);
+          freqMode.assign(rec.freq.view()).append(1, ' ').append(rec.mode.view());
+          list.Append({rec.call.view(), date, time, freqMode, rec.power.view(), rec.report.view()});
         }
         rec.Clear();
         ShowCount(progress, CountWording::kInMemory, list.Count());

@@ -14,6 +14,15 @@
 
 namespace carteo {
 
+// A value buffer of 80 bytes: at most 79 characters and a NUL.
+struct AdifValue {
+  char text[80] = {};
+  int length = 0;
+
+  std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
+  void assign(std::string_view s);
+};
+
 // Hands out the characters of an ADIF file, its tags and its values. Control characters (line ends
 // and tabs among them) and bytes 0x80 to 0xFF are skipped everywhere and never counted, value
 // lengths included.
@@ -26,8 +35,22 @@ class AdifReader {
 
   // Starts over, so that the first NextChar reads the first line.
   void Reset();
-  // The next character that is not skipped, or 0 at the end of the file.
-  char NextChar();
+  // The next character that is not skipped, or 0 at the end of the file. Inline: it runs for every
+  // character of a tag or value.
+  char NextChar() {
+    for (;;) {
+      ++position;
+      if (position >= lineLength) {
+        if (!NextLine()) return 0;
+        continue;
+      }
+      const char c = line[static_cast<std::size_t>(position)];
+      if (!IsSkipped(c)) return c;
+    }
+  }
+  // Characters below the blank, taken as signed 8-bit numbers: the control characters and every
+  // byte from 0x80 up.
+  static bool IsSkipped(char c) { return static_cast<signed char>(c) < 32; }
   // Lets the next NextChar hand out the last character again.
   void StepBack() { --position; }
   // Reads up to and including the next tag; false at the end of the file, also inside a tag. What
@@ -35,7 +58,7 @@ class AdifReader {
   bool ReadTag();
   // Reads the value that follows the last tag, at most 79 characters; the rest of a longer value is
   // skipped by the next ReadTag. False when the file ends first.
-  bool ReadValue(std::string& value);
+  bool ReadValue(AdifValue& value);
 
   std::string_view RawTag() const { return {rawTag, static_cast<std::size_t>(rawTagLength)}; }
   std::string_view TagName() const { return {tagName, static_cast<std::size_t>(tagNameLength)}; }

@@ -125,16 +125,16 @@ TEST(AdifReader, ValuesSkipControlCharactersAndHighBytes) {
     AdifReader r(source);
     r.Reset();
     ASSERT_TRUE(r.ReadTag()) << c.name;
-    std::string value;
+    AdifValue value;
     ASSERT_TRUE(r.ReadValue(value)) << c.name;
-    EXPECT_EQ(value, c.value) << c.name;
+    EXPECT_EQ(value.view(), c.value) << c.name;
   }
   MemoryReader in("<CALL:9>K1A");
   ImportTextSource source(in);
   AdifReader r(source);
   r.Reset();
   ASSERT_TRUE(r.ReadTag());
-  std::string value;
+  AdifValue value;
   EXPECT_FALSE(r.ReadValue(value)) << "the file ends inside the value";
 }
 
