@@ -30,7 +30,8 @@ const Log& TheLog() {
   static const Log log = [] {
     Log l;
     const char* env = std::getenv("CARTEO_BENCH_ADIF");
-    l.path = env ? env : (std::filesystem::temp_directory_path() / "carteo_bench_500k.adi").string();
+    l.path =
+        env ? env : (std::filesystem::temp_directory_path() / "carteo_bench_500k.adi").string();
     std::FILE* out = std::fopen(l.path.c_str(), "wb");
     if (out == nullptr) std::abort();
     l.recentFrom = carteo::bench::WriteAdifLog(out, kRecords, kRecent);

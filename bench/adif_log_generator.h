@@ -1,7 +1,7 @@
 #pragma once
-// Writes realistic ADIF logs for the benchmarks: a header ended by <EOH>, then one record a line with
-// the fields that logging programs export, CR LF line ends, calls, bands, modes and reports drawn
-// from a fixed pseudo-random sequence so every run writes the same bytes.
+// Writes realistic ADIF logs for the benchmarks: a header ended by <EOH>, then one record a line
+// with the fields that logging programs export, CR LF line ends, calls, bands, modes and reports
+// drawn from a fixed pseudo-random sequence so every run writes the same bytes.
 
 #include <cstdint>
 #include <cstdio>
@@ -18,29 +18,30 @@ inline std::int32_t WriteAdifLog(std::FILE* out, int records, int recent) {
     state = state * 1103515245u + 12345u;
     return (state >> 8) % k;
   };
-  static const char* const kPrefixes[] = {"DL", "DK", "G",  "M0", "F",  "I",  "EA", "OK",
-                                          "SP", "K",  "W",  "N",  "AA", "JA", "VK", "PY",
+  static const char* const kPrefixes[] = {"DL", "DK", "G",  "M0", "F",  "I",   "EA", "OK",
+                                          "SP", "K",  "W",  "N",  "AA", "JA",  "VK", "PY",
                                           "LU", "ON", "PA", "OH", "SM", "HB9", "OE", "9A"};
   struct Band {
     const char* name;
     double low, high;
   };
-  static const Band kBands[] = {{"160m", 1.84, 1.9},    {"80m", 3.5, 3.8},      {"40m", 7.0, 7.2},
-                                {"30m", 10.1, 10.15},   {"20m", 14.0, 14.35},   {"17m", 18.068, 18.168},
-                                {"15m", 21.0, 21.45},   {"12m", 24.89, 24.99},  {"10m", 28.0, 29.7},
-                                {"6m", 50.0, 50.5},     {"2m", 144.0, 146.0}};
+  static const Band kBands[] = {
+      {"160m", 1.84, 1.9},  {"80m", 3.5, 3.8},       {"40m", 7.0, 7.2},    {"30m", 10.1, 10.15},
+      {"20m", 14.0, 14.35}, {"17m", 18.068, 18.168}, {"15m", 21.0, 21.45}, {"12m", 24.89, 24.99},
+      {"10m", 28.0, 29.7},  {"6m", 50.0, 50.5},      {"2m", 144.0, 146.0}};
   static const char* const kModes[] = {"FT8", "FT8", "FT8", "CW", "CW", "SSB", "SSB", "RTTY", "FM"};
-  static const char* const kNames[] = {"Hans", "Peter", "John", "Maria", "Jose", "Yuki",
-                                       "Olaf", "Pierre", "Jan", "Bob", "Anna", "Ivan"};
-  static const char* const kComments[] = {"TNX QSO 73",        "Nice signal, QSB",   "POTA activation",
-                                          "SOTA summit",       "First QSO on band", "Contest QSO",
-                                          "Rig IC-7300, dipole", "Weak but readable", "QRP 5W"};
+  static const char* const kNames[] = {"Hans", "Peter",  "John", "Maria", "Jose", "Yuki",
+                                       "Olaf", "Pierre", "Jan",  "Bob",   "Anna", "Ivan"};
+  static const char* const kComments[] = {
+      "TNX QSO 73",  "Nice signal, QSB",    "POTA activation",   "SOTA summit", "First QSO on band",
+      "Contest QSO", "Rig IC-7300, dipole", "Weak but readable", "QRP 5W"};
   static const char* const kSent[] = {"Y", "N", "N", "R", "Q"};
   static const char* const kPower[] = {"5", "10", "50", "100", "100", "400"};
 
-  std::fputs("Log written for the Carteo benchmarks\r\n<ADIF_VER:5>3.1.4\r\n"
-             "<PROGRAMID:11>CARTEOBENCH\r\n<EOH>\r\n",
-             out);
+  std::fputs(
+      "Log written for the Carteo benchmarks\r\n<ADIF_VER:5>3.1.4\r\n"
+      "<PROGRAMID:11>CARTEOBENCH\r\n<EOH>\r\n",
+      out);
 
   // Days since 1970-01-01 to a civil date.
   const auto civil = [](std::int64_t days, int& y, int& m, int& d) {

@@ -1,5 +1,5 @@
-// Writes a benchmark ADIF log: gen_adif RECORDS FILE [RECENT]. Prints the date (YYYYMMDD) from which
-// a date test keeps only the last RECENT records (default 900).
+// Writes a benchmark ADIF log: gen_adif RECORDS FILE [RECENT]. Prints the date (YYYYMMDD) from
+// which a date test keeps only the last RECENT records (default 900).
 #include <cstdio>
 #include <cstdlib>
 
