@@ -1,6 +1,7 @@
 // ImportAdif over a 500,000-record log read from a file, with a date test that keeps the last 900
-// records, so the whole file is scanned and the list never fills. Set CARTEO_BENCH_ADIF to keep the
-// generated log at that path (it is written when missing) for comparisons with other tools.
+// records, so the whole file is scanned and the list never fills. The log is written to a temporary
+// file that is removed at exit; set CARTEO_BENCH_ADIF to write it to that path and keep it for
+// comparisons with other tools (wc -l, other parsers).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "adif_log_generator.h"
 #include "app/message_sink.h"
@@ -24,21 +26,29 @@ struct Log {
   std::string path;
   std::int32_t recentFrom = 0;
   std::int64_t bytes = 0;
+  bool temporary = false;
+
+  ~Log() {
+    std::error_code ec;
+    if (temporary) std::filesystem::remove(path, ec);
+  }
 };
 
 const Log& TheLog() {
-  static const Log log = [] {
-    Log l;
+  static Log log;
+  static const bool written = [] {
     const char* env = std::getenv("CARTEO_BENCH_ADIF");
-    l.path =
+    log.temporary = env == nullptr;
+    log.path =
         env ? env : (std::filesystem::temp_directory_path() / "carteo_bench_500k.adi").string();
-    std::FILE* out = std::fopen(l.path.c_str(), "wb");
+    std::FILE* out = std::fopen(log.path.c_str(), "wb");
     if (out == nullptr) std::abort();
-    l.recentFrom = carteo::bench::WriteAdifLog(out, kRecords, kRecent);
+    log.recentFrom = carteo::bench::WriteAdifLog(out, kRecords, kRecent);
     if (std::fclose(out) != 0) std::abort();
-    l.bytes = static_cast<std::int64_t>(std::filesystem::file_size(l.path));
-    return l;
+    log.bytes = static_cast<std::int64_t>(std::filesystem::file_size(log.path));
+    return true;
   }();
+  static_cast<void>(written);
   return log;
 }
 
