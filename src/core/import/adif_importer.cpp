@@ -114,16 +114,9 @@ bool AdifReader::ReadTag() {
   rawTagLength = 0;
   tagNameLength = 0;
   rawTag[0] = '\0';
-  // Up to the '<'. Nothing skipped could be a '<', so the line is searched as it is: a short look
-  // first, since the next tag mostly follows within a few characters, then memchr.
+  // Up to the '<'. Nothing skipped could be a '<', so the line is searched as it is.
   for (;;) {
-    int i = position + 1 > 0 ? position + 1 : 0;
-    const int shortEnd = i + 16 < lineLength ? i + 16 : lineLength;
-    while (i < shortEnd && line[static_cast<std::size_t>(i)] != '<') ++i;
-    if (i < shortEnd) {
-      position = i;
-      break;
-    }
+    const int i = position + 1 > 0 ? position + 1 : 0;
     if (i < lineLength) {
       const char* start = line.data() + i;
       if (const void* lt = std::memchr(start, '<', static_cast<std::size_t>(lineLength - i))) {
