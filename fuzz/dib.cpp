@@ -1,4 +1,5 @@
-// Loads arbitrary bytes as a BMP file, writes back what was accepted and rebuilds the decoder's file.
+// Loads arbitrary bytes as a BMP file, writes back what was accepted and rebuilds the decoder's
+// file.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   carteo::DecodeQSOCache(std::string_view(reinterpret_cast<const char*>(data), size), *list);
   if (list->count < 0 || list->count > carteo::QSOList::kCapacity) std::abort();
   for (int i = 0; i < list->count; ++i) {
-    if (std::memchr(list->records[i].call, 0, sizeof list->records[i].call) == nullptr) std::abort();
+    if (std::memchr(list->records[i].call, 0, sizeof list->records[i].call) == nullptr)
+      std::abort();
   }
   return 0;
 }

@@ -13,6 +13,11 @@ cmake --build "$top/fuzz-build" -j "$(nproc)"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$top"/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+  # The Qt-linked targets are built only where Qt was found.
+  for f in "$top"/fuzz/qt/*.cpp; do
+    t=$(basename "$f" .cpp)
+    if [ -x "$top/fuzz-build/fuzz/fuzz_$t" ]; then targets+=("$t"); fi
+  done
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 #include <cstdio>
+#include <optional>
 
+#include "app/batch_args.h"
 #include "qso/qso_cache.h"
 
 namespace carteo {
@@ -32,14 +34,15 @@ bool ExportSession::Open(const char* templatePath) {
 
 int RunExport(int argc, char** argv, const char* usage,
               int (*write)(ExportSession& session, const QString& out, QString* error)) {
-  if (argc < 2 || argc > 3) {
+  const std::optional<ExportArgs> args = ParseExportArgs(ArgumentsAfterSwitch(argc, argv));
+  if (!args) {
     std::fprintf(stderr, "usage: carteo %s\n", usage);
     return 2;
   }
   ExportSession session;
-  if (!session.Open(argc == 3 ? argv[2] : nullptr)) return 1;
+  if (!session.Open(args->templatePath ? args->templatePath->c_str() : nullptr)) return 1;
   QString error;
-  if (write(session, QString::fromLocal8Bit(argv[1]), &error) == 0) {
+  if (write(session, QString::fromLocal8Bit(args->out), &error) == 0) {
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
     return 1;
   }

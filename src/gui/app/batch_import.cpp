@@ -1,11 +1,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "app/batch_args.h"
 #include "app/batch_commands.h"
 #include "app/carteo_app.h"
 #include "app/qfile_reader.h"
@@ -15,7 +15,6 @@
 #include "import/import_flow.h"
 #include "qso/qso_cache.h"
 #include "util/fixed_text.h"
-#include "util/parse_number.h"
 
 namespace carteo {
 
@@ -66,60 +65,6 @@ class BatchImportPort : public ImportPort {
   StderrMessages messages_;
 };
 
-std::optional<ImportFormat> FormatNamed(std::string_view name) {
-  if (name == "adif") return ImportFormat::kAdif;
-  if (name == "yplog") return ImportFormat::kYPLogLabel;
-  if (name == "tr") return ImportFormat::kTRLabel;
-  if (name == "eqf") return ImportFormat::kLogEqf;
-  return std::nullopt;
-}
-
-// A run of decimal digits alone, as a number.
-std::optional<std::int32_t> Digits(std::string_view s) {
-  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  const auto n = ParseLeadingInt(s);
-  return n ? std::optional<std::int32_t>(n->value) : std::nullopt;
-}
-
-// --after YYYYMMDD: the date test on, from that day.
-bool SetAfter(std::string_view arg, ImportOptions& options) {
-  if (arg.size() != 8 || !Digits(arg)) return false;
-  const std::int32_t year = *Digits(arg.substr(0, 4));
-  const std::int32_t month = *Digits(arg.substr(4, 2));
-  const std::int32_t day = *Digits(arg.substr(6, 2));
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
-  options.m_dateOn = 1;
-  options.m_year = year;
-  options.m_month = month;
-  options.m_day = day;
-  return true;
-}
-
-// --range FIRST-LAST: the range test on, numbers counted from 1.
-bool SetRange(std::string_view arg, ImportOptions& options) {
-  const std::size_t dash = arg.find('-');
-  if (dash == std::string_view::npos) return false;
-  const auto first = Digits(arg.substr(0, dash));
-  const auto last = Digits(arg.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last < *first) return false;
-  options.m_rangeOn = 1;
-  options.m_rangeFrom = *first;
-  options.m_rangeTo = *last;
-  return true;
-}
-
-bool SetSent(std::string_view arg, ImportOptions& options) {
-  if (arg == "N")
-    options.ClickSent(kSentN);
-  else if (arg == "P")
-    options.ClickSent(kSentP);
-  else if (arg == "any")
-    options.ClickSent(kSentAny);
-  else
-    return false;
-  return true;
-}
-
 int Usage() {
   std::fputs(kUsage, stderr);
   return 2;
@@ -128,20 +73,8 @@ int Usage() {
 }  // namespace
 
 int RunImportCommand(int argc, char** argv) {
-  if (argc < 3) return Usage();
-  const std::optional<ImportFormat> format = FormatNamed(argv[1]);
-  if (!format) return Usage();
-  ImportOptions options = ImportOptions::AdifInitial();
-  for (int i = 3; i < argc; i += 2) {
-    if (*format != ImportFormat::kAdif || i + 1 >= argc) return Usage();
-    const std::string_view name = argv[i];
-    const std::string_view value = argv[i + 1];
-    const bool ok = name == "--sent"    ? SetSent(value, options)
-                    : name == "--after" ? SetAfter(value, options)
-                    : name == "--range" ? SetRange(value, options)
-                                        : false;
-    if (!ok) return Usage();
-  }
+  const std::optional<ImportArgs> args = ParseImportArgs(ArgumentsAfterSwitch(argc, argv));
+  if (!args) return Usage();
 
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
@@ -150,8 +83,8 @@ int RunImportCommand(int argc, char** argv) {
   const std::string cacheFile(TextOf(app->cacheFileName));
   LoadQSOCacheIfEmpty(app->qsos, cacheFile);
 
-  BatchImportPort port(*app, options, QFile::decodeName(argv[2]));
-  const ImportOutcome outcome = RunImport(*format, *app, port);
+  BatchImportPort port(*app, args->options, QFile::decodeName(args->file.c_str()));
+  const ImportOutcome outcome = RunImport(args->format, *app, port);
   int status = outcome == ImportOutcome::kFailed ? 1 : 0;
   // The windowed import ends silently here; a batch run must not report it as success.
   if (outcome == ImportOutcome::kNotOpened) {

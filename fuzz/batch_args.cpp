@@ -1,0 +1,36 @@
+// Reads arbitrary bytes as the arguments of a batch command, separated by NUL bytes as a command
+// line's are, and checks that whatever the parsers accept is within the options' ranges.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "app/batch_args.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> args;
+  for (std::size_t start = 0; start <= bytes.size();) {
+    const std::size_t nul = bytes.find('\0', start);
+    const std::size_t end = nul == std::string_view::npos ? bytes.size() : nul;
+    args.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+
+  if (const auto a = carteo::ParseImportArgs(args)) {
+    const carteo::ImportOptions& o = a->options;
+    if (a->file != args[1]) std::abort();
+    if (a->format != carteo::ImportFormat::kAdif && args.size() != 2) std::abort();
+    if (o.m_rangeOn && (o.m_rangeFrom < 1 || o.m_rangeTo < o.m_rangeFrom)) std::abort();
+    if (o.m_dateOn && (o.m_month < 1 || o.m_month > 12 || o.m_day < 1 || o.m_day > 31)) {
+      std::abort();
+    }
+    const carteo::ImportFilter f = o.MakeFilter();
+    if (f.sentChoice != 'N' && f.sentChoice != 'P' && f.sentChoice != '*') std::abort();
+  }
+  if (const auto e = carteo::ParseExportArgs(args)) {
+    if (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include "app/batch_args.h"
+
+#include <cstdint>
+
+#include "util/parse_number.h"
+
+namespace carteo {
+
+namespace {
+
+std::optional<ImportFormat> FormatNamed(std::string_view name) {
+  if (name == "adif") return ImportFormat::kAdif;
+  if (name == "yplog") return ImportFormat::kYPLogLabel;
+  if (name == "tr") return ImportFormat::kTRLabel;
+  if (name == "eqf") return ImportFormat::kLogEqf;
+  return std::nullopt;
+}
+
+// A run of decimal digits alone, as a number.
+std::optional<std::int32_t> Digits(std::string_view s) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const auto n = ParseLeadingInt(s);
+  return n ? std::optional<std::int32_t>(n->value) : std::nullopt;
+}
+
+// --after YYYYMMDD: the date test on, from that day.
+bool SetAfter(std::string_view arg, ImportOptions& options) {
+  if (arg.size() != 8 || !Digits(arg)) return false;
+  const std::int32_t year = *Digits(arg.substr(0, 4));
+  const std::int32_t month = *Digits(arg.substr(4, 2));
+  const std::int32_t day = *Digits(arg.substr(6, 2));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  options.m_dateOn = 1;
+  options.m_year = year;
+  options.m_month = month;
+  options.m_day = day;
+  return true;
+}
+
+// --range FIRST-LAST: the range test on, numbers counted from 1.
+bool SetRange(std::string_view arg, ImportOptions& options) {
+  const std::size_t dash = arg.find('-');
+  if (dash == std::string_view::npos) return false;
+  const auto first = Digits(arg.substr(0, dash));
+  const auto last = Digits(arg.substr(dash + 1));
+  if (!first || !last || *first < 1 || *last < *first) return false;
+  options.m_rangeOn = 1;
+  options.m_rangeFrom = *first;
+  options.m_rangeTo = *last;
+  return true;
+}
+
+bool SetSent(std::string_view arg, ImportOptions& options) {
+  if (arg == "N")
+    options.ClickSent(kSentN);
+  else if (arg == "P")
+    options.ClickSent(kSentP);
+  else if (arg == "any")
+    options.ClickSent(kSentAny);
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string_view> ArgumentsAfterSwitch(int argc, const char* const* argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return args;
+}
+
+std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args) {
+  if (args.size() < 2) return std::nullopt;
+  ImportArgs parsed;
+  const std::optional<ImportFormat> format = FormatNamed(args[0]);
+  if (!format) return std::nullopt;
+  parsed.format = *format;
+  parsed.file.assign(args[1]);
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    if (parsed.format != ImportFormat::kAdif || i + 1 >= args.size()) return std::nullopt;
+    const std::string_view name = args[i];
+    const std::string_view value = args[i + 1];
+    const bool ok = name == "--sent"    ? SetSent(value, parsed.options)
+                    : name == "--after" ? SetAfter(value, parsed.options)
+                    : name == "--range" ? SetRange(value, parsed.options)
+                                        : false;
+    if (!ok) return std::nullopt;
+  }
+  return parsed;
+}
+
+std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args) {
+  if (args.empty() || args.size() > 2) return std::nullopt;
+  ExportArgs parsed;
+  parsed.out.assign(args[0]);
+  if (args.size() == 2) parsed.templatePath.emplace(args[1]);
+  return parsed;
+}
+
+}  // namespace carteo

@@ -1,0 +1,101 @@
+#include "app/batch_args.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace carteo {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+TEST(ParseImportArgs, TakesTheFormatTheFileAndTheAdifOptions) {
+  const auto a = ParseImportArgs(
+      Args{"adif", "log.adi", "--sent", "any", "--after", "20020315", "--range", "2-40"});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->format, ImportFormat::kAdif);
+  EXPECT_EQ(a->file, "log.adi");
+  const ImportFilter f = a->options.MakeFilter();
+  EXPECT_EQ(f.sentChoice, '*');
+  EXPECT_TRUE(f.dateOn);
+  EXPECT_EQ(f.minDate, 20020315);
+  EXPECT_TRUE(f.rangeOn);
+  // The range is typed counted from 1 and kept counted from 0.
+  EXPECT_EQ(f.first, 1);
+  EXPECT_EQ(f.last, 39);
+}
+
+TEST(ParseImportArgs, WithoutOptionsTheAdifImportKeepsItsStartingChoices) {
+  const auto a = ParseImportArgs(Args{"adif", "log.adi"});
+  ASSERT_TRUE(a);
+  const ImportFilter f = a->options.MakeFilter();
+  EXPECT_EQ(f.sentChoice, 'N');
+  EXPECT_FALSE(f.dateOn);
+  EXPECT_FALSE(f.rangeOn);
+}
+
+TEST(ParseImportArgs, EveryFormatHasItsName) {
+  const std::pair<std::string_view, ImportFormat> cases[] = {{"adif", ImportFormat::kAdif},
+                                                             {"yplog", ImportFormat::kYPLogLabel},
+                                                             {"tr", ImportFormat::kTRLabel},
+                                                             {"eqf", ImportFormat::kLogEqf}};
+  for (const auto& [name, format] : cases) {
+    const auto a = ParseImportArgs(Args{name, "f"});
+    ASSERT_TRUE(a) << name;
+    EXPECT_EQ(a->format, format) << name;
+  }
+}
+
+TEST(ParseImportArgs, RefusesWhatIsNotItsForm) {
+  const struct {
+    const char* name;
+    Args args;
+  } cases[] = {
+      {"nothing", {}},
+      {"no file", {"adif"}},
+      {"unknown format", {"csv", "f"}},
+      {"format in capitals", {"ADIF", "f"}},
+      {"options of another format", {"tr", "f", "--sent", "any"}},
+      {"option without value", {"adif", "f", "--sent"}},
+      {"unknown option", {"adif", "f", "--before", "20020315"}},
+      {"bad choice", {"adif", "f", "--sent", "y"}},
+      {"month 13", {"adif", "f", "--after", "20021301"}},
+      {"day 0", {"adif", "f", "--after", "20020300"}},
+      {"short date", {"adif", "f", "--after", "2002031"}},
+      {"signed date", {"adif", "f", "--after", "+2002031"}},
+      {"range backwards", {"adif", "f", "--range", "5-4"}},
+      {"range from 0", {"adif", "f", "--range", "0-4"}},
+      {"range without dash", {"adif", "f", "--range", "4"}},
+      {"range with a sign", {"adif", "f", "--range", "1--4"}},
+      {"empty range end", {"adif", "f", "--range", "1-"}},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(ParseImportArgs(c.args)) << c.name;
+}
+
+TEST(ParseImportArgs, AHugeRangeEndSaturates) {
+  const auto a = ParseImportArgs(Args{"adif", "f", "--range", "1-99999999999999999999"});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->options.m_rangeTo, 2147483647);
+}
+
+TEST(ParseExportArgs, TakesTheOutputAndAnOptionalTemplate) {
+  const auto one = ParseExportArgs(Args{"out.pdf"});
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->out, "out.pdf");
+  EXPECT_FALSE(one->templatePath);
+  const auto two = ParseExportArgs(Args{"out.pdf", "card.qsl"});
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->templatePath, "card.qsl");
+  EXPECT_FALSE(ParseExportArgs(Args{}));
+  EXPECT_FALSE(ParseExportArgs(Args{"a", "b", "c"}));
+}
+
+TEST(ArgumentsAfterSwitch, LeavesTheSwitchOut) {
+  const char* argv[] = {"--import", "adif", "f"};
+  EXPECT_EQ(ArgumentsAfterSwitch(3, argv), (Args{"adif", "f"}));
+  EXPECT_TRUE(ArgumentsAfterSwitch(1, argv).empty());
+}
+
+}  // namespace
+}  // namespace carteo
