@@ -1,5 +1,6 @@
 #include "dib/dib.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,22 @@ std::string FileHeader(std::uint32_t fileSize, std::uint32_t pixelOffset) {
   Put32(h, 0);
   Put32(h, pixelOffset);
   return h;
+}
+
+// Reads exactly `n` bytes into `out`, growing it only as the data arrives, so a file that claims
+// more pixels than it holds costs no more memory than it has; false when the data ends first.
+bool ReadExactly(ByteReader& in, std::vector<std::uint8_t>& out, std::size_t n) {
+  constexpr std::size_t kChunk = 1 << 20;
+  out.clear();
+  while (out.size() < n) {
+    const std::size_t had = out.size();
+    const std::size_t want = std::min(kChunk, n - had);
+    out.resize(had + want);
+    const std::size_t got = in.Read(out.data() + had, want);
+    out.resize(had + got);
+    if (got < want) return false;
+  }
+  return true;
 }
 
 constexpr const char* kReadError = "Read error 1";
@@ -123,9 +140,9 @@ bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
     return false;
   }
   m_imageSize = static_cast<std::uint32_t>(imageSize);
-  m_bits.resize(m_imageSize);
-  if (in.Read(m_bits.data(), m_bits.size()) < m_bits.size()) {
+  if (!ReadExactly(in, m_bits, m_imageSize)) {
     m_bits.clear();
+    m_bits.shrink_to_fit();
     messages.Show(kReadError);
     return false;
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/surface.h"
@@ -167,6 +169,41 @@ TEST(CDib, RefusesBadAndTruncatedFilesWithoutReadingPastThem) {
     EXPECT_FALSE(dib.DrawStretched(surface, 0, 350, 550, -350)) << c.name;
     EXPECT_TRUE(surface.draws.empty()) << c.name;
   }
+}
+
+// Hands out the bytes of a file and remembers the largest read asked for.
+class WatchedReader : public ByteReader {
+ public:
+  explicit WatchedReader(std::string_view bytes) : in_(bytes) {}
+  std::size_t Read(void* dst, std::size_t n) override {
+    largestRead = std::max(largestRead, n);
+    return in_.Read(dst, n);
+  }
+  bool Failed() const override { return false; }
+  std::size_t largestRead = 0;
+
+ private:
+  MemoryReader in_;
+};
+
+TEST(CDib, PixelsAreTakenAsTheyArriveSoAShortFileCostsNoMoreThanItHolds) {
+  // A 16-byte file that claims 200 MB of pixels must not make the loader take 200 MB first.
+  const std::string claims =
+      MakeBmp({.bitCount = 24, .imageSizeField = 200'000'000u, .pixelBytes = 16});
+  CDib dib;
+  RecordingMessages messages;
+  WatchedReader claimed(claims);
+  EXPECT_FALSE(dib.LoadBmp(claimed, messages));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Read error 1"});
+  EXPECT_LE(claimed.largestRead, 1u << 20);
+  EXPECT_FALSE(dib.HasPixels());
+
+  // A bitmap larger than one read still arrives whole.
+  const std::string big = MakeBmp({.width = 1024, .height = 1100, .bitCount = 24});
+  WatchedReader whole(big);
+  ASSERT_TRUE(dib.LoadBmp(whole, messages));
+  EXPECT_EQ(dib.ImageSize(), 1024u * 3 * 1100);
+  EXPECT_EQ(dib.FileBytes(), big);
 }
 
 TEST(CDib, AFileTooShortForItsHeaderLeavesAnEmptyBitmap) {
