@@ -44,15 +44,10 @@ class ColorChooser {
                                          COLORREF (&customColors)[kCustomColorCount]) = 0;
 };
 
-// The file types offered when a wallpaper bitmap is chosen, the first one selected.
-struct FileFilter {
-  const char* name;
-  const char* pattern;
-};
-inline constexpr FileFilter kBitmapFilters[] = {
-    {"Windows Bitmap Files (*.bmp)", "*.bmp"},
-    {"Device Independent Bitmap Files (*.dib)", "*.dib"},
-    {"All Files (*.*)", "*.*"}};
+// The file types offered when a wallpaper bitmap is chosen, the first one selected; each names its
+// pattern in parentheses.
+inline constexpr const char* kBitmapFilters[] = {
+    "Windows Bitmap Files (*.bmp)", "Device Independent Bitmap Files (*.dib)", "All Files (*.*)"};
 inline constexpr const char* kBitmapDefaultExtension = "bmp";
 
 class FileChooser {
