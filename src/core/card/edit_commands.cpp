@@ -1,6 +1,5 @@
 #include "card/edit_commands.h"
 
-#include "card/set_wallpaper.h"
 #include "util/fixed_text.h"
 
 namespace carteo {
@@ -31,7 +30,7 @@ bool OnSetPage(CCarteoDoc& doc, EditSession<CSetupPageDlg>& session) {
 
 bool OnSetCard(CCarteoDoc& doc, EditSession<CCardOptionsDlg>& session) {
   return RunEdit(doc, session, [&](const CCardOptionsDlg& dlg) {
-    SetWallpaper(doc, dlg.m_wallpaper);
+    doc.SetWallpaper(dlg.m_wallpaper);
     doc.m_cardColor = dlg.m_cardColor;
     // Unchecking the box leaves the default card as it was.
     if (dlg.m_makeDefault != 0 && CanBeDefaultCard(doc.GetPathName())) {

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "app/memory_profile.h"
-#include "card/set_wallpaper.h"
+#include "support/temp_dir.h"
 #include "util/fixed_text.h"
 
 namespace carteo {
@@ -247,53 +246,50 @@ TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
 class SetWallpaperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("carteo_wallpaper_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-    copy_ = (dir_ / "paper.bmp").string();
-    fs::copy_file(kData + "wallpaper_2x1.bmp", copy_, fs::copy_options::overwrite_existing);
+    copy_ = dir_.Path("paper.bmp");
+    fs::copy_file(kData + "wallpaper_2x1.bmp", copy_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   Document d;
-  fs::path dir_;
+  testing::TempDir dir_;
   std::string copy_;
 };
 
 TEST_F(SetWallpaperTest, TheSamePathIsNotReadAgain) {
-  SetWallpaper(d.doc, copy_);
+  d.doc.SetWallpaper(copy_);
   ASSERT_TRUE(d.doc.m_wallpaperLoaded);
   const auto generation = d.doc.m_wallpaper.Generation();
   fs::copy_file(kData + "not_a_bitmap.bmp", copy_, fs::copy_options::overwrite_existing);
-  SetWallpaper(d.doc, copy_);
+  d.doc.SetWallpaper(copy_);
   EXPECT_EQ(d.doc.m_wallpaper.Generation(), generation);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 2);
   EXPECT_TRUE(d.messages.texts.empty());
 }
 
 TEST_F(SetWallpaperTest, AfterNoneTheSameFileIsReadAgain) {
-  SetWallpaper(d.doc, copy_);
-  SetWallpaper(d.doc, "none");
+  d.doc.SetWallpaper(copy_);
+  d.doc.SetWallpaper("none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
   const auto generation = d.doc.m_wallpaper.Generation();
-  SetWallpaper(d.doc, copy_);
+  d.doc.SetWallpaper(copy_);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
   EXPECT_NE(d.doc.m_wallpaper.Generation(), generation);
 }
 
 TEST_F(SetWallpaperTest, AFileThatCantBeOpenedBecomesNoneSilently) {
-  SetWallpaper(d.doc, copy_);
-  SetWallpaper(d.doc, (dir_ / "gone.bmp").string());
-  EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
-  EXPECT_TRUE(d.messages.texts.empty());
+  for (const std::string& path : {dir_.Path("gone.bmp"), dir_.path().string()}) {
+    d.doc.SetWallpaper(copy_);
+    d.doc.SetWallpaper(path);
+    EXPECT_FALSE(d.doc.m_wallpaperLoaded) << path;
+    EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none") << path;
+    EXPECT_TRUE(d.messages.texts.empty()) << path;
+  }
 }
 
 TEST_F(SetWallpaperTest, AFileThatIsNoBitmapLeavesAnEmptyBitmapAfterItsMessage) {
   const std::string text = kData + "not_a_bitmap.bmp";
-  SetWallpaper(d.doc, text);
+  d.doc.SetWallpaper(text);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), text);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 0);
