@@ -16,7 +16,7 @@ namespace carteo {
 void ChooseColor(ControlPort& controls, ColorChooser& chooser,
                  COLORREF (&customColors)[kCustomColorCount], int box, COLORREF& value);
 
-// The colours a box's text is drawn in; an empty member leaves the box's usual colour.
+// The colours a box is painted in: its text and behind it; an empty member leaves the usual one.
 struct BoxColors {
   std::optional<COLORREF> text;
   std::optional<COLORREF> background;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/carteo_app.h"
 #include "dialogs/control_port.h"

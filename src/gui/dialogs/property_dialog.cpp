@@ -87,7 +87,10 @@ QLineEdit* PropertyDialog::AddEdit(int id, Input input, Qt::Alignment alignment)
   auto* rule = new TypingRule(box, input == Input::DigitsOnly);
   box->setValidator(rule);
   typingRules_[id] = rule;
-  if (input == Input::DigitsOnly) box->setMaximumWidth(80);
+  if (input == Input::DigitsOnly) {
+    box->setMinimumWidth(48);
+    box->setMaximumWidth(80);
+  }
   Register(id, box);
   return box;
 }
@@ -115,7 +118,7 @@ QPushButton* PropertyDialog::AddColorButton(int id) {
 QPushButton* PropertyDialog::AddPathButton(int id) {
   QPushButton* push = AddButton(id, "");
   push->setMinimumWidth(320);
-  pathCaptions_[id];
+  pathCaptions_[id] = std::string();
   return push;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/qt_choosers.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
