@@ -5,5 +5,9 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
+// Writes every printed page of the QSO list as one PDF of US Letter pages.
+int RunExportPdf(int argc, char** argv);
+// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
+int RunExportPng(int argc, char** argv);
 
 }  // namespace carteo
