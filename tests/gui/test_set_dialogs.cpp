@@ -22,7 +22,7 @@
 #include "dialogs/info_block_dlg.h"
 #include "dialogs/name_address_dlg.h"
 #include "dialogs/property_dialog.h"
-#include "dialogs/qt_color.h"
+#include "app/qt_color.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dlg.h"
 #include "util/fixed_text.h"

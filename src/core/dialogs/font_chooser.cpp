@@ -5,18 +5,11 @@
 #include <limits>
 
 #include "util/fixed_text.h"
+#include "util/saturate.h"
 
 namespace carteo {
 
 namespace {
-// Sizes come from template files unchecked, so the arithmetic runs in 64 bits and the result is
-// kept within 32.
-std::int32_t Clamp32(std::int64_t v) {
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(v < kMin ? kMin : v > kMax ? kMax : v);
-}
-
 void ShowFont(ControlPort& controls, const FontBoxes& boxes, const FontValues& font) {
   controls.SetText(boxes.face, font.face);
   controls.SetText(boxes.size, FormatInt(font.size));
@@ -44,20 +37,21 @@ void ExchangeFont(DataExchange& dx, const FontBoxes& boxes, FontValues& font) {
   dx.Color(boxes.color, font.color);
 }
 
+// Sizes come from template files unchecked, so the arithmetic runs in 64 bits.
 std::int32_t FontHeightForSize(std::int32_t size) {
-  return Clamp32((std::int64_t{size} * 100 + 35) / 72);
+  return SaturateToInt32((std::int64_t{size} * 100 + 35) / 72);
 }
 
 std::int32_t FontSizeForHeight(std::int32_t height) {
-  return Clamp32(std::llabs((std::int64_t{height} * 72 + 49) / 100));
+  return SaturateToInt32(std::llabs((std::int64_t{height} * 72 + 49) / 100));
 }
 
 std::int32_t CallFontHeightForSize(std::int32_t size) {
-  return Clamp32(std::int64_t{size} * 100 / 72);
+  return SaturateToInt32(std::int64_t{size} * 100 / 72);
 }
 
 std::int32_t CallFontSizeForHeight(std::int32_t height) {
-  return Clamp32(std::llabs(std::int64_t{height} * 72 / 100));
+  return SaturateToInt32(std::llabs(std::int64_t{height} * 72 / 100));
 }
 
 std::optional<double> ChooserPointSize(std::int32_t height) {

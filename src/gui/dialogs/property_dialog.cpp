@@ -12,7 +12,7 @@
 #include <QValidator>
 
 #include "app/text_codec.h"
-#include "dialogs/qt_color.h"
+#include "app/qt_color.h"
 
 namespace carteo {
 

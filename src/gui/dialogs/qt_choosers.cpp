@@ -10,7 +10,7 @@
 
 #include "app/text_codec.h"
 #include "dialogs/font_chooser.h"
-#include "dialogs/qt_color.h"
+#include "app/qt_color.h"
 
 namespace carteo {
 

@@ -1,4 +1,4 @@
-#include "dialogs/qt_color.h"
+#include "app/qt_color.h"
 
 namespace carteo {
 
