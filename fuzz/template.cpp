@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a template file; what was read must write, read and write again to the
-// same bytes.
+// same bytes, and must print: its values are taken as read, so the renderer meets every extreme.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,23 +7,69 @@
 #include <string>
 #include <string_view>
 
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
 #include "card/card_template.h"
+#include "card/carteo_doc.h"
 #include "card/template_reader.h"
 #include "card/template_writer.h"
+#include "render/page_composer.h"
 #include "util/byte_stream.h"
 
 namespace {
+
 std::unique_ptr<carteo::CardTemplate> Read(std::string_view bytes) {
   auto card = std::make_unique<carteo::CardTemplate>();
   carteo::MemoryReader in(bytes);
   if (carteo::ReadTemplateLines(in, *card).readError) std::abort();
   return card;
 }
+
+// Takes every drawing call; text is measured at a fixed width per character.
+class NullSurface : public carteo::Surface {
+ public:
+  void FillRect(int, int, int, int, carteo::COLORREF) override {}
+  void Line(int, int, int, int, const carteo::Pen&) override {}
+  void RoundRect(int, int, int, int, int, int, const carteo::Pen&) override {}
+  void SetFont(const carteo::FontSpec& font) override { height_ = carteo::CellHeight(font); }
+  void SetTextColor(carteo::COLORREF) override {}
+  void TextOut(int, int, std::string_view) override {}
+  int TextWidth(std::string_view text) override {
+    return carteo::SaturateToInt32(static_cast<std::int64_t>(text.size()) * height_ / 2);
+  }
+  void DrawDib(const carteo::CDib&, int, int, int, int) override {}
+
+ private:
+  int height_ = 1;
+};
+
+class NoMessages : public carteo::MessageSink {
+ public:
+  void Show(std::string_view) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string first =
-      carteo::WriteTemplateText(*Read(std::string_view(reinterpret_cast<const char*>(data), size)));
+  const auto card = Read(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string first = carteo::WriteTemplateText(*card);
   if (carteo::WriteTemplateText(*Read(first)) != first) std::abort();
+
+  // Printed with five QSOs, so pages hold full and partial sets of cards. The wallpaper is not
+  // looked up: file names in the input must not reach the file system.
+  carteo::MemoryProfile profile;
+  auto app = std::make_unique<carteo::CCarteoApp>(profile);
+  for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
+    app->qsos.Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
+  }
+  NoMessages messages;
+  auto doc = std::make_unique<carteo::CCarteoDoc>(*app, messages);
+  static_cast<carteo::CardTemplate&>(*doc) = *card;
+  carteo::PageComposer composer(*app);
+  NullSurface surface;
+  const int pages = composer.OnPreparePrinting(*doc, messages);
+  if (pages < 1) std::abort();
+  for (int page = 1; page <= pages; ++page) composer.OnPrint(surface, *doc, page);
+  composer.OnEndPrinting();
   return 0;
 }
