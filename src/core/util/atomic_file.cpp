@@ -24,12 +24,27 @@ void SetError(std::string* error, const std::string& what) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  namespace fs = std::filesystem;
+  // A file that its owner made read-only is not replaced behind their back, and a file that is
+  // replaced keeps its permission bits (a private file stays private).
+  std::error_code ec;
+  const fs::file_status target = fs::status(path, ec);
+  const bool replacing = !ec && fs::is_regular_file(target);
+  if (replacing) {
+    std::FILE* probe = std::fopen(path.c_str(), "r+b");
+    if (probe == nullptr) {
+      SetError(error, std::strerror(errno));
+      return false;
+    }
+    std::fclose(probe);
+  }
   const std::string tmp = TemporaryNameFor(path);
   std::FILE* f = std::fopen(tmp.c_str(), "wbx");
   if (f == nullptr) {
     SetError(error, std::strerror(errno));
     return false;
   }
+  if (replacing) fs::permissions(tmp, target.permissions(), ec);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   int saved = ok ? 0 : errno;
   if (std::fflush(f) != 0 && ok) {
@@ -40,15 +55,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     ok = false;
     saved = errno;
   }
-  std::error_code ec;
   if (ok) {
-    std::filesystem::rename(tmp, path, ec);
+    fs::rename(tmp, path, ec);
     if (!ec) return true;
     SetError(error, ec.message());
   } else {
     SetError(error, saved != 0 ? std::strerror(saved) : "write failed");
   }
-  std::filesystem::remove(tmp, ec);
+  fs::remove(tmp, ec);
   return false;
 }
 

@@ -8,7 +8,8 @@
 namespace carteo {
 
 // Returns true when `path` now holds exactly `bytes`. On failure the previous file is untouched,
-// no temporary file is left behind and `error` (when given) says why.
+// no temporary file is left behind and `error` (when given) says why. An existing file that can't
+// be written is refused; one that is replaced keeps its permission bits.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 

@@ -28,6 +28,9 @@ enum class WriteFaultKind {
   // The folder's mode bits refuse new files. Root is not stopped by mode bits, so under root the
   // write runs as the user "nobody".
   kReadOnlyFolder,
+  // The file to be replaced is read-only, its folder open to everybody: the file is not replaced.
+  // Under root the write runs as "nobody" here too.
+  kReadOnlyFile,
   // Files may not grow beyond `bytes` (RLIMIT_FSIZE, with SIGXFSZ ignored): writes fail with
   // EFBIG part way through, as on a disk that fills up.
   kFileSizeLimit,
@@ -44,6 +47,7 @@ struct WriteFault {
 
 inline constexpr WriteFault kWriteFaults[] = {
     {"ReadOnlyFolder", WriteFaultKind::kReadOnlyFolder},
+    {"ReadOnlyFile", WriteFaultKind::kReadOnlyFile},
     {"NothingFitsOnTheDisk", WriteFaultKind::kFileSizeLimit, 0},
     {"DiskFullAfterOneByte", WriteFaultKind::kFileSizeLimit, 1},
     {"DiskFullAfter100Bytes", WriteFaultKind::kFileSizeLimit, 100},
@@ -108,9 +112,16 @@ inline std::string FillFileSystem(const std::filesystem::path& dir) {
 inline std::string Arm(const WriteFault& fault, const std::filesystem::path& dir,
                        const std::function<void()>& before) {
   switch (fault.kind) {
-    case WriteFaultKind::kReadOnlyFolder: {
+    case WriteFaultKind::kReadOnlyFolder:
+    case WriteFaultKind::kReadOnlyFile: {
       before();
-      if (::chmod(dir.c_str(), 0555) != 0) return "chmod failed";
+      const bool folder = fault.kind == WriteFaultKind::kReadOnlyFolder;
+      if (::chmod(dir.c_str(), folder ? 0555 : 0777) != 0) return "chmod failed";
+      if (!folder) {
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+          if (::chmod(e.path().c_str(), 0444) != 0) return "chmod failed";
+        }
+      }
       if (::geteuid() == 0) {
         const uid_t nobody = 65534;
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {

@@ -34,6 +34,20 @@ TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingATemporaryFile) {
   EXPECT_EQ(CountEntries(dir.path()), 1u);
 }
 
+TEST(WriteFileAtomically, AReplacedFileKeepsItsPermissionBits) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::string path = dir.Write("private.bin", "old");
+  for (const fs::perms p :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+    fs::permissions(path, p);
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions(), p);
+    EXPECT_EQ(ReadFileBytes(path), "new");
+  }
+}
+
 TEST(WriteFileAtomically, FailureLeavesTheTargetAsItWas) {
   TempDir dir;
   struct Case {
