@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "app/carteo_app.h"
 #include "app/memory_profile.h"
 #include "import/import_flow.h"
+#include "list_checks.h"
 #include "util/byte_stream.h"
 
 namespace carteo::fuzzing {
@@ -45,16 +45,6 @@ class BytesImportPort : public ImportPort {
   ImportOptions options_;
 };
 
-// A field as the list stores it: a NUL within its 20 bytes and only zeros after it.
-inline bool FieldIsWhole(const char* field) {
-  const void* nul = std::memchr(field, 0, QSORecord::kFieldSize);
-  if (nul == nullptr) return false;
-  for (const char* p = static_cast<const char*>(nul); p < field + QSORecord::kFieldSize; ++p) {
-    if (*p != 0) return false;
-  }
-  return true;
-}
-
 inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::uint8_t knobs = size > 0 ? data[size - 1] : 0;
@@ -82,14 +72,8 @@ inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::siz
   BytesImportPort port(bytes, options);
   const ImportOutcome outcome = RunImport(format, *app, port);
 
-  const QSOList& list = app->qsos;
-  if (list.count < prefilled || list.count > QSOList::kCapacity) std::abort();
-  for (int i = 0; i < list.count; ++i) {
-    const QSORecord& r = list.records[i];
-    for (const char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) {
-      if (!FieldIsWhole(f)) std::abort();
-    }
-  }
+  CheckList(app->qsos);
+  if (app->qsos.count < prefilled) std::abort();
   if (port.messages > 1 || (outcome == ImportOutcome::kFailed) != (port.messages == 1)) {
     std::abort();
   }

@@ -1,20 +1,27 @@
-// Decodes arbitrary bytes as a QSO cache file and checks the list's invariants.
+// Decodes arbitrary bytes as a QSO cache file: the list keeps its rules, and what was decoded
+// encodes to a file that decodes to the same list and encodes to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "list_checks.h"
 #include "qso/qso_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto list = std::make_unique<carteo::QSOList>();
   carteo::DecodeQSOCache(std::string_view(reinterpret_cast<const char*>(data), size), *list);
-  if (list->count < 0 || list->count > carteo::QSOList::kCapacity) std::abort();
-  for (int i = 0; i < list->count; ++i) {
-    if (std::memchr(list->records[i].call, 0, sizeof list->records[i].call) == nullptr)
-      std::abort();
+  carteo::fuzzing::CheckList(*list);
+  const std::string encoded = carteo::EncodeQSOCache(*list);
+  auto again = std::make_unique<carteo::QSOList>();
+  carteo::DecodeQSOCache(encoded, *again);
+  if (again->count != list->count ||
+      std::memcmp(again->records, list->records, sizeof(carteo::QSORecord) * list->count) != 0 ||
+      carteo::EncodeQSOCache(*again) != encoded) {
+    std::abort();
   }
   return 0;
 }
