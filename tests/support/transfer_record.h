@@ -10,10 +10,10 @@
 
 namespace carteo::test {
 
-inline std::string TransferRecord(std::initializer_list<std::string_view> slots) {
+inline std::string TransferRecord(std::initializer_list<std::string_view> texts) {
   std::string rec(160, '\0');
   std::size_t i = 0;
-  for (std::string_view s : slots) {
+  for (std::string_view s : texts) {
     std::memcpy(rec.data() + 20 * i, s.data(), std::min<std::size_t>(s.size(), 20));
     ++i;
   }
