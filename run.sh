@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh build
+# Build progress goes to standard error so standard output carries only what the program prints.
+scripts/build.sh build >&2
 exec build/src/gui/carteo --print-default-card "$@"
