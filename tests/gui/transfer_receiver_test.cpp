@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "../support/transfer_record.h"
+#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "app/memory_profile.h"
 #include "app/repaint_port.h"

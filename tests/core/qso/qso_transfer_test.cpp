@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
-#include "../../support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "app/memory_profile.h"
 #include "app/repaint_port.h"
 #include "qso/qso_cache.h"
+#include "support/temp_dir.h"
+#include "support/transfer_record.h"
 #include "util/atomic_file.h"
 #include "util/fixed_text.h"
 
@@ -35,23 +35,15 @@ class RecordingRepaint : public RepaintPort {
 class TransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("carteo-transfer-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    cache_ = (dir_ / kCacheFileName).string();
+    cache_ = dir_.Path(kCacheFileName);
     repaint_.cachePath = cache_;
     app_.qsos.Reset();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::int32_t Send(std::uint32_t id, const std::string& block) {
     return OnCopyData(app_, id, block.data(), block.size(), cache_, repaint_);
   }
-  std::string CacheBytes() const {
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(cache_, bytes, 1 << 20));
-    return bytes;
-  }
+  std::string CacheBytes() const { return testing::ReadFileBytes(cache_); }
   void AppendCalls(int n) {
     for (int i = 0; i < n; ++i) {
       const std::string call = "OLD" + std::to_string(i);
@@ -60,7 +52,7 @@ class TransferTest : public ::testing::Test {
   }
   std::string CallAt(int i) const { return std::string(TextOf(app_.qsos.At(i)->call)); }
 
-  fs::path dir_;
+  testing::TempDir dir_;
   std::string cache_;
   MemoryProfile profile_;
   CCarteoApp app_{profile_};
@@ -193,7 +185,7 @@ TEST_F(TransferTest, ASlotWithoutNulIsCutAndDoesNotSpillIntoTheNext) {
 }
 
 TEST_F(TransferTest, AnUnwritableCacheFileIsSilentAndKeepsTheRecords) {
-  const std::string unwritable = (dir_ / "missing" / kCacheFileName).string();
+  const std::string unwritable = dir_.Path("missing/CarteoSavedQSOCache.bin");
   const std::string block = TransferRecord("W1AW");
   EXPECT_EQ(OnCopyData(app_, kQsoTransferId, block.data(), block.size(), unwritable, repaint_), 0);
   EXPECT_EQ(app_.qsos.Count(), 1);
