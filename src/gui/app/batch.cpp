@@ -17,6 +17,8 @@ struct BatchCommand {
 // One line per batch command; each lives in its own batch_*.cpp.
 constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
+    {"--export-pdf", RunExportPdf},
+    {"--export-png", RunExportPng},
     {"--send", RunSend},
 };
 }  // namespace

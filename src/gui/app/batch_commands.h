@@ -5,6 +5,10 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
+// Writes every printed page of the QSO list as one PDF of US Letter pages.
+int RunExportPdf(int argc, char** argv);
+// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
+int RunExportPng(int argc, char** argv);
 // Sends the 160-byte QSO records of a file (or standard input) to the running program as one
 // transfer message; 0 once the program has taken them, 1 when it could not.
 int RunSend(int argc, char** argv);
