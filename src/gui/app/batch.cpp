@@ -19,6 +19,9 @@ constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
     {"--export-pdf", RunExportPdf},
     {"--export-png", RunExportPng},
+    {"--import", RunImportCommand},
+    {"--list", RunListQsos},
+    {"--clear", RunClearQsos},
     {"--send", RunSend},
 };
 }  // namespace
