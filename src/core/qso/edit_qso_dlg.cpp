@@ -13,6 +13,15 @@ void CEditQSODlg::CopyFrom(const QSORecord& r) {
   m_report = TextOf(r.report);
 }
 
+void CEditQSODlg::DoDataExchange(DataExchange& dx) {
+  dx.Text(kCallBox, m_call, kCallMaxChars);
+  dx.Text(kDateBox, m_date, kDateMaxChars);
+  dx.Text(kFreqModeBox, m_freqMode, kFreqModeMaxChars);
+  dx.Text(kPowerBox, m_power, kPowerMaxChars);
+  dx.Text(kReportBox, m_report, kReportMaxChars);
+  dx.Text(kTimeBox, m_time, kTimeMaxChars);
+}
+
 QSOTexts CEditQSODlg::Texts() const {
   return {m_call, m_date, m_time, m_freqMode, m_power, m_report};
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dialogs/data_exchange.h"
 #include "qso/qso_record.h"
 
 namespace carteo {
@@ -23,6 +24,10 @@ class CEditQSODlg {
   static constexpr int kReportMaxChars = 6;
 
   void CopyFrom(const QSORecord& record);
+  // The boxes are limited when the dialog opens and checked on OK in this order: call, date,
+  // frequency/mode, power, report, time. A longer text the dialog opened with (an imported
+  // frequency/mode may hold 19 characters) is shown whole but refused on OK.
+  void DoDataExchange(DataExchange& dx);
   // The texts in the record's field order, as the list's Append and ReplaceAt take them.
   QSOTexts Texts() const;
 

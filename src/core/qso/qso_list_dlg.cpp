@@ -1,5 +1,8 @@
 #include "qso/qso_list_dlg.h"
 
+#include "dialogs/font_chooser.h"
+#include "util/fixed_text.h"
+
 namespace carteo {
 
 int QSOColumnWidth(int column, int clientWidth) {
@@ -56,6 +59,26 @@ void CQSOListDlg::OnEdit() {
 void CQSOListDlg::OnSortByCall() {
   app_.qsos.SortByCall();
   RefillList();
+}
+
+void CQSOListDlg::OnSelectFont(FontChooser& chooser) {
+  const FontRequest request{FontHeightForSize(app_.qsoFontSize),
+                            std::string(TextOf(app_.qsoFontFace)), app_.qsoFontWeight,
+                            app_.qsoFontItalic, app_.qsoTextColor};
+  const auto choice = chooser.Choose(request);
+  if (!choice) return;
+  // Underline and strike-out are not kept; the renderer draws QSO data without them.
+  app_.qsoFontItalic = choice->italic ? 1 : 0;
+  app_.qsoFontWeight = choice->bold ? 700 : 400;
+  CopyText(app_.qsoFontFace, choice->face);
+  app_.qsoFontSize = FontSizeForHeight(choice->height);
+  app_.qsoTextColor = choice->color;
+}
+
+void CQSOListDlg::OnQsoColor(ColorChooser& chooser) {
+  if (const auto color = chooser.Choose(app_.qsoTextColor, app_.customColors)) {
+    app_.qsoTextColor = *color;
+  }
 }
 
 void CQSOListDlg::RefillList() {

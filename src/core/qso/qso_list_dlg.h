@@ -4,6 +4,7 @@
 
 #include "app/carteo_app.h"
 #include "app/message_sink.h"
+#include "dialogs/choosers.h"
 #include "qso/edit_qso_dlg.h"
 
 namespace carteo {
@@ -55,6 +56,10 @@ class CQSOListDlg {
   // Also on a double click in the table.
   void OnEdit();
   void OnSortByCall();
+  // The font and colour in which QSO data are printed; they last until the program ends.
+  void OnSelectFont(FontChooser& chooser);
+  // The chooser offers the application's custom colours and may change them.
+  void OnQsoColor(ColorChooser& chooser);
 
   // Shows the list as it is now; any selection is lost.
   void RefillList();

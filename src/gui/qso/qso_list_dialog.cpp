@@ -23,8 +23,13 @@ std::array<std::string_view, 6> Fields(const QSORecord& r) {
 }  // namespace
 
 QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
-                             EditQSODialogPort& editDialog, TransferReceiver* receiver)
-    : QDialog(parent), dlg_(app, *this, messages, editDialog), table_(new QTableWidget(this)) {
+                             TransferReceiver* receiver)
+    : QDialog(parent),
+      editDialog_(this, app, messages),
+      fontChooser_(this, app.customColors),
+      colorChooser_(this),
+      dlg_(app, *this, messages, editDialog_),
+      table_(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("QSO List"));
 
   table_->setObjectName(QString::number(CQSOListDlg::kList));
@@ -53,16 +58,21 @@ QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& mess
   QPushButton* del = AddButton(CQSOListDlg::kDeleteButton, "&Delete");
   QPushButton* edit = AddButton(CQSOListDlg::kEditButton, "&Edit");
   QPushButton* sort = AddButton(CQSOListDlg::kSortButton, "Sort by Call");
+  QPushButton* font = AddButton(CQSOListDlg::kSelectFontButton, "Select Font");
+  QPushButton* color = AddButton(CQSOListDlg::kColorButton, "");
+  color->setFixedSize(12, 12);
+  color->setAccessibleName(QStringLiteral("QSO Color"));
 
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* b : {ok, cancel, add, del, edit, sort}) buttons->addWidget(b);
+  for (QPushButton* b : {ok, cancel, add, del, edit, sort, font}) buttons->addWidget(b);
+  buttons->addWidget(color, 0, Qt::AlignHCenter);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
 
   // The order in which Tab visits the controls.
-  QWidget* order[] = {ok, cancel, add, del, edit, table_, sort};
+  QWidget* order[] = {ok, cancel, add, del, edit, table_, font, color, sort};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,6 +81,8 @@ QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& mess
   connect(edit, &QPushButton::clicked, this, [this] { dlg_.OnEdit(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { dlg_.OnEdit(); });
   connect(sort, &QPushButton::clicked, this, [this] { dlg_.OnSortByCall(); });
+  connect(font, &QPushButton::clicked, this, [this] { dlg_.OnSelectFont(fontChooser_); });
+  connect(color, &QPushButton::clicked, this, [this] { dlg_.OnQsoColor(colorChooser_); });
 
   transfers_ = std::make_unique<TransferHandlerOverride>(
       receiver, [this](TransferReceiver::Handler mainFrame) {
@@ -143,6 +155,12 @@ int QsoListDialog::SelectedCount() {
 
 bool QsoListDialog::IsSelected(int row) {
   return table_->selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                      TransferReceiver* receiver) {
+  QsoListDialog dialog(parent, app, messages, receiver);
+  dialog.exec();
 }
 
 }  // namespace carteo

@@ -11,6 +11,8 @@
 
 #include "app/carteo_app.h"
 #include "app/message_sink.h"
+#include "dialogs/qt_choosers.h"
+#include "qso/edit_qso_dialog.h"
 #include "qso/qso_list_dlg.h"
 #include "qso/transfer_receiver.h"
 
@@ -23,7 +25,7 @@ class QsoListDialog : public QDialog, private QSORowTable {
   // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
   // dialog: the list takes them as usual and the table shows them at once. `receiver` may be null.
   QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
-                EditQSODialogPort& editDialog, TransferReceiver* receiver);
+                TransferReceiver* receiver);
   ~QsoListDialog() override;
 
   QTableWidget* table() const { return table_; }
@@ -44,11 +46,18 @@ class QsoListDialog : public QDialog, private QSORowTable {
 
   QPushButton* AddButton(int id, const char* text);
 
+  QtEditQSODialogPort editDialog_;
+  QtFontChooser fontChooser_;
+  QtColorChooser colorChooser_;
   CQSOListDlg dlg_;
   QTableWidget* table_;
   std::map<int, QPushButton*> buttons_;
   bool columnsSized_ = false;
   std::unique_ptr<TransferHandlerOverride> transfers_;
 };
+
+// QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
+void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                      TransferReceiver* receiver);
 
 }  // namespace carteo

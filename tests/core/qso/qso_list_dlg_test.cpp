@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/memory_profile.h"
+#include "dialogs/fake_controls.h"
 #include "util/fixed_text.h"
 
 namespace carteo {
@@ -209,6 +210,70 @@ TEST_F(QSOListDlgTest, SortByCallReordersTheListAndTheTable) {
   dlg_.OnSortByCall();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"K1ABC", "W1AW", "k1abc"}));
   EXPECT_EQ(RowCalls(), Calls());
+}
+
+TEST_F(QSOListDlgTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
+  const struct {
+    const char* name;
+    FontChoice choice;
+    std::int32_t size, weight, italic;
+  } cases[] = {
+      {"bold italic at a screen height", {"Arial", -16, true, true, 0x0000FF}, 11, 700, 1},
+      {"plain at a cell height", {"Courier New", 17, false, false, 0x00FF00}, 12, 400, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.ResetQsoDisplay();
+    FixedFontChooser chooser(c.choice);
+    dlg_.OnSelectFont(chooser);
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    const FontRequest& r = chooser.requests[0];
+    EXPECT_EQ(r.face, "Times New Roman");
+    EXPECT_EQ(r.height, 17);
+    EXPECT_EQ(r.weight, 400);
+    EXPECT_EQ(r.italic, 0);
+    EXPECT_EQ(r.color, 0u);
+    EXPECT_EQ(TextOf(app_.qsoFontFace), c.choice.face);
+    EXPECT_EQ(app_.qsoFontSize, c.size);
+    EXPECT_EQ(app_.qsoFontWeight, c.weight);
+    EXPECT_EQ(app_.qsoFontItalic, c.italic);
+    EXPECT_EQ(app_.qsoTextColor, c.choice.color);
+  }
+}
+
+TEST_F(QSOListDlgTest, CancellingTheFontChooserChangesNothing) {
+  app_.qsoFontSize = 20;
+  app_.qsoFontWeight = 700;
+  app_.qsoFontItalic = 1;
+  app_.qsoTextColor = 0x123;
+  FixedFontChooser chooser(std::nullopt);
+  dlg_.OnSelectFont(chooser);
+  ASSERT_EQ(chooser.requests.size(), 1u);
+  EXPECT_EQ(chooser.requests[0].height, 28);
+  EXPECT_EQ(chooser.requests[0].weight, 700);
+  EXPECT_EQ(chooser.requests[0].italic, 1);
+  EXPECT_EQ(chooser.requests[0].color, 0x123u);
+  EXPECT_EQ(app_.qsoFontSize, 20);
+  EXPECT_EQ(app_.qsoTextColor, 0x123u);
+  EXPECT_EQ(TextOf(app_.qsoFontFace), "Times New Roman");
+}
+
+TEST_F(QSOListDlgTest, QsoColorSharesTheCustomColours) {
+  const struct {
+    const char* name;
+    std::optional<COLORREF> answer;
+    COLORREF expected;
+  } cases[] = {{"OK", 0x0000FF, 0x0000FF}, {"Cancel", std::nullopt, 0x00AA00}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.qsoTextColor = 0x00AA00;
+    app_.customColors[3] = kDefaultCustomColors[3];
+    FixedColorChooser chooser(c.answer, 3);
+    dlg_.OnQsoColor(chooser);
+    EXPECT_EQ(chooser.initials, std::vector<COLORREF>{0x00AA00});
+    EXPECT_EQ(app_.qsoTextColor, c.expected);
+    EXPECT_EQ(app_.customColors[3], 0x123456u) << "kept whatever the outcome";
+  }
 }
 
 TEST(QSOColumnTest, WidthsShareTheClientAreaIn472ths) {
