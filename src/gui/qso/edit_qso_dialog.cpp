@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "dialogs/ok_cancel_column.h"
+
 namespace carteo {
 
 using D = CEditQSODlg;
@@ -33,20 +35,7 @@ EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, CCarteoApp& app,
     previous = box;
   }
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setDefault(true);
-  ok->setObjectName(QStringLiteral("1"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setAutoDefault(false);
-  cancel->setObjectName(QStringLiteral("2"));
-  connect(ok, &QPushButton::clicked, this, &EditQsoDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &EditQsoDialog::reject);
-  setTabOrder(previous, ok);
-  setTabOrder(ok, cancel);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addStretch();
+  QVBoxLayout* buttons = MakeOkCancelColumn(this);
 
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(grid, 1);
