@@ -121,11 +121,16 @@ void TransferReceiver::HandleQueued() {
     if (socket->state() == QLocalSocket::ConnectedState) {
       const std::string reply = EncodeTransferAnswer(answer);
       socket->write(reply.data(), static_cast<qint64>(reply.size()));
+      // Finding the sender gone, the flush disconnects the socket, which forgets the connection.
       socket->flush();
-      conn.stall->start(stallMs_);
-      ReadFrom(socket);
-    } else {
-      Forget(socket);
+    }
+    if (const auto it = connections_.find(socket); it != connections_.end()) {
+      if (socket->state() == QLocalSocket::ConnectedState) {
+        it->second->stall->start(stallMs_);
+        ReadFrom(socket);
+      } else {
+        Forget(socket);
+      }
     }
     emit messageHandled();
   }
