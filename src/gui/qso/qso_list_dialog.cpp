@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <array>
 
 #include "app/text_codec.h"
 #include "util/fixed_text.h"
@@ -11,10 +12,6 @@ namespace carteo {
 namespace {
 constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
-
-QString Cell(std::string_view text) {
-  return FromCp1252(text);
-}
 
 std::array<std::string_view, 6> Fields(const QSORecord& r) {
   return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
@@ -134,7 +131,7 @@ void QsoListDialog::InsertRow(int row, const QSORecord& record) {
   table_->insertRow(row);
   const auto fields = Fields(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
-    auto* item = new QTableWidgetItem(Cell(fields[static_cast<std::size_t>(c)]));
+    auto* item = new QTableWidgetItem(FromCp1252(fields[static_cast<std::size_t>(c)]));
     if (c == 0) item->setData(Qt::UserRole, row);
     table_->setItem(row, c, item);
   }
@@ -144,7 +141,7 @@ void QsoListDialog::SetRow(int row, const QSORecord& record) {
   const auto fields = Fields(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
     if (QTableWidgetItem* item = table_->item(row, c)) {
-      item->setText(Cell(fields[static_cast<std::size_t>(c)]));
+      item->setText(FromCp1252(fields[static_cast<std::size_t>(c)]));
     }
   }
 }
