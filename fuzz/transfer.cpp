@@ -1,0 +1,95 @@
+// Feeds arbitrary bytes to the transfer socket's message reader in pieces of changing size, as a
+// connection delivers them, and hands every whole message to the transfer handler. The list keeps
+// its rules, a message appends exactly its whole records while there is room, and the cache file
+// always equals the list.
+#include <unistd.h>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "app/repaint_port.h"
+#include "list_checks.h"
+#include "qso/qso_cache.h"
+#include "qso/qso_transfer.h"
+#include "qso/transfer_framing.h"
+#include "util/atomic_file.h"
+
+namespace {
+
+class NoRepaint : public carteo::RepaintPort {
+ public:
+  void RepaintActiveView() override {}
+};
+
+// A folder of this process for the cache file, so runs side by side don't meet.
+const std::string& CachePath() {
+  static const std::string path = [] {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("carteo-fuzz-transfer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / carteo::kCacheFileName).string();
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t knobs = data[0];
+  const char* bytes = reinterpret_cast<const char*>(data + 1);
+  const std::size_t n = size - 1;
+
+  std::filesystem::remove(CachePath());
+  carteo::MemoryProfile profile;
+  auto app = std::make_unique<carteo::CCarteoApp>(profile);
+  app->IsOldLogWIn = knobs & 1;
+  // Some runs start near the capacity, so the limit is reached.
+  if (knobs & 2) {
+    for (int i = 0; i < carteo::QSOList::kCapacity - 3; ++i)
+      app->qsos.Append({"P", "", "", "", "", ""});
+  }
+  NoRepaint repaint;
+  carteo::TransferMessageReader reader;
+  std::size_t piece = 1 + (knobs >> 2);
+  for (std::size_t pos = 0; pos < n;) {
+    const std::size_t offered = std::min(piece, n - pos);
+    const std::size_t taken = reader.Feed(bytes + pos, offered);
+    if (taken > offered) std::abort();
+    pos += taken;
+    piece = piece * 5 % 61 + 1;
+    if (reader.state() == carteo::TransferMessageReader::State::kTooLong) break;
+    if (reader.state() == carteo::TransferMessageReader::State::kIncomplete) {
+      // A reader that takes nothing while it still wants bytes would hang the connection.
+      if (taken == 0) std::abort();
+      continue;
+    }
+    const int before = app->qsos.Count();
+    const std::string& block = reader.block();
+    std::size_t expected = 0;
+    if (reader.id() == carteo::kQsoTransferId) {
+      expected = std::min<std::size_t>(block.size() / carteo::kTransferRecordSize,
+                                       carteo::QSOList::kCapacity - before);
+    }
+    if (carteo::OnCopyData(*app, reader.id(), block.data(), block.size(), CachePath(), repaint) !=
+        0) {
+      std::abort();
+    }
+    if (app->qsos.Count() != before + static_cast<int>(expected)) std::abort();
+    carteo::fuzzing::CheckList(app->qsos);
+    std::string file;
+    if (!carteo::ReadWholeFile(CachePath(), file, 4 + 120 * 1000) ||
+        file != carteo::EncodeQSOCache(app->qsos)) {
+      std::abort();
+    }
+    reader.Restart();
+  }
+  return 0;
+}
