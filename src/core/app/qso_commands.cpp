@@ -1,0 +1,49 @@
+#include "app/qso_commands.h"
+
+#include <string>
+
+#include "qso/qso_cache.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+namespace {
+std::string CachePath(const CCarteoApp& app) {
+  return std::string(TextOf(app.cacheFileName));
+}
+
+// The steps Edit and Import share; true when the list was written back.
+bool RunListDialog(CCarteoApp& app, const std::function<void()>& runDialog,
+                   const std::function<void()>& repaint) {
+  LoadQSOCacheIfEmpty(app.qsos, CachePath(app));
+  runDialog();
+  repaint();
+  return SaveQSOCache(app.qsos, CachePath(app));
+}
+}  // namespace
+
+void OnQsoEdit(CCarteoApp& app, const std::function<void()>& runDialog,
+               const std::function<void()>& repaint, MessageSink& messages) {
+  if (!RunListDialog(app, runDialog, repaint)) messages.Show(kQsoSaveFailed);
+}
+
+void OnQsoImport(CCarteoApp& app, const std::function<void()>& runDialog,
+                 const std::function<void()>& repaint) {
+  RunListDialog(app, runDialog, repaint);
+}
+
+void OnQsoClear(CCarteoApp& app, const std::function<void()>& repaint, MessageSink& messages) {
+  app.qsos.Clear();
+  repaint();
+  if (!DeleteQSOCache(CachePath(app))) messages.Show(kQsoDeleteFailed);
+}
+
+bool OnUpdateQsoClear(CCarteoApp& app, const std::function<void()>& repaint) {
+  if (app.qsos.Count() == 0) {
+    LoadQSOCacheIfEmpty(app.qsos, CachePath(app));
+    if (app.qsos.Count() > 0) repaint();
+  }
+  return app.qsos.Count() != 0;
+}
+
+}  // namespace carteo
