@@ -2,19 +2,31 @@
 # Installs what is missing, builds Carteo and runs every test through CTest.
 #   ./test.sh               the normal build, in build/
 #   ./test.sh --sanitize    AddressSanitizer + UndefinedBehaviorSanitizer, in build-sanitize/
+#   ./test.sh --fuzz SECS   also builds the libFuzzer targets with clang (fuzz-build/) and runs each
+#                           for SECS seconds from its seed corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=normal
+fuzz_seconds=
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) mode=sanitize ;;
-    *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+    --fuzz)
+      [ $# -ge 2 ] || { echo "--fuzz needs a number of seconds" >&2; exit 2; }
+      fuzz_seconds=$2
+      shift
+      ;;
+    *) echo "usage: $0 [--sanitize] [--fuzz SECONDS]" >&2; exit 2 ;;
   esac
   shift
 done
 
-scripts/deps.sh
+if [ -n "$fuzz_seconds" ]; then
+  scripts/deps.sh clang libclang-rt-dev
+else
+  scripts/deps.sh
+fi
 case "$mode" in
   normal)
     scripts/build.sh build
@@ -26,3 +38,7 @@ case "$mode" in
       ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
     ;;
 esac
+
+if [ -n "$fuzz_seconds" ]; then
+  scripts/fuzz.sh "$fuzz_seconds"
+fi

@@ -1,0 +1,27 @@
+// Loads arbitrary bytes as a BMP file, writes back what was accepted and rebuilds the decoder's file.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/message_sink.h"
+#include "dib/dib.h"
+
+namespace {
+class NoMessages : public carteo::MessageSink {
+ public:
+  void Show(std::string_view) override {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  NoMessages messages;
+  carteo::MemoryReader in(std::string_view(reinterpret_cast<const char*>(data), size));
+  carteo::CDib dib;
+  if (dib.LoadBmp(in, messages)) {
+    carteo::StringWriter out;
+    dib.SaveBmp(out, messages);
+    (void)dib.FileBytes();
+  }
+  (void)dib.GetSize();
+  return 0;
+}
