@@ -1,9 +1,14 @@
 #include <QApplication>
 
 #include "app/batch.h"
+#include "app/carteo_application.h"
+#include "app/init_resources.h"
 
 int main(int argc, char** argv) {
   if (auto status = carteo::RunBatch(argc, argv)) return *status;
   QApplication qapp(argc, argv);
-  return 0;
+  carteo::InitResources();
+  carteo::CarteoApplication application;
+  if (auto status = application.InitInstance(QApplication::arguments().mid(1))) return *status;
+  return QApplication::exec();
 }

@@ -17,6 +17,7 @@ struct BatchCommand {
 // One line per batch command; each lives in its own batch_*.cpp.
 constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
+    {"--install-desktop-files", RunInstallDesktopFiles},
 };
 }  // namespace
 

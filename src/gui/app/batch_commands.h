@@ -5,5 +5,8 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
+// Writes the desktop entry, the MIME type of template files and the icons under a data folder
+// (what `cmake --install` does): --install-desktop-files DATADIR PROGRAM.
+int RunInstallDesktopFiles(int argc, char** argv);
 
 }  // namespace carteo

@@ -41,8 +41,11 @@ class QsoCommands : public ::testing::Test {
   MemoryProfile profile_;
   CCarteoApp app_{profile_};
   RecordingMessages messages_;
-  int repaints_ = 0;
-  std::function<void()> repaint_ = [this] { ++repaints_; };
+  struct CountingRepaint : RepaintPort {
+    void RepaintActiveView() override { ++count; }
+    int count = 0;
+  } repaint_;
+  int& repaints_ = repaint_.count;
   fs::path dir_, old_;
 };
 

@@ -1,0 +1,160 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/app_icons.h"
+#include "app/child_frame.h"
+#include "app/commands.h"
+#include "app/context_help_mode.h"
+#include "app/lock_indicators.h"
+#include "app/qsettings_profile.h"
+#include "app/splash_wnd.h"
+#include "app/text_codec.h"
+#include "app/toolbar_pictures.h"
+#include "card/carteo_document.h"
+#include "render/carteo_view.h"
+
+namespace carteo {
+
+namespace {
+constexpr const char* kBarStateName = "Tools";
+
+QToolBar* MakeToolBar(QMainWindow* frame, const QString& title, const QString& name,
+                      std::span<const int> buttons, const QHash<int, QAction*>& actions) {
+  auto* bar = new QToolBar(title, frame);
+  bar->setObjectName(name);  // the key of its place in the saved layout
+  bar->setIconSize(QSize(kButtonWidth, kButtonHeight));
+  bar->setAllowedAreas(Qt::AllToolBarAreas);
+  bar->setFloatable(true);
+  bar->setMovable(true);
+  for (int command : buttons) {
+    if (command == 0) {
+      bar->addSeparator();
+    } else {
+      bar->addAction(actions.value(command));
+    }
+  }
+  return bar;
+}
+}  // namespace
+
+MainFrame::MainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages,
+                     Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
+  setWindowTitle(FromCp1252(kAppTitle));
+  setWindowIcon(AppIcon());
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUI(); });
+
+  CreateActions();
+  CreateToolBars();
+  CreateStatusBar();
+  LoadBarState();
+  profile_.setBarStateSaver(
+      [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
+  CSplashWnd::ShowSplashScreen(this);
+
+  CreateMenus();
+  BindCommands();
+  ReadRecentFiles();
+  UpdateMenuBar();
+  UpdateCommandUI();
+  setAcceptDrops(true);
+}
+
+MainFrame::~MainFrame() {
+  profile_.setBarStateSaver({});
+  // The document windows (closed ones waiting for deletion too) go before this frame does, so
+  // their last signals find it whole.
+  for (ChildFrame* frame : findChildren<ChildFrame*>()) {
+    disconnect(frame, nullptr, this, nullptr);
+    delete frame;
+  }
+}
+
+void MainFrame::CreateToolBars() {
+  standardToolBar_ = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
+                                 StandardToolBar(), actions_);
+  settingsToolBar_ = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
+                                 SettingsToolBar(), actions_);
+  addToolBar(Qt::TopToolBarArea, standardToolBar_);
+  addToolBar(Qt::TopToolBarArea, settingsToolBar_);
+}
+
+void MainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  const QString idle = FromCp1252(kIdlePrompt);
+  // The message pane falls back to the idle text whenever a prompt goes away.
+  connect(bar, &QStatusBar::messageChanged, this, [this, bar, idle](const QString& text) {
+    if (text.isEmpty() && !contextHelp_->isActive()) bar->showMessage(idle);
+  });
+  lockIndicators_ = new LockIndicators(bar);
+  contextHelp_ = new ContextHelpMode(bar, this);
+  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
+  bar->showMessage(idle);
+}
+
+void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {
+  settings.beginGroup(name);
+  settings.setValue(QStringLiteral("Layout"), saveState());
+  settings.setValue(QStringLiteral("StatusBar"), !statusBar()->isHidden());
+  settings.endGroup();
+}
+
+void MainFrame::LoadBarState() {
+  QSettings& settings = profile_.settings();
+  settings.beginGroup(QLatin1String(kBarStateName));
+  const QVariant layout = settings.value(QStringLiteral("Layout"));
+  if (layout.isValid()) restoreState(layout.toByteArray());
+  const QVariant statusShown = settings.value(QStringLiteral("StatusBar"));
+  if (statusShown.isValid()) statusBar()->setVisible(statusShown.toBool());
+  settings.endGroup();
+}
+
+void MainFrame::RepaintActiveView() {
+  // Every card view shows the list, so all of them are redrawn, not only the one in front.
+  const QList<ChildFrame*> frames = childFrames();
+  for (ChildFrame* frame : frames) frame->view()->viewport()->update();
+  if (frames.isEmpty()) update();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  // The layout is kept even when the user then keeps the program open.
+  profile_.SaveBarState(kBarStateName);
+  for (CarteoDocument* doc : documents()) {
+    if (!SaveModified(doc)) {
+      event->ignore();
+      return;
+    }
+  }
+  closingAll_ = true;
+  mdiArea_->closeAllSubWindows();
+  closingAll_ = false;
+  event->accept();
+}
+
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void MainFrame::dropEvent(QDropEvent* event) {
+  activateWindow();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+}
+
+}  // namespace carteo

@@ -1,0 +1,224 @@
+#include "app/main_frame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QSettings>
+
+#include "app/child_frame.h"
+#include "app/prompts.h"
+#include "app/qsettings_profile.h"
+#include "app/text_codec.h"
+#include "card/carteo_document.h"
+#include "card/save_modified.h"
+#include "render/carteo_view.h"
+
+namespace carteo {
+
+namespace {
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+
+QString RecentFileKey(int i) { return kRecentFileSection + QStringLiteral("/File%1").arg(i + 1); }
+
+// Two names of one file are one document: compared by the file's canonical path.
+QString SameFileKey(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+}  // namespace
+
+QList<ChildFrame*> MainFrame::childFrames() const {
+  QList<ChildFrame*> frames;
+  for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+    if (auto* frame = qobject_cast<ChildFrame*>(w)) frames.append(frame);
+  }
+  return frames;
+}
+
+ChildFrame* MainFrame::activeChildFrame() const {
+  return qobject_cast<ChildFrame*>(mdiArea_->currentSubWindow());
+}
+
+CCarteoView* MainFrame::activeView() const {
+  ChildFrame* frame = activeChildFrame();
+  return frame != nullptr ? frame->view() : nullptr;
+}
+
+QList<CarteoDocument*> MainFrame::documents() const {
+  QList<CarteoDocument*> docs;
+  for (ChildFrame* frame : childFrames()) {
+    if (!docs.contains(frame->document())) docs.append(frame->document());
+  }
+  return docs;
+}
+
+QList<ChildFrame*> MainFrame::FramesOf(const CarteoDocument* doc) const {
+  QList<ChildFrame*> frames;
+  for (ChildFrame* frame : childFrames()) {
+    if (frame->document() == doc) frames.append(frame);
+  }
+  return frames;
+}
+
+void MainFrame::RenumberFrames(const CarteoDocument* doc) {
+  const QList<ChildFrame*> frames = FramesOf(doc);
+  for (int i = 0; i < frames.size(); ++i) frames[i]->setFrameNumber(i, frames.size());
+}
+
+ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
+  if (FramesOf(doc).isEmpty()) {
+    connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
+  }
+  auto* frame =
+      new ChildFrame(doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  mdiArea_->addSubWindow(frame);
+  connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
+  // The document goes with its last window, once no view of it is left.
+  connect(frame, &QObject::destroyed, doc, [this, doc] {
+    if (FramesOf(doc).isEmpty()) doc->deleteLater();
+  });
+  RenumberFrames(doc);
+  UpdateMenuBar();
+  frame->resize(mdiArea_->size() * 3 / 4);
+  frame->show();
+  mdiArea_->setActiveSubWindow(frame);
+  UpdateCommandUI();
+  return frame;
+}
+
+void MainFrame::OnChildFrameClosed(CarteoDocument* doc) {
+  RenumberFrames(doc);
+  UpdateMenuBar();
+  UpdateCommandUI();
+}
+
+bool MainFrame::MayCloseFrame(ChildFrame* frame) {
+  // Only the last window of a document asks about its changes.
+  if (closingAll_ || FramesOf(frame->document()).size() > 1) return true;
+  return SaveModified(frame->document());
+}
+
+bool MainFrame::SaveModified(CarteoDocument* doc) {
+  return carteo::SaveModified(
+      doc->doc(), doc->title().toStdString(),
+      [this, doc](const std::string& question) {
+        if (ChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
+        return prompts_.AskSaveChanges(this, QString::fromStdString(question));
+      },
+      [this, doc] { return DoSave(doc, false); });
+}
+
+bool MainFrame::DoSave(CarteoDocument* doc, bool askForName) {
+  QString path = doc->pathName();
+  const QFileInfo info(path);
+  if (askForName || path.isEmpty() || (info.exists() && !info.isWritable())) {
+    QString suggestion = path;
+    if (suggestion.isEmpty()) {
+      suggestion = doc->title();
+      if (QFileInfo(suggestion).suffix().isEmpty()) {
+        suggestion += FromCp1252(GetDocString(DocString::FilterExt));
+      }
+    }
+    path = prompts_.SaveFileName(this, suggestion);
+    if (path.isEmpty()) return false;
+  }
+  QString error;
+  if (!doc->SaveFile(path, &error)) {
+    messages_.Show(
+        ToCp1252(QStringLiteral("Unable to save the template file %1.\n%2").arg(path, error)));
+    return false;
+  }
+  AddToRecentFiles(path);
+  return true;
+}
+
+CarteoDocument* MainFrame::OnFileNew() {
+  auto* doc = new CarteoDocument(app_, messages_, this);
+  if (!doc->doc().OnNewDocument()) {
+    delete doc;
+    return nullptr;
+  }
+  doc->setTitle(QString::fromStdString(docTemplate_.NextUntitledTitle()));
+  CreateChildFrame(doc);
+  return doc;
+}
+
+CarteoDocument* MainFrame::OpenDocumentFile(const QString& path) {
+  const QString key = SameFileKey(path);
+  for (CarteoDocument* open : documents()) {
+    if (!open->pathName().isEmpty() && SameFileKey(open->pathName()) == key) {
+      mdiArea_->setActiveSubWindow(FramesOf(open).constFirst());
+      return open;
+    }
+  }
+  auto* doc = new CarteoDocument(app_, messages_, this);
+  QString error;
+  if (!doc->OpenFile(QFileInfo(path).absoluteFilePath(), &error)) {
+    delete doc;
+    messages_.Show(
+        ToCp1252(QStringLiteral("Unable to open the template file %1.\n%2").arg(path, error)));
+    return nullptr;
+  }
+  CreateChildFrame(doc);
+  AddToRecentFiles(doc->pathName());
+  return doc;
+}
+
+void MainFrame::OnFileOpen() {
+  const QString path = prompts_.OpenFileName(this);
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void MainFrame::OnFileClose() {
+  ChildFrame* frame = activeChildFrame();
+  if (frame == nullptr) return;
+  CarteoDocument* doc = frame->document();
+  if (!SaveModified(doc)) return;
+  // Every window of the document goes, without asking again.
+  closingAll_ = true;
+  for (ChildFrame* f : FramesOf(doc)) f->close();
+  closingAll_ = false;
+}
+
+void MainFrame::OnWindowNew() {
+  if (ChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
+}
+
+void MainFrame::OnOpenRecentFile(int index) {
+  if (index >= static_cast<int>(recentFiles_.Entries().size())) return;
+  const QString path = PathFromNative(recentFiles_.Entries()[index]);
+  if (OpenDocumentFile(path) == nullptr) {
+    // A file that can no longer be opened leaves the list.
+    recentFiles_.Remove(index);
+    WriteRecentFiles();
+  }
+}
+
+void MainFrame::AddToRecentFiles(const QString& path) {
+  recentFiles_.Add(NativePath(QFileInfo(path).absoluteFilePath()));
+  WriteRecentFiles();
+}
+
+void MainFrame::ReadRecentFiles() {
+  std::vector<std::string> paths;
+  for (int i = 0; i < recentFiles_.Size(); ++i) {
+    paths.push_back(NativePath(profile_.settings().value(RecentFileKey(i)).toString()));
+  }
+  recentFiles_.Assign(paths);
+}
+
+void MainFrame::WriteRecentFiles() const {
+  QSettings& settings = profile_.settings();
+  const auto& entries = recentFiles_.Entries();
+  for (int i = 0; i < recentFiles_.Size(); ++i) {
+    if (i < static_cast<int>(entries.size())) {
+      settings.setValue(RecentFileKey(i), PathFromNative(entries[i]));
+    } else {
+      settings.remove(RecentFileKey(i));
+    }
+  }
+  settings.sync();
+}
+
+}  // namespace carteo
