@@ -3,11 +3,11 @@
 // runtime and working folder (so no test touches the user's profile, desktop or QSO list), and
 // prompts that answer in the user's place.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "app/init_resources.h"
 #include "app/prompts.h"
@@ -22,8 +22,8 @@ inline QString MakeTestHome() {
   const auto set = [&home](const char* name, const char* sub) {
     const QString path = home + QLatin1Char('/') + QLatin1String(sub);
     QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv(name, path.toLocal8Bit().constData(), 1);
   };
   set("HOME", "home");
@@ -60,16 +60,16 @@ class ScriptedPrompts : public Prompts {
 }  // namespace carteo::test
 
 // A QtTest main that first moves the program into its own folders.
-#define CARTEO_GUI_TEST_MAIN(TestClass)                         \
-  int main(int argc, char** argv) {                             \
-    const QString home = carteo::test::MakeTestHome();          \
-    int status = 0;                                             \
-    {                                                           \
-      QApplication app(argc, argv);                             \
-      carteo::InitResources();                                  \
-      TestClass test;                                           \
-      status = QTest::qExec(&test, argc, argv);                 \
-    }                                                           \
-    QDir(home).removeRecursively();                             \
-    return status;                                              \
+#define CARTEO_GUI_TEST_MAIN(TestClass)                \
+  int main(int argc, char** argv) {                    \
+    const QString home = carteo::test::MakeTestHome(); \
+    int status = 0;                                    \
+    {                                                  \
+      QApplication app(argc, argv);                    \
+      carteo::InitResources();                         \
+      TestClass test;                                  \
+      status = QTest::qExec(&test, argc, argv);        \
+    }                                                  \
+    QDir(home).removeRecursively();                    \
+    return status;                                     \
   }

@@ -58,11 +58,14 @@ void CheckMenuBar(MainFrame& frame, std::span<const Menu> table) {
 
 void WriteCache(int count) {
   QSOList list;
-  for (int i = 0; i < count; ++i) list.Append({"W1AW", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
+  for (int i = 0; i < count; ++i)
+    list.Append({"W1AW", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
   QVERIFY(SaveQSOCache(list, kCacheFileName));
 }
 
-void OpenMenu(QMenu* menu) { QMetaObject::invokeMethod(menu, "aboutToShow"); }
+void OpenMenu(QMenu* menu) {
+  QMetaObject::invokeMethod(menu, "aboutToShow");
+}
 }  // namespace
 
 class MainFrameTest : public QObject {
@@ -89,8 +92,7 @@ class MainFrameTest : public QObject {
   }
 
   void menuBarWithoutDocument() {
-    QCOMPARE(MenuTitles(frame_->menuBar()),
-             (QStringList{"&File", "&View", "&QSOs", "&Help"}));
+    QCOMPARE(MenuTitles(frame_->menuBar()), (QStringList{"&File", "&View", "&QSOs", "&Help"}));
     CheckMenuBar(*frame_, MainMenu());
   }
 
@@ -129,7 +131,8 @@ class MainFrameTest : public QObject {
       QCOMPARE(a->text(), QString::fromLatin1(c.text));
       QCOMPARE(a->shortcuts(), c.keys);
     }
-    QCOMPARE(frame_->action(cmd::kFileSave)->statusTip(), QStringLiteral("Save the active document"));
+    QCOMPARE(frame_->action(cmd::kFileSave)->statusTip(),
+             QStringLiteral("Save the active document"));
     QCOMPARE(frame_->action(cmd::kFileSave)->toolTip(), QStringLiteral("Save"));
     QCOMPARE(frame_->action(cmd::kSetCall)->toolTip(), QStringLiteral("Call"));
     // Ctrl+H and F6 have no command here: nothing is bound to them.

@@ -12,9 +12,9 @@ namespace carteo {
 
 QSize DialogUnitsToPixels(const QWidget& widget, int width, int height) {
   const QFontMetrics fm = widget.fontMetrics();
-  const int baseX = fm.horizontalAdvance(
-                        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                    52;
+  const int baseX =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+      52;
   return QSize(width * baseX / 4, height * fm.height() / 8);
 }
 

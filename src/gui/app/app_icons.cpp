@@ -20,7 +20,11 @@ QString DocumentIconResource(int size) {
   return QStringLiteral(":/carteo/images/carteo-document-%1.png").arg(size);
 }
 
-QIcon AppIcon() { return IconFrom(AppIconResource); }
-QIcon DocumentIcon() { return IconFrom(DocumentIconResource); }
+QIcon AppIcon() {
+  return IconFrom(AppIconResource);
+}
+QIcon DocumentIcon() {
+  return IconFrom(DocumentIconResource);
+}
 
 }  // namespace carteo

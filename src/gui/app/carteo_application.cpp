@@ -64,7 +64,8 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
     case ShellCommand::FileDDE:
       // No desktop here sends open requests to a waiting program: it starts without a document.
       break;
-    case ShellCommand::AppUnregister: break;
+    case ShellCommand::AppUnregister:
+      break;
   }
   mainFrame_->show();
   return std::nullopt;

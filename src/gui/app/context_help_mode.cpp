@@ -15,7 +15,9 @@
 namespace carteo {
 
 namespace {
-int CommandOf(const QAction* action) { return action != nullptr ? action->data().toInt() : 0; }
+int CommandOf(const QAction* action) {
+  return action != nullptr ? action->data().toInt() : 0;
+}
 
 // The command behind the widget under a click: a toolbar button's or a menu item's.
 int CommandAt(QWidget* widget, const QPoint& globalPos) {
@@ -77,7 +79,8 @@ bool ContextHelpMode::eventFilter(QObject* watched, QEvent* event) {
       if (event->type() == QEvent::KeyPress) Leave();
       event->accept();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

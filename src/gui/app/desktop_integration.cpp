@@ -20,7 +20,8 @@ QByteArray ContentOf(const DesktopFile& file, const QString& program, QString* e
   switch (file.kind) {
     case DesktopFileKind::DesktopEntry:
       return QByteArray::fromStdString(DesktopEntryText(program.toStdString()));
-    case DesktopFileKind::MimePackage: return QByteArray::fromStdString(MimePackageText());
+    case DesktopFileKind::MimePackage:
+      return QByteArray::fromStdString(MimePackageText());
     case DesktopFileKind::AppIcon:
     case DesktopFileKind::DocIcon: {
       QFile icon(file.kind == DesktopFileKind::AppIcon ? AppIconResource(file.iconSize)

@@ -26,14 +26,14 @@ QString ManualFile(QString* error) {
     return {};
   }
   const QByteArray manual = source.readAll();
-  const QString dir =
-      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/help");
+  const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                      QStringLiteral("/help");
   const QString path = dir + QStringLiteral("/carteo.html");
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == manual) return path;
   QSaveFile out(path);
-  if (!QDir().mkpath(dir) || !out.open(QIODevice::WriteOnly) || out.write(manual) != manual.size() ||
-      !out.commit()) {
+  if (!QDir().mkpath(dir) || !out.open(QIODevice::WriteOnly) ||
+      out.write(manual) != manual.size() || !out.commit()) {
     *error = out.errorString();
     return {};
   }
@@ -50,8 +50,8 @@ bool OpenManual(const QString& anchor, MessageSink& messages) {
   QUrl url = QUrl::fromLocalFile(path);
   if (!anchor.isEmpty()) url.setFragment(anchor);
   if (!QDesktopServices::openUrl(url)) {
-    messages.Show(ToCp1252(
-        QStringLiteral("Unable to open the user manual %1 in a web browser.").arg(path)));
+    messages.Show(
+        ToCp1252(QStringLiteral("Unable to open the user manual %1 in a web browser.").arg(path)));
     return false;
   }
   return true;

@@ -4,10 +4,14 @@
 
 // Q_INIT_RESOURCE declares the resource's function at the place it is used, so this must sit
 // outside the namespace.
-static void InitCarteoResources() { Q_INIT_RESOURCE(carteo); }
+static void InitCarteoResources() {
+  Q_INIT_RESOURCE(carteo);
+}
 
 namespace carteo {
 
-void InitResources() { InitCarteoResources(); }
+void InitResources() {
+  InitCarteoResources();
+}
 
 }  // namespace carteo

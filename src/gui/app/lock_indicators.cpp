@@ -26,7 +26,9 @@ QLabel* AddPane(QStatusBar* bar, std::string_view text) {
   return pane;
 }
 
-void Toggle(QLabel* pane) { pane->setEnabled(!pane->isEnabled()); }
+void Toggle(QLabel* pane) {
+  pane->setEnabled(!pane->isEnabled());
+}
 }  // namespace
 
 LockIndicators::LockIndicators(QStatusBar* statusBar)
@@ -37,9 +39,15 @@ LockIndicators::LockIndicators(QStatusBar* statusBar)
   qApp->installEventFilter(this);
 }
 
-bool LockIndicators::caps() const { return caps_->isEnabled(); }
-bool LockIndicators::num() const { return num_->isEnabled(); }
-bool LockIndicators::scroll() const { return scroll_->isEnabled(); }
+bool LockIndicators::caps() const {
+  return caps_->isEnabled();
+}
+bool LockIndicators::num() const {
+  return num_->isEnabled();
+}
+bool LockIndicators::scroll() const {
+  return scroll_->isEnabled();
+}
 
 bool LockIndicators::eventFilter(QObject* watched, QEvent* event) {
   // A key event is offered to the window and then to widgets; its window's turn counts once.

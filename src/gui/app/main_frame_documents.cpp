@@ -18,7 +18,9 @@ namespace carteo {
 namespace {
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 
-QString RecentFileKey(int i) { return kRecentFileSection + QStringLiteral("/File%1").arg(i + 1); }
+QString RecentFileKey(int i) {
+  return kRecentFileSection + QStringLiteral("/File%1").arg(i + 1);
+}
 
 // Two names of one file are one document: compared by the file's canonical path.
 QString SameFileKey(const QString& path) {
@@ -70,8 +72,8 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
   }
-  auto* frame =
-      new ChildFrame(doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  auto* frame = new ChildFrame(
+      doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
   mdiArea_->addSubWindow(frame);
   connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
   // The document goes with its last window, once no view of it is left.

@@ -31,7 +31,9 @@ void MainFrame::OnAppAbout() {
   about.exec();
 }
 
-void MainFrame::OnHelpFinder() { OpenManual(QString(), messages_); }
+void MainFrame::OnHelpFinder() {
+  OpenManual(QString(), messages_);
+}
 
 void MainFrame::OnHelp() {
   // With a document in front, the part about the card window.

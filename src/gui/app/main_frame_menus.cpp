@@ -18,10 +18,10 @@ namespace carteo {
 
 namespace {
 // Commands that need a document in front.
-constexpr int kDocumentCommands[] = {cmd::kFileClose,     cmd::kFileSave,   cmd::kFileSaveAs,
-                                     cmd::kFilePrint,     cmd::kFilePrintPreview,
-                                     cmd::kWindowNew,     cmd::kWindowCascade, cmd::kWindowTile,
-                                     cmd::kWindowArrange};
+constexpr int kDocumentCommands[] = {
+    cmd::kFileClose,     cmd::kFileSave,         cmd::kFileSaveAs,
+    cmd::kFilePrint,     cmd::kFilePrintPreview, cmd::kWindowNew,
+    cmd::kWindowCascade, cmd::kWindowTile,       cmd::kWindowArrange};
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
 constexpr int kUnhandledCommands[] = {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy,
                                       cmd::kEditPaste};
@@ -31,7 +31,9 @@ constexpr int kSetCommands[] = {cmd::kSetPage,  cmd::kSetCard,     cmd::kSetCall
 constexpr int kRecentFileCount = 4;
 constexpr int kWindowListMax = 9;
 
-bool Contains(const QMenu* menu, const QAction* action) { return menu->actions().contains(action); }
+bool Contains(const QMenu* menu, const QAction* action) {
+  return menu->actions().contains(action);
+}
 
 // Places minimized document windows side by side along the bottom of the area.
 void ArrangeIcons(QMdiArea* area) {
@@ -86,7 +88,8 @@ void MainFrame::CreateActions() {
   for (const Accelerator& a : Accelerators()) {
     if (actions_.contains(a.command)) addKey(a.command, a.key);
   }
-  for (auto it = keys.cbegin(); it != keys.cend(); ++it) actions_[it.key()]->setShortcuts(it.value());
+  for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+    actions_[it.key()]->setShortcuts(it.value());
 
   actions_[cmd::kViewToolbar]->setCheckable(true);
   actions_[cmd::kViewStatusBar]->setCheckable(true);
@@ -214,8 +217,8 @@ void MainFrame::FillWindowList(QMenu* windowMenu) {
   ChildFrame* active = activeChildFrame();
   for (int i = 0; i < frames.size() && i < kWindowListMax; ++i) {
     ChildFrame* frame = frames[i];
-    QAction* a = windowMenu->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle().remove(QStringLiteral("[*]"))));
+    QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        frame->windowTitle().remove(QStringLiteral("[*]"))));
     a->setCheckable(true);
     a->setChecked(frame == active);
     connect(a, &QAction::triggered, this, [this, frame] { mdiArea_->setActiveSubWindow(frame); });

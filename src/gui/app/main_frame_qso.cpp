@@ -5,7 +5,9 @@
 
 namespace carteo {
 
-void MainFrame::OnQsoClear() { carteo::OnQsoClear(app_, *this, messages_); }
+void MainFrame::OnQsoClear() {
+  carteo::OnQsoClear(app_, *this, messages_);
+}
 
 void MainFrame::OnUpdateQsoClear() {
   actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_, *this));

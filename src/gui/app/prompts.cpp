@@ -32,9 +32,12 @@ SaveAnswer DialogPrompts::AskSaveChanges(QWidget* parent, const QString& questio
   switch (QMessageBox::question(parent, FromCp1252(kAppTitle), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                 QMessageBox::Yes)) {
-    case QMessageBox::Yes: return SaveAnswer::Yes;
-    case QMessageBox::No: return SaveAnswer::No;
-    default: return SaveAnswer::Cancel;
+    case QMessageBox::Yes:
+      return SaveAnswer::Yes;
+    case QMessageBox::No:
+      return SaveAnswer::No;
+    default:
+      return SaveAnswer::Cancel;
   }
 }
 

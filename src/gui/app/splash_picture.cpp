@@ -18,9 +18,9 @@ struct HeapCard {
 // Cards from far and wide; drawn in order, so the last lies on top.
 constexpr int kCardCount = 6;
 const HeapCard kHeap[kCardCount] = {
-    {95, 95, -18, QColor(255, 236, 190), "JA1QSL"},  {330, 80, 14, QColor(210, 245, 210), "VK2DX"},
-    {120, 230, 10, QColor(255, 220, 220), "G3ABC"},  {320, 225, -9, QColor(235, 225, 255), "DL2XYZ"},
-    {215, 150, -4, QColor(255, 255, 225), "K1ABC"},  {230, 175, 6, QColor(224, 240, 255), "N0CALL"},
+    {95, 95, -18, QColor(255, 236, 190), "JA1QSL"}, {330, 80, 14, QColor(210, 245, 210), "VK2DX"},
+    {120, 230, 10, QColor(255, 220, 220), "G3ABC"}, {320, 225, -9, QColor(235, 225, 255), "DL2XYZ"},
+    {215, 150, -4, QColor(255, 255, 225), "K1ABC"}, {230, 175, 6, QColor(224, 240, 255), "N0CALL"},
 };
 
 // One card at a quarter of its printed size (5.5 x 3.5 inches), in the card's own colours.
@@ -84,8 +84,8 @@ QPixmap SplashPicture() {
   QFont versionFont(QStringLiteral("Arial"));
   versionFont.setPixelSize(12);
   p.setFont(versionFont);
-  const QString version =
-      QStringLiteral("Version %1  \u00b7  %2").arg(QLatin1String(kVersion), QLatin1String(kReleaseDate));
+  const QString version = QStringLiteral("Version %1  \u00b7  %2")
+                              .arg(QLatin1String(kVersion), QLatin1String(kReleaseDate));
   const int textWidth = p.fontMetrics().horizontalAdvance(version);
   const QRect frame(kSplashWidth - textWidth - 26, kSplashHeight - 32, textWidth + 16, 22);
   p.setPen(QPen(Qt::black, 1));

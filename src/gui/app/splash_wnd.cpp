@@ -47,7 +47,11 @@ void CSplashWnd::HideSplashScreen() {
   QWidget* owner = parentWidget();
   s_instance = nullptr;
   close();
-  if (owner != nullptr) owner->update();
+  if (owner != nullptr && owner->isVisible()) {
+    // The owner takes the keyboard back from the splash window.
+    owner->activateWindow();
+    owner->update();
+  }
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*) {
@@ -70,7 +74,8 @@ bool CSplashWnd::eventFilter(QObject*, QEvent* event) {
     case QEvent::NonClientAreaMouseButtonPress:
       HideSplashScreen();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

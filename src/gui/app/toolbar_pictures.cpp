@@ -21,7 +21,8 @@ QPixmap Cut(const QString& strip, std::span<const int> buttons, int command) {
 }  // namespace
 
 QPixmap ButtonPicture(int command) {
-  QPixmap p = Cut(QStringLiteral(":/carteo/images/toolbar_standard.png"), StandardToolBar(), command);
+  QPixmap p =
+      Cut(QStringLiteral(":/carteo/images/toolbar_standard.png"), StandardToolBar(), command);
   if (p.isNull()) {
     p = Cut(QStringLiteral(":/carteo/images/toolbar_settings.png"), SettingsToolBar(), command);
   }

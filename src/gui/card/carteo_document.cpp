@@ -6,7 +6,9 @@
 
 namespace carteo {
 
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string NativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 QString PathFromNative(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
@@ -21,7 +23,9 @@ void CarteoDocument::setTitle(const QString& title) {
   emit titleChanged();
 }
 
-QString CarteoDocument::pathName() const { return PathFromNative(doc_.GetPathName()); }
+QString CarteoDocument::pathName() const {
+  return PathFromNative(doc_.GetPathName());
+}
 
 void CarteoDocument::setModified(bool modified) {
   if (modified == doc_.IsModified()) return;
