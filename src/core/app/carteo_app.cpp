@@ -17,7 +17,9 @@ void ReadText(Profile& p, const char* key, const char* def, char (&member)[N]) {
 }
 }  // namespace
 
-const char* CustomColorKey(int i) { return kColorKeys[i]; }
+const char* CustomColorKey(int i) {
+  return kColorKeys[i];
+}
 
 CCarteoApp::CCarteoApp(Profile& profile) : profile_(profile) {
   for (int i = 0; i < kCustomColorCount; ++i) customColors[i] = kDefaultCustomColors[i];

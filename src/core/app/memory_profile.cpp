@@ -40,6 +40,8 @@ void MemoryProfile::WriteString(std::string_view section, std::string_view key,
   writes_.push_back(Path(section, key));
 }
 
-void MemoryProfile::SaveBarState(std::string_view name) { barStates_.emplace_back(name); }
+void MemoryProfile::SaveBarState(std::string_view name) {
+  barStates_.emplace_back(name);
+}
 
 }  // namespace carteo

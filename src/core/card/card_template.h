@@ -78,9 +78,8 @@ struct CardTemplate {
   CardPos m_73Pos = {30, 30};
   TextStyle m_73Style = {"Times New Roman", 12, 0x00000000, 400, 0};
   // Extra lines, sharing one style.
-  ExtraLine m_extras[kExtraLines] = {{{}, {275, 170}, 1}, {{}, {275, 150}, 1},
-                                     {{}, {275, 130}, 1}, {{}, {275, 110}, 1},
-                                     {{}, {275, 90}, 1},  {{}, {275, 70}, 1}};
+  ExtraLine m_extras[kExtraLines] = {{{}, {275, 170}, 1}, {{}, {275, 150}, 1}, {{}, {275, 130}, 1},
+                                     {{}, {275, 110}, 1}, {{}, {275, 90}, 1},  {{}, {275, 70}, 1}};
   TextStyle m_extraStyle = {"Times New Roman", 14, 0x00000000, 400, 0};
 };
 

@@ -19,11 +19,14 @@ class CCarteoDoc : public CardTemplate {
   CCarteoDoc(const CCarteoDoc&) = delete;
   CCarteoDoc& operator=(const CCarteoDoc&) = delete;
 
-  // Builds the default card: the built-in card with the default template file read over it.
+  // Builds the default card: the built-in card with the default template file read over it. Clears
+  // the path and the modified flag. A default template file that can't be used is reported,
+  // emptied in the settings and the settings saved; the document is made all the same.
   bool OnNewDocument();
   // Reads a template file: the default card first, then the file's lines, then the wallpaper.
   // `sourcePath` is the file being read, so the default template file is not applied over itself.
-  void ReadTemplate(ByteReader& in, std::string_view sourcePath = {});
+  // False when the data could not be read to its end; what was read before stays applied.
+  bool ReadTemplate(ByteReader& in, std::string_view sourcePath = {});
   // The template file's bytes for this card.
   std::string WriteTemplate() const;
 
@@ -45,6 +48,14 @@ class CCarteoDoc : public CardTemplate {
   bool m_wallpaperLoaded = false;
 
  private:
+  void BuildDefaultCard(std::string_view readingPath);
+  void ApplyDefaultTemplate(std::string_view readingPath);
+  // Shows `message`, empties the default template file setting and saves the settings.
+  void ForgetDefaultCard(const char* message);
+  // Opens the wallpaper file and hands it to the bitmap; a file that can't be opened means no
+  // wallpaper.
+  void LoadWallpaper();
+
   CCarteoApp& m_app;
   MessageSink& m_messages;
   bool m_modified = false;

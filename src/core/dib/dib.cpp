@@ -1,14 +1,18 @@
 #include "dib/dib.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "render/surface.h"
 
 namespace carteo {
 
 namespace {
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t U32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -34,21 +38,30 @@ constexpr const char* kReadError = "Read error 1";
 constexpr const char* kInvalid = "Invalid bitmap file";
 }  // namespace
 
-std::int64_t CDib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width,
-                                    std::int32_t height, std::uint32_t headerImageSize) {
+std::int64_t CDib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
+                                    std::uint32_t headerImageSize) {
   if (headerImageSize != 0) return headerImageSize;
   const std::int64_t rowBits = static_cast<std::int64_t>(bitCount) * width;
-  const std::int64_t rowWords = rowBits >= 0 ? (rowBits + 31) / 32 : rowBits / 32;
-  return rowWords * 4 * height;
+  const std::int64_t rowBytes = (rowBits >= 0 ? (rowBits + 31) / 32 : rowBits / 32) * 4;
+  // Rows of up to 2^45 bytes times 2^31 rows would overflow; such sizes only need to be "too big".
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  if (rowBytes != 0 && height != 0 && std::abs(rowBytes) > kMax / std::abs(std::int64_t{height})) {
+    return (rowBytes < 0) == (height < 0) ? kMax : -kMax;
+  }
+  return rowBytes * height;
 }
 
 std::int32_t CDib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
   if (used != 0) return used > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(used);
   switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 
@@ -80,6 +93,13 @@ bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
     return false;
   }
   const std::uint8_t* h = m_header.data();
+  // An OS/2 core header, or an info header longer than its block, would be read differently by
+  // the decoder that draws the bitmap than by the fields taken here.
+  const std::uint32_t infoSize = U32(h);
+  if (infoSize < kInfoHeaderSize || infoSize > m_header.size()) {
+    messages.Show(kInvalid);
+    return false;
+  }
   const std::int32_t width = static_cast<std::int32_t>(U32(h + 4));
   const std::int32_t height = static_cast<std::int32_t>(U32(h + 8));
   const std::uint16_t bitCount = U16(h + 14);
@@ -87,7 +107,8 @@ bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
   m_colorTable = h + kInfoHeaderSize;
   const std::int32_t colors = CountColors(bitCount, U32(h + 32));
   // A colour table that the header block does not hold can't be read.
-  if (static_cast<std::int64_t>(colors) * 4 > headerSize - static_cast<std::int64_t>(kInfoHeaderSize)) {
+  if (static_cast<std::int64_t>(colors) * 4 >
+      headerSize - static_cast<std::int64_t>(kInfoHeaderSize)) {
     messages.Show(kInvalid);
     return false;
   }
@@ -118,8 +139,9 @@ bool CDib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
   if (!HasPixels()) return false;
   const std::uint32_t tableBytes = 4u * static_cast<std::uint32_t>(m_colorCount);
   const std::uint32_t headerBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + tableBytes;
-  const std::string fh = FileHeader(static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes + m_imageSize,
-                                    static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes);
+  const std::string fh =
+      FileHeader(static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes + m_imageSize,
+                 static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes);
   if (!out.Write(fh.data(), fh.size()) || !out.Write(m_header.data(), headerBytes) ||
       !out.Write(m_bits.data(), m_imageSize)) {
     char text[80];

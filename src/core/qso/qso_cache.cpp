@@ -1,11 +1,13 @@
 #include "qso/qso_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "util/atomic_file.h"
+#include "util/read_only_file.h"
 
 namespace carteo {
 
@@ -16,25 +18,28 @@ constexpr std::size_t kMaxFileSize = 4 + kRecordSize * QSOList::kCapacity;
 // Fields read from a file keep the list's rule: a NUL within 20 bytes and zeros after it.
 void NormalizeField(char* field) {
   const void* nul = std::memchr(field, 0, QSORecord::kFieldSize - 1);
-  const std::size_t len =
-      nul ? static_cast<const char*>(nul) - field : QSORecord::kFieldSize - 1;
+  const std::size_t len = nul ? static_cast<const char*>(nul) - field : QSORecord::kFieldSize - 1;
   std::memset(field + len, 0, QSORecord::kFieldSize - len);
 }
 }  // namespace
 
 std::string EncodeQSOCache(const QSOList& list) {
-  const std::uint32_t n = static_cast<std::uint32_t>(list.count);
+  // The count is a public member; a value outside the list's range never reaches the file.
+  const std::int32_t count = std::clamp(list.count, 0, QSOList::kCapacity);
+  const auto n = static_cast<std::uint32_t>(count);
   std::string out;
-  out.reserve(4 + kRecordSize * static_cast<std::size_t>(list.count));
+  out.reserve(4 + kRecordSize * n);
   for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((n >> (8 * b)) & 0xFF));
-  out.append(reinterpret_cast<const char*>(list.records), kRecordSize * list.count);
+  out.append(reinterpret_cast<const char*>(list.records), kRecordSize * n);
   return out;
 }
 
 void DecodeQSOCache(std::string_view bytes, QSOList& list) {
+  list.count = 0;
   if (bytes.size() < 4) return;
   std::uint32_t raw = 0;
-  for (int b = 0; b < 4; ++b) raw |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[b])) << (8 * b);
+  for (int b = 0; b < 4; ++b)
+    raw |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[b])) << (8 * b);
   const std::int32_t stated = static_cast<std::int32_t>(raw);
   if (stated <= 0) return;
   const std::size_t present = (bytes.size() - 4) / kRecordSize;
@@ -51,13 +56,11 @@ void DecodeQSOCache(std::string_view bytes, QSOList& list) {
 
 void LoadQSOCacheIfEmpty(QSOList& list, const std::string& path) {
   if (list.count != 0) return;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return;
+  ReadOnlyFile file(path);
+  if (!file.IsOpen()) return;
   // Never more than a full list is read, however long the file is.
   std::string bytes(kMaxFileSize, '\0');
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  bytes.resize(got);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   DecodeQSOCache(bytes, list);
 }
 

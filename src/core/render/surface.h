@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/carteo_app.h"
+#include "util/saturate.h"
 
 namespace carteo {
 
@@ -16,12 +17,19 @@ inline constexpr int kFamilyRoman = 0x10;  // pitch-and-family byte of a serif f
 
 struct FontSpec {
   std::string face;
-  int height = 0;  // character cell (ascent + descent) in units
+  int height = 0;  // character cell (ascent + descent) in units; see CellHeight
   int weight = 400;
   bool italic = false;
   int pitchAndFamily = 0;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
+
+// The cell height a surface gives a font: a template may carry a size of 0 or below, which still
+// draws (as the magnitude, at least one unit) rather than failing.
+inline int CellHeight(const FontSpec& font) {
+  const std::int64_t h = font.height < 0 ? -static_cast<std::int64_t>(font.height) : font.height;
+  return h < 1 ? 1 : SaturateToInt32(h);
+}
 
 // A pen width of 0 is the thinnest line the device draws (one device pixel).
 struct Pen {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <random>
 
+#include "util/read_only_file.h"
+
 namespace carteo {
 
 namespace {
@@ -51,8 +53,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+  ReadOnlyFile file(path);
+  if (!file.IsOpen()) return false;
+  std::FILE* f = file.get();
   out.clear();
   char buf[65536];
   bool ok = true;
@@ -68,7 +71,6 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxByt
       break;
     }
   }
-  std::fclose(f);
   return ok;
 }
 

@@ -17,6 +17,8 @@ bool StringWriter::Write(const void* src, std::size_t n) {
   return true;
 }
 
-std::size_t FileReader::Read(void* dst, std::size_t n) { return std::fread(dst, 1, n, f_); }
+std::size_t FileReader::Read(void* dst, std::size_t n) {
+  return std::fread(dst, 1, n, f_);
+}
 
 }  // namespace carteo

@@ -1,7 +1,7 @@
 #pragma once
 // Fixed-size NUL-terminated 8-bit texts, as the data model, the cache file and the transfer record
-// hold them. A text of an N-byte field carries at most N - 1 characters; the bytes after the NUL are
-// zero, so two fields with the same text are equal byte for byte.
+// hold them. A text of an N-byte field carries at most N - 1 characters; the bytes after the NUL
+// are zero, so two fields with the same text are equal byte for byte.
 
 #include <cstddef>
 #include <cstring>

@@ -5,8 +5,12 @@
 namespace carteo {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -35,7 +39,8 @@ std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
 std::optional<ParsedNumber> ParseLeadingHex(std::string_view s) {
   std::size_t i = 0;
   std::uint32_t v = 0;
-  for (; i < s.size() && HexValue(s[i]) >= 0; ++i) v = (v << 4) | static_cast<std::uint32_t>(HexValue(s[i]));
+  for (; i < s.size() && HexValue(s[i]) >= 0; ++i)
+    v = (v << 4) | static_cast<std::uint32_t>(HexValue(s[i]));
   if (i == 0) return std::nullopt;
   return ParsedNumber{static_cast<std::int32_t>(v), i};
 }

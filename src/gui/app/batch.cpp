@@ -17,6 +17,11 @@ struct BatchCommand {
 // One line per batch command; each lives in its own batch_*.cpp.
 constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
+    {"--export-pdf", RunExportPdf},
+    {"--export-png", RunExportPng},
+    {"--import", RunImportCommand},
+    {"--list", RunListQsos},
+    {"--clear", RunClearQsos},
     {"--install-desktop-files", RunInstallDesktopFiles},
 };
 }  // namespace

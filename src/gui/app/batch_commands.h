@@ -5,6 +5,20 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
+// Writes every printed page of the QSO list as one PDF of US Letter pages.
+int RunExportPdf(int argc, char** argv);
+// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
+int RunExportPng(int argc, char** argv);
+
+// --import FORMAT FILE [--sent N|P|any] [--after YYYYMMDD] [--range FIRST-LAST]: runs the importer
+// of FORMAT (adif, yplog, tr, eqf) on FILE into the QSO list of the cache file in the working
+// directory. Count lines go to standard output, messages to standard error; the status is 0 unless
+// a message was an error, the file could not be opened or the cache file not written.
+int RunImportCommand(int argc, char** argv);
+// --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
+int RunListQsos(int argc, char** argv);
+// --clear: empties the QSO list by deleting the cache file.
+int RunClearQsos(int argc, char** argv);
 // Writes the desktop entry, the MIME type of template files and the icons under a data folder
 // (what `cmake --install` does): --install-desktop-files DATADIR PROGRAM.
 int RunInstallDesktopFiles(int argc, char** argv);

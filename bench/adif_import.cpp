@@ -1,0 +1,113 @@
+// ImportAdif over a 500,000-record log read from a file, with a date test that keeps the last 900
+// records, so the whole file is scanned and the list never fills. The log is written to a temporary
+// file that is removed at exit; set CARTEO_BENCH_ADIF to write it to that path and keep it for
+// comparisons with other tools (wc -l, other parsers).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "adif_log_generator.h"
+#include "app/message_sink.h"
+#include "import/adif_importer.h"
+#include "import/count_line.h"
+#include "import/text_source.h"
+
+namespace {
+
+constexpr int kRecords = 500000;
+constexpr int kRecent = 900;
+
+struct Log {
+  std::string path;
+  std::int32_t recentFrom = 0;
+  std::int64_t bytes = 0;
+  bool temporary = false;
+
+  ~Log() {
+    std::error_code ec;
+    if (temporary) std::filesystem::remove(path, ec);
+  }
+};
+
+const Log& TheLog() {
+  static Log log;
+  static const bool written = [] {
+    const char* env = std::getenv("CARTEO_BENCH_ADIF");
+    log.temporary = env == nullptr;
+    log.path =
+        env ? env : (std::filesystem::temp_directory_path() / "carteo_bench_500k.adi").string();
+    std::FILE* out = std::fopen(log.path.c_str(), "wb");
+    if (out == nullptr) std::abort();
+    log.recentFrom = carteo::bench::WriteAdifLog(out, kRecords, kRecent);
+    if (std::fclose(out) != 0) std::abort();
+    log.bytes = static_cast<std::int64_t>(std::filesystem::file_size(log.path));
+    return true;
+  }();
+  static_cast<void>(written);
+  return log;
+}
+
+class NoProgress : public carteo::ProgressSink {
+ public:
+  void SetText(std::string_view) override {}
+};
+
+void BM_ImportAdif(benchmark::State& state) {
+  const Log& log = TheLog();
+  auto list = std::make_unique<carteo::QSOList>();
+  carteo::ImportFilter filter;
+  filter.sentChoice = '*';
+  filter.dateOn = true;
+  filter.minDate = log.recentFrom;
+  NoProgress progress;
+  carteo::RecordingMessages messages;
+  for (auto _ : state) {
+    list->Clear();
+    std::FILE* f = std::fopen(log.path.c_str(), "rb");
+    if (f == nullptr) {
+      state.SkipWithError("the log can't be opened");
+      break;
+    }
+    carteo::FileReader in(f);
+    carteo::ImportTextSource source(in);
+    carteo::ImportAdif(source, filter, *list, progress, messages);
+    std::fclose(f);
+    if (list->Count() != kRecent || !messages.texts.empty()) {
+      state.SkipWithError("the filter did not keep the last records");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * log.bytes);
+  state.counters["records"] = kRecords;
+}
+BENCHMARK(BM_ImportAdif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The line reading alone, to show what the tag scanning adds on top.
+void BM_ReadLines(benchmark::State& state) {
+  const Log& log = TheLog();
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(log.path.c_str(), "rb");
+    if (f == nullptr) {
+      state.SkipWithError("the log can't be opened");
+      break;
+    }
+    carteo::FileReader in(f);
+    carteo::ImportTextSource source(in);
+    std::string_view line;
+    std::size_t lines = 0;
+    while (source.ReadLine(carteo::ImportTextSource::kLineChars, line)) ++lines;
+    std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * log.bytes);
+}
+BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+// Composing printed pages of a full QSO list onto the recording surface: the renderer's and the
+// page composition's own cost, without any drawing engine.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "../tests/core/render/recording_surface.h"
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "card/carteo_doc.h"
+#include "render/page_composer.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+namespace {
+
+// Every page of 1000 QSOs at `cards` per page (the benchmark's argument); one iteration is the
+// whole list.
+void BM_ComposeAllPages(benchmark::State& state) {
+  MemoryProfile profile;
+  auto app = std::make_unique<CCarteoApp>(profile);
+  app->ReadSettings();
+  for (int i = 0; i < QSOList::kCapacity; ++i) {
+    const std::string call = "K" + std::to_string(i);
+    app->qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
+  }
+  RecordingMessages messages;
+  CCarteoDoc doc(*app, messages);
+  SetBuiltInCard(doc, *app);
+  doc.m_numCards = static_cast<int>(state.range(0));
+  CopyText(doc.m_extras[0].text, "Thanks for the contact, hope to meet you again");
+  PageComposer composer(*app);
+  const int pages = composer.OnPreparePrinting(doc, messages);
+  RecordingSurface surface;
+  for (auto _ : state) {
+    for (int page = 1; page <= pages; ++page) {
+      surface.calls.clear();
+      composer.OnPrint(surface, doc, page);
+      benchmark::DoNotOptimize(surface.calls.data());
+    }
+    composer.OnEndPrinting();
+  }
+  state.SetItemsProcessed(state.iterations() * pages);
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ComposeAllPages)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace carteo
+
+BENCHMARK_MAIN();

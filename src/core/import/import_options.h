@@ -1,0 +1,94 @@
+#pragma once
+// The Import Options dialog's values, their exchange with the dialog's controls, and the filter
+// that an ADIF import derives from them. The window binds to ImportOptions and
+// ImportOptionsControls; the rules live here so they run without one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace carteo {
+
+// Decides record by record, in file order, which QSOs of one ADIF import are stored.
+struct ImportFilter {
+  char sentChoice = '*';  // 'N', 'P' or '*' for any
+  bool dateOn = false;
+  std::int32_t minDate = 0;  // YYYYMMDD
+  bool rangeOn = false;
+  std::int32_t first = 0;  // counted from 0
+  std::int32_t last = 0;
+  std::int32_t passed = 0;  // records so far that passed the QSL-sent and date tests
+
+  // `sent` is the first character of the record's QSL-sent text, `dateKey` its date as written in
+  // the file (YYYYMMDD, compared as a number). Advances `passed` for the range.
+  bool Accept(char sent, std::string_view dateKey);
+};
+
+// Control ids of the dialog, for the field that a validation message puts the focus on.
+enum ImportOptionsControl : int {
+  kDateCheck = 1080,
+  kYearEdit = 1081,
+  kMonthEdit = 1082,
+  kDayEdit = 1083,
+  kSentN = 1085,
+  kSentP = 1086,
+  kSentAny = 1087,
+  kRangeCheck = 1088,
+  kRangeFromEdit = 1089,
+  kRangeToEdit = 1090,
+};
+
+// What the dialog's controls hold: the edits' texts, the check boxes, the radio buttons and which
+// edits are enabled.
+struct ImportOptionsControls {
+  std::string year, month, day;
+  bool dateOn = false;
+  bool rangeOn = false;
+  std::string rangeFrom, rangeTo;
+  bool sentN = false, sentP = false, sentAny = false;
+  bool dateEditsEnabled = false;   // 1081 to 1083
+  bool rangeEditsEnabled = false;  // 1089 and 1090
+
+  // Enables the date edits with their check box and the range edits with theirs; runs when the
+  // dialog opens and when either check box is clicked.
+  void ApplyEnablingRules();
+};
+
+// A refused field: the message box text and the control that gets the focus.
+struct ImportOptionsError {
+  std::string message;
+  int control = 0;
+};
+
+// The dialog's values. A default-constructed object holds the dialog's own starting values; the
+// ADIF importer passes AdifInitial().
+struct ImportOptions {
+  char m_sentChoice = '*';
+  std::int32_t m_day = 0;
+  std::int32_t m_month = 0;
+  std::int32_t m_year = 0;
+  std::int32_t m_dateOn = 0;
+  std::int32_t m_rangeOn = 0;
+  std::int32_t m_rangeFrom = 0;
+  std::int32_t m_rangeTo = 0;
+
+  // QSL sent 'N', 1 Jan 2000 with the date test off, range 1 to 1000 with the range test off.
+  static ImportOptions AdifInitial();
+
+  // Fills the controls from the values and applies the enabling rules.
+  ImportOptionsControls ToControls() const;
+
+  // OK: reads and checks every field in the dialog's order, also the disabled ones. On the first
+  // refused field the values stay as they were and the error says what to show. The QSL-sent choice
+  // is not read here: a radio button click sets it at once (ClickSent).
+  std::optional<ImportOptionsError> FromControls(const ImportOptionsControls& controls);
+
+  // A click on radio button 1085, 1086 or 1087. It counts even when the dialog then ends with
+  // Cancel, which keeps every other value as it was passed in.
+  void ClickSent(int control);
+
+  ImportFilter MakeFilter() const;
+};
+
+}  // namespace carteo

@@ -1,0 +1,221 @@
+#include "render/card_renderer.h"
+
+#include <string_view>
+
+#include "render/text_layout.h"
+#include "util/fixed_text.h"
+#include "util/saturate.h"
+
+namespace carteo {
+
+namespace {
+
+constexpr int kCallWeight = 800;  // the call sign is always extra bold
+constexpr COLORREF kBlack = 0;
+constexpr Pen kStockPen = {kBlack, 0};  // one device pixel wide
+
+// The upper row of the block holds the captions, the lower the QSO values.
+constexpr int kCaptionBottom = 35, kCaptionTop = 75;
+constexpr int kValueBottom = -5, kValueTop = 35;
+
+template <std::size_t N>
+FontSpec MakeFont(const char (&face)[N], std::int32_t size, std::int32_t weight,
+                  std::int32_t italic, int pitchAndFamily) {
+  // The italic flag counts by its low byte only.
+  return FontSpec{std::string(TextOf(face)), FontHeight(size), weight, (italic & 0xFF) != 0,
+                  pitchAndFamily};
+}
+
+FontSpec MakeFont(const TextStyle& style) {
+  return MakeFont(style.face, style.size, style.weight, style.italic, kFamilyRoman);
+}
+
+// The font of a piece of the card; a draw outside MakeCardFonts/ReleaseCardFonts gets an empty one
+// rather than failing.
+const FontSpec& Selected(Surface& surface, const std::optional<FontSpec>& font) {
+  static const FontSpec kNone;
+  const FontSpec& f = font ? *font : kNone;
+  surface.SetFont(f);
+  return f;
+}
+
+void Text(Surface& surface, std::int64_t x, std::int64_t y, std::string_view text) {
+  surface.TextOut(SaturateToInt32(x), SaturateToInt32(y), text);
+}
+
+void Line(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+          const Pen& pen) {
+  surface.Line(SaturateToInt32(x1), SaturateToInt32(y1), SaturateToInt32(x2), SaturateToInt32(y2),
+               pen);
+}
+
+// The closed outline of a rectangle, drawn as four lines from its lower-left corner around.
+void Outline(Surface& surface, std::int64_t left, std::int64_t bottom, std::int64_t right,
+             std::int64_t top, const Pen& pen) {
+  Line(surface, left, bottom, right, bottom, pen);
+  Line(surface, right, bottom, right, top, pen);
+  Line(surface, right, top, left, top, pen);
+  Line(surface, left, top, left, bottom, pen);
+}
+
+TextBox Box(std::int64_t left, std::int64_t bottom, std::int64_t right, std::int64_t top) {
+  return {SaturateToInt32(left), SaturateToInt32(bottom), SaturateToInt32(right),
+          SaturateToInt32(top)};
+}
+
+// The x offset of a text at `posX`, moved left by half its width when it is centred there.
+std::int64_t TextOffset(Surface& surface, std::int32_t posX, bool centred, std::string_view text) {
+  return centred ? static_cast<std::int64_t>(posX) - surface.TextWidth(text) / 2 : posX;
+}
+
+}  // namespace
+
+int FontHeight(std::int32_t points) {
+  return SaturateToInt32(static_cast<std::int64_t>(points) * 100 / 72);
+}
+
+void CardRenderer::MakeCardFonts(const CardTemplate& card) {
+  m_fontCall = MakeFont(card.m_callFont, card.m_callSize, kCallWeight, 0, 0);
+  m_fontAddr = MakeFont(card.m_addrStyle);
+  m_fontBlock = MakeFont(card.m_blockStyle);
+  m_font73 = MakeFont(card.m_73Style);
+  m_fontPseTnx = MakeFont(card.m_pseTnxStyle);
+  m_fontExtra = MakeFont(card.m_extraStyle);
+  m_fontQso = MakeFont(m_app.qsoFontFace, m_app.qsoFontSize, m_app.qsoFontWeight,
+                       m_app.qsoFontItalic, kFamilyRoman);
+}
+
+void CardRenderer::ReleaseCardFonts() {
+  for (auto* f : {&m_fontCall, &m_fontAddr, &m_fontBlock, &m_font73, &m_fontPseTnx, &m_fontExtra,
+                  &m_fontQso}) {
+    f->reset();
+  }
+}
+
+void CardRenderer::SetBlockColumns(int index) {
+  const QSORecord* r = m_app.qsos.At(index);
+  m_columns = r && TextOf(r->power) == " " ? kFiveColumns : kSixColumns;
+}
+
+void CardRenderer::DrawCard(Surface& surface, const CCarteoDoc& doc, int originX,
+                            int originY) const {
+  const std::int64_t x = originX, y = originY;
+  surface.FillRect(originX, originY, SaturateToInt32(x + kCardWidth),
+                   SaturateToInt32(y + kCardHeight), doc.m_cardColor);
+  // The bitmap's rows run top-down onto the card when drawn from its top edge with a negative
+  // height.
+  if (doc.m_wallpaperLoaded && doc.m_wallpaper.GetSize().first > 0) {
+    doc.m_wallpaper.DrawStretched(surface, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
+                                  -kCardHeight);
+  }
+  if (doc.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
+
+  // Call sign.
+  surface.SetTextColor(doc.m_callColor);
+  Selected(surface, m_fontCall);
+  const std::string_view call = TextOf(doc.m_call);
+  Text(surface, x + TextOffset(surface, doc.m_callPos.x, doc.m_callCentered != 0, call),
+       y + doc.m_callPos.y, call);
+
+  // Address: four lines one cell height apart; an empty line keeps its place.
+  const FontSpec& addrFont = Selected(surface, m_fontAddr);
+  surface.SetTextColor(doc.m_addrStyle.color);
+  for (int i = 0; i < kAddrLines; ++i) {
+    Text(surface, x + doc.m_addrPos.x,
+         y + doc.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
+         TextOf(doc.m_addrLines[i]));
+  }
+
+  DrawInfoBlock(surface, doc, x, y);
+
+  surface.SetTextColor(doc.m_73Style.color);
+  Selected(surface, m_font73);
+  Text(surface, x + doc.m_73Pos.x, y + doc.m_73Pos.y, TextOf(doc.m_73Text));
+
+  surface.SetTextColor(doc.m_pseTnxStyle.color);
+  Selected(surface, m_fontPseTnx);
+  Text(surface, x + doc.m_pseTnxPos.x, y + doc.m_pseTnxPos.y, TextOf(doc.m_pseTnxText));
+
+  surface.SetTextColor(doc.m_extraStyle.color);
+  Selected(surface, m_fontExtra);
+  for (const ExtraLine& extra : doc.m_extras) {
+    const std::string_view text = TextOf(extra.text);
+    if (text.empty()) continue;
+    Text(surface, x + TextOffset(surface, extra.pos.x, extra.centered != 0, text), y + extra.pos.y,
+         text);
+  }
+}
+
+void CardRenderer::DrawInfoBlock(Surface& surface, const CardTemplate& card, std::int64_t x,
+                                 std::int64_t y) const {
+  if (card.m_blockDisabled != 0) return;
+  const std::int64_t bx = x + card.m_blockPos.x, by = y + card.m_blockPos.y;
+  if (card.m_blockLabel != 0) {
+    // The address label takes the block's place: white with a black outline.
+    const int width = card.m_blockLabel == 1 ? kLabelWidth89mm : kLabelWidth102mm;
+    surface.RoundRect(SaturateToInt32(bx), SaturateToInt32(by + kLabelHeight),
+                      SaturateToInt32(bx + width), SaturateToInt32(by), kLabelCorner, kLabelCorner,
+                      kStockPen);
+    return;
+  }
+  if (card.m_blockFilled != 0) {
+    surface.FillRect(SaturateToInt32(bx), SaturateToInt32(by), SaturateToInt32(bx + kBlockWidth),
+                     SaturateToInt32(by + kBlockHeight), card.m_blockBackground);
+  }
+  // The ruling is one unit wide in the captions' colour.
+  const Pen rule = {card.m_blockStyle.color, 1};
+  surface.SetTextColor(card.m_blockStyle.color);
+  const FontSpec& font = Selected(surface, m_fontBlock);
+  Outline(surface, bx, by, bx + kBlockWidth, by + kBlockHeight, rule);
+  Line(surface, bx, by + kBlockHeight / 2, bx + kBlockWidth, by + kBlockHeight / 2, rule);
+  const bool hasPower = m_columns[5] != 0;
+  for (int i = 1; i <= (hasPower ? 5 : 4); ++i) {
+    Line(surface, bx + m_columns[i], by, bx + m_columns[i], by + kBlockHeight, rule);
+  }
+
+  // Captions 1 and 5 may take two lines; the others stay on one.
+  const auto caption = [&](int text, int fromColumn, int toColumn, TextFormat format) {
+    DrawTextInBox(surface, font, TextOf(card.m_blockText[text]),
+                  Box(bx + m_columns[fromColumn], by + kCaptionBottom, bx + m_columns[toColumn],
+                      by + kCaptionTop),
+                  format);
+  };
+  caption(0, 0, 1, TextFormat::kWordBreak);
+  caption(1, 1, 2, TextFormat::kSingleLine);
+  caption(2, 2, 3, TextFormat::kSingleLine);
+  caption(3, 3, 4, TextFormat::kSingleLine);
+  if (hasPower) {
+    caption(4, 4, 5, TextFormat::kWordBreak);
+    caption(5, 5, 6, TextFormat::kSingleLine);
+  } else {
+    caption(5, 4, 6, TextFormat::kSingleLine);
+  }
+}
+
+void CardRenderer::DrawQsoData(Surface& surface, const CardTemplate& card, int originX, int originY,
+                               int index) const {
+  const QSORecord* r = m_app.qsos.At(index);
+  if (!r) return;
+  const std::int64_t bx = static_cast<std::int64_t>(originX) + card.m_blockPos.x;
+  const std::int64_t by = static_cast<std::int64_t>(originY) + card.m_blockPos.y;
+  surface.SetTextColor(m_app.qsoTextColor);
+  const FontSpec& font = Selected(surface, m_fontQso);
+  const auto value = [&](const char(&field)[QSORecord::kFieldSize], int fromColumn, int toColumn) {
+    DrawTextInBox(surface, font, TextOf(field),
+                  Box(bx + m_columns[fromColumn], by + kValueBottom, bx + m_columns[toColumn],
+                      by + kValueTop),
+                  TextFormat::kSingleLine);
+  };
+  value(r->call, 0, 1);
+  value(r->date, 1, 2);
+  value(r->time, 2, 3);
+  value(r->freqMode, 3, 4);
+  if (m_columns[5] != 0) {
+    value(r->power, 4, 5);
+    value(r->report, 5, 6);
+  } else {
+    value(r->report, 4, 6);
+  }
+}
+
+}  // namespace carteo

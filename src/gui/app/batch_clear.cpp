@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/batch_commands.h"
+#include "app/carteo_app.h"
+#include "qso/qso_cache.h"
+
+namespace carteo {
+
+int RunClearQsos(int argc, char**) {
+  if (argc != 1) {
+    std::fputs("usage: carteo --clear\n", stderr);
+    return 2;
+  }
+  // Outside the windowed program the list lives only in the cache file. No cache file is an empty
+  // list already; one that stays behind is an error.
+  std::error_code ec;
+  if (!DeleteQSOCache(kCacheFileName) && std::filesystem::exists(kCacheFileName, ec)) {
+    std::fprintf(stderr, "Can't delete %s\n", kCacheFileName);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace carteo

@@ -1,0 +1,49 @@
+#include "app/batch_export.h"
+
+#include <QtGlobal>
+#include <cstdio>
+
+#include "qso/qso_cache.h"
+
+namespace carteo {
+
+namespace {
+// An export opens no window, so it needs no display: unless the user chose a platform, Qt runs on
+// its offscreen one, which also works where no display is reachable.
+void UseOffscreenPlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+}  // namespace
+
+ExportSession::ExportSession() : m_app(m_profile), m_doc(m_app, messages), m_composer(m_app) {
+  UseOffscreenPlatform();
+  m_qapp = std::make_unique<QGuiApplication>(m_qtArgc, m_qtArgv);
+  m_app.ReadSettings();
+  LoadQSOCacheIfEmpty(m_app.qsos, m_app.cacheFileName);
+}
+
+bool ExportSession::Open(const char* templatePath) {
+  if (!templatePath) return m_doc.OnNewDocument();
+  std::string error;
+  if (m_doc.OpenDocument(templatePath, &error)) return true;
+  std::fprintf(stderr, "carteo: cannot read the template %s: %s\n", templatePath, error.c_str());
+  return false;
+}
+
+int RunExport(int argc, char** argv, const char* usage,
+              int (*write)(ExportSession& session, const QString& out, QString* error)) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: carteo %s\n", usage);
+    return 2;
+  }
+  ExportSession session;
+  if (!session.Open(argc == 3 ? argv[2] : nullptr)) return 1;
+  QString error;
+  if (write(session, QString::fromLocal8Bit(argv[1]), &error) == 0) {
+    std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace carteo

@@ -1,0 +1,45 @@
+#pragma once
+// What the export commands share: Qt without a display, the settings of the user's profile, the
+// template (or the default card) and the QSO list from the cache file in the working directory.
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "app/carteo_app.h"
+#include "app/qsettings_profile.h"
+#include "app/stderr_messages.h"
+#include "card/carteo_doc.h"
+#include "render/page_composer.h"
+
+namespace carteo {
+
+class ExportSession {
+ public:
+  ExportSession();
+  // Reads the template at `templatePath`, or builds the default card when it is null; false after
+  // saying why on standard error.
+  bool Open(const char* templatePath);
+
+  StderrMessages messages;
+  CCarteoDoc& doc() { return m_doc; }
+  PageComposer& composer() { return m_composer; }
+
+ private:
+  // Qt gets no arguments of ours to interpret.
+  int m_qtArgc = 1;
+  char m_qtArg0[7] = "carteo";
+  char* m_qtArgv[2] = {m_qtArg0, nullptr};
+  // Made once the platform is chosen; outlives everything below.
+  std::unique_ptr<QGuiApplication> m_qapp;
+  QSettingsProfile m_profile;
+  CCarteoApp m_app;
+  CCarteoDoc m_doc;
+  PageComposer m_composer;
+};
+
+// Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns
+// how many, or 0 with the reason.
+int RunExport(int argc, char** argv, const char* usage,
+              int (*write)(ExportSession& session, const QString& out, QString* error));
+
+}  // namespace carteo

@@ -1,0 +1,14 @@
+#include "app/batch_commands.h"
+#include "app/batch_export.h"
+#include "render/page_export.h"
+
+namespace carteo {
+
+int RunExportPdf(int argc, char** argv) {
+  return RunExport(argc, argv, "--export-pdf OUT.pdf [TEMPLATE.qsl]",
+                   [](ExportSession& s, const QString& out, QString* error) {
+                     return ExportPdf(s.doc(), s.composer(), s.messages, out, error);
+                   });
+}
+
+}  // namespace carteo

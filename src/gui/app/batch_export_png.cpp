@@ -1,0 +1,14 @@
+#include "app/batch_commands.h"
+#include "app/batch_export.h"
+#include "render/page_export.h"
+
+namespace carteo {
+
+int RunExportPng(int argc, char** argv) {
+  return RunExport(argc, argv, "--export-png PREFIX [TEMPLATE.qsl]",
+                   [](ExportSession& s, const QString& prefix, QString* error) {
+                     return ExportPng(s.doc(), s.composer(), s.messages, prefix, error);
+                   });
+}
+
+}  // namespace carteo

@@ -1,0 +1,32 @@
+#include <QString>
+#include <cstdio>
+#include <memory>
+
+#include "app/batch_commands.h"
+#include "app/carteo_app.h"
+#include "app/text_codec.h"
+#include "qso/qso_cache.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+int RunListQsos(int argc, char**) {
+  if (argc != 1) {
+    std::fputs("usage: carteo --list\n", stderr);
+    return 2;
+  }
+  auto list = std::make_unique<QSOList>();
+  LoadQSOCacheIfEmpty(*list, kCacheFileName);
+  for (int i = 0; i < list->Count(); ++i) {
+    const QSORecord& r = *list->At(i);
+    QString line = FromCp1252(TextOf(r.call));
+    for (std::string_view field :
+         {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {
+      line += QLatin1Char('\t') + FromCp1252(field);
+    }
+    std::printf("%s\n", line.toLocal8Bit().constData());
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace carteo

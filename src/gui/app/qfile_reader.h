@@ -1,0 +1,27 @@
+#pragma once
+// A byte stream over a file that Qt opens, so paths in any encoding of the platform work; the file
+// is closed when the reader goes.
+
+#include <QFile>
+#include <QString>
+
+#include "util/byte_stream.h"
+
+namespace carteo {
+
+class QFileReader : public ByteReader {
+ public:
+  explicit QFileReader(const QString& path) : file_(path) {}
+  // False when the file can't be opened; errorString() says why.
+  bool open() { return file_.open(QIODevice::ReadOnly); }
+  QString errorString() const { return file_.errorString(); }
+
+  std::size_t Read(void* dst, std::size_t n) override;
+  bool Failed() const override { return failed_; }
+
+ private:
+  QFile file_;
+  bool failed_ = false;
+};
+
+}  // namespace carteo

@@ -1,0 +1,88 @@
+#include "render/page_export.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "render/paint_cache.h"
+#include "render/qpainter_surface.h"
+
+namespace carteo {
+
+namespace {
+constexpr int kPdfDotsPerInch = 1200;
+constexpr int kPngDotsPerInch = 100;
+constexpr int kDotsPerMeter = 3937;  // 100 per inch
+
+QString FileError(const QSaveFile& file) {
+  return QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+}
+}  // namespace
+
+QString PngPagePath(const QString& prefix, int page) {
+  return QStringLiteral("%1-%2.png").arg(prefix).arg(page);
+}
+
+int ExportPdf(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messages,
+              const QString& path, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = FileError(file);
+    return 0;
+  }
+  const int pages = composer.OnPreparePrinting(doc, messages);
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Carteo"));
+    writer.setResolution(kPdfDotsPerInch);
+    // No margins: the page's origin is the paper's top-left corner.
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    PaintCache cache;
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1) writer.newPage();
+      QPainterSurface surface(painter, kPdfDotsPerInch, cache);
+      composer.OnPrint(surface, doc, page);
+    }
+    composer.OnEndPrinting();
+  }
+  if (!file.commit()) {
+    if (error) *error = FileError(file);
+    return 0;
+  }
+  return pages;
+}
+
+int ExportPng(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messages,
+              const QString& prefix, QString* error) {
+  const int pages = composer.OnPreparePrinting(doc, messages);
+  PaintCache cache;
+  QImage image(kPageWidth * kPngDotsPerInch / 100, kPageHeight * kPngDotsPerInch / 100,
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  int written = 0;
+  for (int page = 1; page <= pages; ++page) {
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      QPainterSurface surface(painter, kPngDotsPerInch, cache);
+      composer.OnPrint(surface, doc, page);
+    }
+    QSaveFile file(PngPagePath(prefix, page));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+      if (error) *error = FileError(file);
+      break;
+    }
+    ++written;
+  }
+  composer.OnEndPrinting();
+  return written == pages ? pages : 0;
+}
+
+}  // namespace carteo

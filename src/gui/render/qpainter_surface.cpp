@@ -1,0 +1,113 @@
+#include "render/qpainter_surface.h"
+
+#include <QPen>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+#include "app/text_codec.h"
+#include "dib/dib.h"
+#include "util/saturate.h"
+
+namespace carteo {
+
+namespace {
+
+// Coordinates far beyond any page (a template may carry extreme numbers) are brought within
+// 10,000 inches, where drawing engines still work exactly and nothing shows anyway.
+constexpr qreal kFar = 1'000'000;
+
+qreal X(int x) {
+  return std::clamp<qreal>(x, -kFar, kFar);
+}
+// Surface y grows upward, the painter's downward.
+qreal Y(int y) {
+  return std::clamp<qreal>(-static_cast<qreal>(y), -kFar, kFar);
+}
+
+QColor ToQColor(COLORREF c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+QPen ToQPen(const Pen& pen) {
+  // Width 0 is one device pixel on every device: a cosmetic pen.
+  QPen q(ToQColor(pen.color), std::max(pen.width, 0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  q.setCosmetic(pen.width <= 0);
+  return q;
+}
+
+QRectF Rect(int left, int bottom, int right, int top) {
+  return QRectF(QPointF(X(left), Y(top)), QPointF(X(right), Y(bottom))).normalized();
+}
+
+}  // namespace
+
+QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache)
+    : m_painter(painter), m_cache(cache), m_font(&cache.Font(FontSpec{})) {
+  m_painter.save();
+  m_units = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
+  m_painter.setWorldTransform(m_units);
+  m_painter.setBrush(Qt::NoBrush);
+}
+
+QPainterSurface::~QPainterSurface() {
+  m_painter.restore();
+}
+
+void QPainterSurface::FillRect(int left, int bottom, int right, int top, COLORREF color) {
+  m_painter.fillRect(Rect(left, bottom, right, top), ToQColor(color));
+}
+
+void QPainterSurface::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  m_painter.setPen(ToQPen(pen));
+  m_painter.drawLine(QPointF(X(x1), Y(y1)), QPointF(X(x2), Y(y2)));
+}
+
+void QPainterSurface::RoundRect(int left, int top, int right, int bottom, int ew, int eh,
+                                const Pen& pen) {
+  m_painter.setPen(ToQPen(pen));
+  m_painter.setBrush(Qt::white);
+  m_painter.drawRoundedRect(Rect(left, bottom, right, top), std::abs(ew) / 2.0, std::abs(eh) / 2.0,
+                            Qt::AbsoluteSize);
+  m_painter.setBrush(Qt::NoBrush);
+}
+
+void QPainterSurface::SetFont(const FontSpec& font) {
+  m_font = &m_cache.Font(font);
+}
+
+void QPainterSurface::SetTextColor(COLORREF color) {
+  m_textColor = ToQColor(color);
+}
+
+void QPainterSurface::TextOut(int x, int y, std::string_view text) {
+  if (text.empty() || m_font->scale <= 0) return;
+  // The reference-size font is scaled about the cell's top-left corner; its baseline lies one
+  // ascent below that corner.
+  const qreal s = m_font->scale;
+  m_painter.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * m_units);
+  m_painter.setFont(m_font->font);
+  m_painter.setPen(m_textColor);
+  m_painter.drawText(QPointF(0, m_font->metrics.ascent()), FromCp1252(text));
+  m_painter.setWorldTransform(m_units);
+}
+
+int QPainterSurface::TextWidth(std::string_view text) {
+  const qreal w = m_font->metrics.horizontalAdvance(FromCp1252(text)) * m_font->scale;
+  return SaturateToInt32(static_cast<std::int64_t>(std::clamp<qreal>(std::round(w), 0, 2e9)));
+}
+
+void QPainterSurface::DrawDib(const CDib& dib, int x, int y, int width, int height) {
+  const QImage& image = m_cache.Image(dib);
+  if (image.isNull() || width == 0 || height == 0) return;
+  // The image's top row goes to y and its bottom row to y + height: a negative height (downward)
+  // draws it upright, a positive one upside down.
+  const QTransform place(static_cast<qreal>(width) / image.width(), 0, 0,
+                         -static_cast<qreal>(height) / image.height(), X(x), Y(y));
+  m_painter.setWorldTransform(place * m_units);
+  m_painter.drawImage(QPointF(0, 0), image);
+  m_painter.setWorldTransform(m_units);
+}
+
+}  // namespace carteo

@@ -1,0 +1,40 @@
+#pragma once
+// The drawing surface on a QPainter: screen, printer, PDF writer and image alike. Surface units
+// are hundredths of an inch with y upward, mapped onto the painter as it was set up (a scrolled
+// view may have moved its origin) at the device's dots per inch.
+
+#include <QPainter>
+#include <QTransform>
+
+#include "render/paint_cache.h"
+#include "render/surface.h"
+
+namespace carteo {
+
+class QPainterSurface : public Surface {
+ public:
+  QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache);
+  // Leaves the painter as it was found.
+  ~QPainterSurface() override;
+  QPainterSurface(const QPainterSurface&) = delete;
+  QPainterSurface& operator=(const QPainterSurface&) = delete;
+
+  void FillRect(int left, int bottom, int right, int top, COLORREF color) override;
+  void Line(int x1, int y1, int x2, int y2, const Pen& pen) override;
+  void RoundRect(int left, int top, int right, int bottom, int ew, int eh, const Pen& pen) override;
+  void SetFont(const FontSpec& font) override;
+  void SetTextColor(COLORREF color) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
+  void DrawDib(const CDib& dib, int x, int y, int width, int height) override;
+
+ private:
+  QPainter& m_painter;
+  PaintCache& m_cache;
+  // Surface units (with y turned downward) onto the device.
+  QTransform m_units;
+  const ResolvedFont* m_font;
+  QColor m_textColor = Qt::black;
+};
+
+}  // namespace carteo

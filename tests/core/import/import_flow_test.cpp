@@ -1,0 +1,304 @@
+#include "import/import_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/memory_profile.h"
+#include "import_test_support.h"
+
+namespace carteo {
+namespace {
+
+using testing::Records;
+
+// The dialog side, scripted: what the user picks, and a log of everything the flow does.
+class ScriptedPort : public ImportPort {
+ public:
+  std::optional<ImportOptions> optionsResult;  // nothing: the values passed in come back
+  std::optional<ChosenFile> choice;
+  std::map<std::string, std::string> files;  // path -> contents; other paths can't be opened
+  std::vector<std::string> events;
+  std::vector<FileRequest> requests;
+  std::vector<std::string> requestedDirectories;
+  CCarteoApp* app = nullptr;
+
+  ImportOptions RunOptionsDialog(const ImportOptions& initial) override {
+    events.push_back("options");
+    EXPECT_EQ(initial.m_sentChoice, 'N');
+    EXPECT_EQ(initial.m_year, 2000);
+    EXPECT_EQ(initial.m_rangeTo, 1000);
+    return optionsResult.value_or(initial);
+  }
+  std::optional<ChosenFile> ChooseFile(const FileRequest& request) override {
+    events.push_back("choose");
+    requests.push_back(request);
+    requestedDirectories.emplace_back(request.initialDirectory);
+    return choice;
+  }
+  std::unique_ptr<ByteReader> OpenFile(const ChosenFile& file) override {
+    events.push_back("open");
+    const auto it = files.find(file.path);
+    if (it == files.end()) return nullptr;
+    return std::make_unique<LoggedReader>(it->second, events);
+  }
+  void SaveSettings() override {
+    events.push_back("save");
+    app->SaveSettings();
+  }
+  void SetText(std::string_view text) override { events.push_back("count: " + std::string(text)); }
+  void Show(std::string_view text) override { events.push_back("message: " + std::string(text)); }
+
+ private:
+  // Notes when the file is closed.
+  class LoggedReader : public MemoryReader {
+   public:
+    LoggedReader(std::string_view data, std::vector<std::string>& events)
+        : MemoryReader(data), events_(events) {}
+    ~LoggedReader() override { events_.push_back("closed"); }
+
+   private:
+    std::vector<std::string>& events_;
+  };
+};
+
+class ImportFlowTest : public ::testing::Test {
+ protected:
+  ImportFlowTest() : app(profile) { port.app = &app; }
+
+  void Choose(const std::string& path, const std::string& title, const std::string& contents) {
+    port.choice = ChosenFile{path, title};
+    port.files[path] = contents;
+  }
+
+  MemoryProfile profile;
+  CCarteoApp app;
+  ScriptedPort port;
+};
+
+constexpr const char* kYPLogHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
+
+TEST_F(ImportFlowTest, CancelledFileChoiceChangesNothing) {
+  CopyText(app.DirectoryADI, "/logs/old");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCancelled);
+  EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose"}));
+  EXPECT_EQ(port.requestedDirectories, std::vector<std::string>{"/logs/old"});
+  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs/old");
+  EXPECT_TRUE(profile.writes().empty());
+  EXPECT_EQ(app.qsos.Count(), 0);
+}
+
+TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
+  port.choice = ChosenFile{"/logs/2002/missing.adi", "missing.adi"};
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kNotOpened);
+  EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose",
+                                                   "count: /logs/2002/missing.adi", "open"}));
+  EXPECT_EQ(TextOf(app.DirectoryADI), "");
+}
+
+TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTwo) {
+  Choose("/logs/2002/day.adi", "day.adi", "<EOH><CALL:2>K1<EOR><CALL:2>K1<EOR>");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose", "count: /logs/2002/day.adi",
+                                                   "open", "save", "count: 1 QSOs in memory.",
+                                                   "count: 2 QSOs in memory.", "closed",
+                                                   "count:   1 QSOs in memory"}));
+  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs/2002");
+  const auto* saved = profile.Find("Settings", "DirectoryADI");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::get<std::string>(*saved), "/logs/2002");
+  EXPECT_EQ(app.qsos.Count(), 1);
+
+  // The next ADIF file dialog starts there.
+  port.events.clear();
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(port.requestedDirectories.back(), "/logs/2002");
+}
+
+TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
+  struct Case {
+    ImportFormat format;
+    const char* filterList;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {ImportFormat::kAdif, "ADIF Files (*.adi,*.adf)|*.adi;*.adf|All Files (*.*)|*.*||", "adi"},
+      {ImportFormat::kYPLogLabel,
+       "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||", "txt"},
+      {ImportFormat::kTRLabel,
+       "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||", "txt"},
+      {ImportFormat::kLogEqf, "Log-EQF Log Files (*.log)|*.log|All Files (*.*)|*.*||", "log"},
+  };
+  for (const Case& c : cases) {
+    port.requests.clear();
+    RunImport(c.format, app, port);
+    ASSERT_EQ(port.requests.size(), 1u);
+    EXPECT_EQ(port.requests[0].filterList, c.filterList);
+    EXPECT_EQ(port.requests[0].defaultExtension, c.extension);
+  }
+}
+
+TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
+  struct Case {
+    ImportFormat format;
+    char (CCarteoApp::*directory)[256];
+    const char* key;
+  };
+  const Case cases[] = {
+      {ImportFormat::kAdif, &CCarteoApp::DirectoryADI, "DirectoryADI"},
+      {ImportFormat::kYPLogLabel, &CCarteoApp::DirectoryYPLog, "DirectoryYPLog"},
+      {ImportFormat::kTRLabel, &CCarteoApp::DirectoryTR, "DirectoryTR"},
+      {ImportFormat::kLogEqf, &CCarteoApp::DirectoryEQF, "DirectoryEQF"},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = std::string("/in/") + c.key;
+    Choose(folder + "/f.txt", "f.txt", std::string(kYPLogHeader) + "\n");
+    RunImport(c.format, app, port);
+    EXPECT_EQ(TextOf(app.*c.directory), folder) << c.key;
+    const auto* saved = profile.Find("Settings", c.key);
+    ASSERT_TRUE(saved) << c.key;
+    EXPECT_EQ(std::get<std::string>(*saved), folder) << c.key;
+  }
+}
+
+TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
+  app.qsos.Append({"K1", "", "", "", "", ""});
+  app.qsos.Append({"K1", "", "", "", "", ""});
+  Choose("/logs/bad.adi", "bad.adi", "not an ADIF file");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kFailed);
+  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs");
+  EXPECT_EQ(port.events.back(), "closed");
+  EXPECT_EQ(port.events[port.events.size() - 2], "message: Invalid ADIF file (1)");
+  EXPECT_EQ(app.qsos.Count(), 2) << "no trailing-duplicate check after a message";
+}
+
+TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
+  CopyText(app.DirectoryYPLog, "/before");
+  Choose("/logs/labels.txt", "labels.txt", "CALL,Name\n");
+  EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app, port), ImportOutcome::kFailed);
+  EXPECT_EQ(TextOf(app.DirectoryYPLog), "/before");
+  EXPECT_EQ(port.events,
+            (std::vector<std::string>{"choose", "count: /logs/labels.txt", "open",
+                                      "message: File is not a YPLog label file.", "closed"}));
+  EXPECT_TRUE(profile.writes().empty());
+}
+
+TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLines) {
+  const std::string lines = std::string(kYPLogHeader) +
+                            "\n\"A1\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
+                            "\"B2\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
+                            "\"C3\",\"\",\"\",\"\",\"\",\"\",\"\"";
+  for (const char* end : {"\n", ""}) {
+    app.qsos.Clear();
+    port.events.clear();
+    Choose("/y/l.txt", "l.txt", lines + end);
+    EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app, port), ImportOutcome::kCompleted);
+    EXPECT_EQ(app.qsos.Count(), 3) << "end \"" << end << "\"";
+    if (*end) {
+      EXPECT_EQ(port.events.back(), "count:   3 QSOs in file.");
+    }
+  }
+}
+
+TEST_F(ImportFlowTest, TRHasNoTrailingDuplicateCheck) {
+  const std::string label = " To: K1\nx\n Confirming 20CW QSO at 1\n on d Your RST was 5\n";
+  Choose("/t/l.txt", "l.txt", label + label);
+  EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(app.qsos.Count(), 2);
+  EXPECT_EQ(port.events.back(), "closed");
+}
+
+TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
+  ImportOptions cancelled = ImportOptions::AdifInitial();
+  cancelled.ClickSent(kSentP);
+  port.optionsResult = cancelled;
+  Choose("/a/f.adi", "f.adi",
+         "<EOH><CALL:1>A<QSL_SENT:1>N<EOR><CALL:1>B<QSL_SENT:1>P<EOR><CALL:1>C<QSL_SENT:1>P<EOR>");
+  RunImport(ImportFormat::kAdif, app, port);
+  EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"B||| | |", "C||| | |"}));
+}
+
+TEST_F(ImportFlowTest, ImportingTheSameFileTwiceAppendsTwice) {
+  Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR>");
+  RunImport(ImportFormat::kAdif, app, port);
+  RunImport(ImportFormat::kAdif, app, port);
+  EXPECT_EQ(app.qsos.Count(), 4);
+}
+
+TEST_F(ImportFlowTest, AFullListStoresNothing) {
+  testing::FillList(app.qsos, 1000);
+  for (ImportFormat format : {ImportFormat::kAdif, ImportFormat::kYPLogLabel,
+                              ImportFormat::kTRLabel, ImportFormat::kLogEqf}) {
+    Choose("/a/f", "f", std::string(kYPLogHeader) + "\n\"X\"\n <CALL:1>X<EOR>\n To: X\n");
+    RunImport(format, app, port);
+    EXPECT_EQ(app.qsos.Count(), 1000);
+  }
+}
+
+TEST(RememberDirectory, CutsThePathInFrontOfTheTitle) {
+  struct Case {
+    const char* path;
+    const char* title;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"C:\\Logs\\2002\\may.adi", "may.adi", "C:\\Logs\\2002"},
+      {"D:\\name.adi", "name.adi", "D:"},
+      {"/home/op/logs/may.adi", "may.adi", "/home/op/logs"},
+      {"/may.adi", "may.adi", ""},
+      {"may.adi", "may.adi", ""},
+  };
+  for (const Case& c : cases) {
+    char setting[256] = "old";
+    EXPECT_TRUE(RememberDirectory(setting, {c.path, c.title})) << c.path;
+    EXPECT_EQ(TextOf(setting), c.folder) << c.path;
+  }
+}
+
+TEST(RememberDirectory, AFolderLongerThanTheSettingIsNotRemembered) {
+  const std::string folder255 = "/" + std::string(254, 'd');
+  const std::string folder256 = "/" + std::string(255, 'd');
+  char setting[256] = "old";
+  EXPECT_TRUE(RememberDirectory(setting, {folder255 + "/f.adi", "f.adi"}));
+  EXPECT_EQ(TextOf(setting), folder255);
+  EXPECT_FALSE(RememberDirectory(setting, {folder256 + "/f.adi", "f.adi"}));
+  EXPECT_EQ(TextOf(setting), folder255);
+}
+
+TEST(DropTrailingDuplicate, ComparesTheLastTwoRecordsOnce) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> calls;
+    int count;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0},
+      {"one", {"A"}, 1},
+      {"last two equal", {"A", "B", "B"}, 2},
+      {"three equal: only one removed", {"B", "B", "B"}, 2},
+      {"different", {"A", "B"}, 2},
+  };
+  for (const Case& c : cases) {
+    QSOList list;
+    for (const std::string& call : c.calls) list.Append({call, "d", "t", "f m", " ", "599"});
+    RecordingProgress progress;
+    DropTrailingDuplicate(list, progress, CountWording::kInFile);
+    EXPECT_EQ(list.Count(), c.count) << c.name;
+    const bool dropped = c.count < static_cast<int>(c.calls.size());
+    EXPECT_EQ(progress.texts.size(), dropped ? 1u : 0u) << c.name;
+    if (dropped) {
+      EXPECT_EQ(progress.texts[0], "  " + std::to_string(c.count) + " QSOs in file.");
+    }
+  }
+  QSOList list;
+  list.Append({"A", "d", "t", "f m", " ", "599"});
+  list.Append({"A", "d", "t", "f m", "", "599"});
+  RecordingProgress progress;
+  DropTrailingDuplicate(list, progress, CountWording::kInMemoryPadded);
+  EXPECT_EQ(list.Count(), 2) << "one blank of power is not an empty power";
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,225 @@
+#include "import/import_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace carteo {
+namespace {
+
+struct Rec {
+  char sent;
+  const char* date;
+};
+
+// Which records of `recs` the filter keeps, as indices.
+std::vector<int> Kept(ImportFilter filter, const std::vector<Rec>& recs) {
+  std::vector<int> kept;
+  for (int i = 0; i < static_cast<int>(recs.size()); ++i) {
+    if (filter.Accept(recs[i].sent, recs[i].date)) kept.push_back(i);
+  }
+  return kept;
+}
+
+TEST(ImportFilter, QslSentChoice) {
+  const std::vector<Rec> recs = {{'N', ""}, {'P', ""}, {'Y', ""}, {'n', ""}, {'p', ""}};
+  ImportFilter f;
+  f.sentChoice = 'N';
+  EXPECT_EQ(Kept(f, recs), (std::vector<int>{0})) << "case matters: n is not N";
+  f.sentChoice = 'P';
+  EXPECT_EQ(Kept(f, recs), (std::vector<int>{1}));
+  f.sentChoice = '*';
+  EXPECT_EQ(Kept(f, recs), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(ImportFilter, DateTestComparesTheLeadingNumber) {
+  ImportFilter f;
+  f.dateOn = true;
+  f.minDate = 20020315;
+  const std::vector<Rec> recs = {{'N', "20020315"},  {'N', "20020314"},  {'N', ""},
+                                 {'N', " 20021231"}, {'N', "20030101x"}, {'N', "abc"}};
+  EXPECT_EQ(Kept(f, recs), (std::vector<int>{0, 3, 4}));
+}
+
+TEST(ImportFilter, RangeCountsOnlyRecordsThatPassedTheOtherTests) {
+  ImportFilter f;
+  f.sentChoice = 'N';
+  f.rangeOn = true;
+  f.first = 4;  // the 5th to the 7th
+  f.last = 6;
+  std::vector<Rec> recs;
+  for (int i = 0; i < 12; ++i) recs.push_back({i % 2 ? 'Y' : 'N', ""});
+  // The N records are 0, 2, 4, ...; the 5th, 6th and 7th of them are 8, 10 and 12 (missing).
+  EXPECT_EQ(Kept(f, recs), (std::vector<int>{8, 10}));
+}
+
+TEST(ImportOptions, DialogOpensWithTheAdifImportersValues) {
+  const ImportOptionsControls c = ImportOptions::AdifInitial().ToControls();
+  EXPECT_TRUE(c.sentN);
+  EXPECT_FALSE(c.sentP);
+  EXPECT_FALSE(c.sentAny);
+  EXPECT_FALSE(c.dateOn);
+  EXPECT_FALSE(c.rangeOn);
+  EXPECT_FALSE(c.dateEditsEnabled);
+  EXPECT_FALSE(c.rangeEditsEnabled);
+  EXPECT_EQ(c.year, "2000");
+  EXPECT_EQ(c.month, "1");
+  EXPECT_EQ(c.day, "1");
+  EXPECT_EQ(c.rangeFrom, "1");
+  EXPECT_EQ(c.rangeTo, "1000");
+}
+
+TEST(ImportOptions, ConstructorValuesShowAny) {
+  const ImportOptions o;
+  EXPECT_EQ(o.m_sentChoice, '*');
+  const ImportOptionsControls c = o.ToControls();
+  EXPECT_TRUE(c.sentAny);
+  EXPECT_EQ(c.day, "0");
+}
+
+TEST(ImportOptions, EnablingRulesFollowTheCheckBoxes) {
+  ImportOptionsControls c = ImportOptions::AdifInitial().ToControls();
+  c.dateOn = true;
+  c.ApplyEnablingRules();
+  EXPECT_TRUE(c.dateEditsEnabled);
+  EXPECT_FALSE(c.rangeEditsEnabled);
+  c.dateOn = false;
+  c.rangeOn = true;
+  c.ApplyEnablingRules();
+  EXPECT_FALSE(c.dateEditsEnabled);
+  EXPECT_TRUE(c.rangeEditsEnabled);
+}
+
+TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
+  struct Case {
+    const char* name;
+    void (*edit)(ImportOptionsControls&);
+    const char* message;  // nullptr: accepted
+    int control;
+  };
+  const Case cases[] = {
+      {"defaults", [](ImportOptionsControls&) {}, nullptr, 0},
+      {"day 0", [](ImportOptionsControls& c) { c.day = "0"; },
+       "Please enter an integer between 1 and 31.", kDayEdit},
+      {"day 32", [](ImportOptionsControls& c) { c.day = "32"; },
+       "Please enter an integer between 1 and 31.", kDayEdit},
+      {"day 31", [](ImportOptionsControls& c) { c.day = "31"; }, nullptr, 0},
+      {"month 13", [](ImportOptionsControls& c) { c.month = "13"; },
+       "Please enter an integer between 1 and 12.", kMonthEdit},
+      {"year 1979", [](ImportOptionsControls& c) { c.year = "1979"; },
+       "Please enter an integer between 1980 and 2010.", kYearEdit},
+      {"year 2011", [](ImportOptionsControls& c) { c.year = "2011"; },
+       "Please enter an integer between 1980 and 2010.", kYearEdit},
+      {"empty day", [](ImportOptionsControls& c) { c.day = ""; }, "Please enter an integer.",
+       kDayEdit},
+      {"letters", [](ImportOptionsControls& c) { c.month = "1a"; }, "Please enter an integer.",
+       kMonthEdit},
+      {"blanks around", [](ImportOptionsControls& c) { c.day = " 7 "; }, nullptr, 0},
+      {"range start 0", [](ImportOptionsControls& c) { c.rangeFrom = "0"; },
+       "Please enter an integer between 1 and 99999.", kRangeFromEdit},
+      {"range start 100000", [](ImportOptionsControls& c) { c.rangeFrom = "100000"; },
+       "Please enter an integer between 1 and 99999.", kRangeFromEdit},
+      {"range 10 to 1009",
+       [](ImportOptionsControls& c) {
+         c.rangeFrom = "10";
+         c.rangeTo = "1009";
+       },
+       nullptr, 0},
+      {"range 10 to 1010",
+       [](ImportOptionsControls& c) {
+         c.rangeFrom = "10";
+         c.rangeTo = "1010";
+       },
+       "Please enter an integer between 10 and 1009.", kRangeToEdit},
+      {"range end below start",
+       [](ImportOptionsControls& c) {
+         c.rangeFrom = "10";
+         c.rangeTo = "9";
+       },
+       "Please enter an integer between 10 and 1009.", kRangeToEdit},
+      {"first refused field wins",
+       [](ImportOptionsControls& c) {
+         c.year = "1900";
+         c.day = "40";
+       },
+       "Please enter an integer between 1 and 31.", kDayEdit},
+  };
+  for (const Case& c : cases) {
+    ImportOptions o = ImportOptions::AdifInitial();
+    ImportOptionsControls controls = o.ToControls();
+    c.edit(controls);
+    const auto error = o.FromControls(controls);
+    if (c.message == nullptr) {
+      EXPECT_FALSE(error) << c.name << ": " << error->message;
+    } else {
+      ASSERT_TRUE(error) << c.name;
+      EXPECT_EQ(error->message, c.message) << c.name;
+      EXPECT_EQ(error->control, c.control) << c.name;
+    }
+  }
+}
+
+TEST(ImportOptions, OkCopiesEveryValue) {
+  ImportOptions o = ImportOptions::AdifInitial();
+  ImportOptionsControls c = o.ToControls();
+  c.year = "2002";
+  c.month = "3";
+  c.day = "15";
+  c.dateOn = true;
+  c.rangeOn = true;
+  c.rangeFrom = "5";
+  c.rangeTo = "7";
+  o.ClickSent(kSentP);
+  ASSERT_FALSE(o.FromControls(c));
+  EXPECT_EQ(o.m_year, 2002);
+  EXPECT_EQ(o.m_month, 3);
+  EXPECT_EQ(o.m_day, 15);
+  EXPECT_EQ(o.m_dateOn, 1);
+  EXPECT_EQ(o.m_rangeOn, 1);
+  EXPECT_EQ(o.m_rangeFrom, 5);
+  EXPECT_EQ(o.m_rangeTo, 7);
+  EXPECT_EQ(o.m_sentChoice, 'P');
+  const ImportFilter f = o.MakeFilter();
+  EXPECT_EQ(f.sentChoice, 'P');
+  EXPECT_TRUE(f.dateOn);
+  EXPECT_EQ(f.minDate, 20020315);
+  EXPECT_TRUE(f.rangeOn);
+  EXPECT_EQ(f.first, 4);
+  EXPECT_EQ(f.last, 6);
+  EXPECT_EQ(f.passed, 0);
+}
+
+// Cancel copies nothing from the controls, but a radio button click has already set the choice.
+TEST(ImportOptions, CancelKeepsValuesPassedInButTheClickedChoice) {
+  const ImportOptions initial = ImportOptions::AdifInitial();
+  ImportOptions o = initial;
+  ImportOptionsControls c = o.ToControls();
+  c.dateOn = true;
+  c.year = "2002";
+  o.ClickSent(kSentP);
+  // A refused OK before the Cancel changes nothing either.
+  c.rangeOn = true;
+  c.rangeTo = "5000";
+  EXPECT_TRUE(o.FromControls(c));
+  const ImportFilter f = o.MakeFilter();
+  EXPECT_EQ(f.sentChoice, 'P');
+  EXPECT_FALSE(f.dateOn);
+  EXPECT_FALSE(f.rangeOn);
+  EXPECT_EQ(o.m_year, initial.m_year);
+  EXPECT_EQ(o.m_rangeTo, initial.m_rangeTo);
+}
+
+TEST(ImportOptions, RadioClicksSetTheChoiceAtOnce) {
+  ImportOptions o = ImportOptions::AdifInitial();
+  o.ClickSent(kSentAny);
+  EXPECT_EQ(o.m_sentChoice, '*');
+  EXPECT_TRUE(o.ToControls().sentAny);
+  o.ClickSent(kSentP);
+  EXPECT_EQ(o.m_sentChoice, 'P');
+  o.ClickSent(kSentN);
+  EXPECT_EQ(o.m_sentChoice, 'N');
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the import tests: texts of the list's records, fixture files, a source over memory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qso/qso_list.h"
+#include "util/atomic_file.h"
+#include "util/fixed_text.h"
+
+namespace carteo::testing {
+
+// A record's six texts joined by '|', easy to compare and to read in a failure.
+inline std::string RecordLine(const QSORecord& r) {
+  std::string s(TextOf(r.call));
+  for (std::string_view t :
+       {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {
+    s += '|';
+    s += t;
+  }
+  return s;
+}
+
+inline std::vector<std::string> Records(const QSOList& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.Count(); ++i) out.push_back(RecordLine(*list.At(i)));
+  return out;
+}
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(CARTEO_TEST_DATA) + "/import/" + name;
+}
+
+inline std::string Fixture(const std::string& name) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(FixturePath(name), bytes, 1 << 20)) << name;
+  return bytes;
+}
+
+// Fills the list with `n` distinct records.
+inline void FillList(QSOList& list, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::string call = "OLD" + std::to_string(i);
+    list.Append({call, "1-Jan-02", "00:00", "14.000 CW", " ", "599"});
+  }
+}
+
+}  // namespace carteo::testing

@@ -1,0 +1,159 @@
+#include "import/yplog_importer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import_test_support.h"
+
+namespace carteo {
+namespace {
+
+using testing::Fixture;
+using testing::Records;
+
+constexpr const char* kHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
+
+struct Result {
+  bool accepted = false;
+  std::vector<std::string> records;
+  std::vector<std::string> messages;
+  std::vector<std::string> counts;
+};
+
+// Reads the header and, when it passes, the labels, as the import flow does.
+Result Import(std::string_view data, QSOList* into = nullptr) {
+  QSOList local;
+  QSOList& list = into ? *into : local;
+  MemoryReader in(data);
+  ImportTextSource source(in);
+  RecordingProgress progress;
+  RecordingMessages messages;
+  Result r;
+  std::string line;
+  r.accepted = ReadYPLogLabelHeader(source, line, messages);
+  if (r.accepted) ImportYPLogLabels(source, line, list, progress);
+  r.records = Records(list);
+  r.messages = messages.texts;
+  r.counts = progress.texts;
+  return r;
+}
+
+TEST(IsYPLogLabelHeader, WantsTheSevenColumnNamesInTheirCase) {
+  EXPECT_TRUE(IsYPLogLabelHeader(kHeader));
+  EXPECT_TRUE(IsYPLogLabelHeader(std::string(kHeader) + ",\"QTH\"\n"));
+  EXPECT_FALSE(IsYPLogLabelHeader(R"("Call","Name","Date","Time","Freq","Mode","RST")"));
+  EXPECT_FALSE(IsYPLogLabelHeader(R"("CALL","Name","Date","Time","Freq","Mode","RS")"));
+  EXPECT_FALSE(IsYPLogLabelHeader(""));
+}
+
+TEST(ReadQuotedField, PositionalRule) {
+  struct Case {
+    const char* name;
+    const char* line;
+    std::vector<std::string> fields;  // seven fields read one after the other
+  };
+  const Case cases[] = {
+      {"quoted fields",
+       R"("K1ABC","Bob","2002/03/15","1234","14.025","CW","599")",
+       {"K1ABC", "Bob", "2002/03/15", "1234", "14.025", "CW", "599"}},
+      {"a call without quotes keeps its comma",
+       R"(K1ABC,"Bob","2002/03/15","1234","14.025","CW","599")",
+       {"K1ABC,", "Bob", "2002/03/15", "1234", "14.025", "CW", "599"}},
+      {"a blank after each comma shifts the fields",
+       R"("K1ABC", "Bob", "2002/03/15", "1234", "14.025", "CW", "599")",
+       {"K1ABC", " ", "Bob", " ", "2002/03/15", " ", "1234"}},
+      {"no closing quote runs to the end", R"("K1ABC","Bob)", {"K1ABC", "Bob", "", "", "", "", ""}},
+      {"empty line", "", {"", "", "", "", "", "", ""}},
+      {"empty fields", R"("","","","","","","")", {"", "", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> fields(7);
+    std::size_t p = 0;
+    for (std::string& f : fields) p = ReadQuotedField(c.line, p, f);
+    EXPECT_EQ(fields, c.fields) << c.name;
+  }
+}
+
+TEST(ImportYPLogLabels, LinesBecomeQsos) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"slashed date", R"("K1ABC","Bob","2002/03/15","1234","14.025","CW","599")",
+       "K1ABC|15-Mar-02|1234|14.025 CW| |599"},
+      {"date as written", R"("K1ABC","Bob","03/15/2002","12:34","14.025","CW","599")",
+       "K1ABC|03/15/2002|12:34|14.025 CW| |599"},
+      {"empty mode leaves a trailing blank", R"("K1ABC","Bob","20020315","1234","14.025","","599")",
+       "K1ABC|15-Mar-02|1234|14.025 | |599"},
+      {"call of 25 cut to 19", R"("ABCDEFGHIJKLMNOPQRSTUVWXY","","","","","","")",
+       "ABCDEFGHIJKLMNOPQRS||| | |"},
+      {"the date is cut to 19 before it is converted",
+       R"("K1","","2002-03-000000000015","","","","")", "K1|1-Mar-02|| | |"},
+      {"an empty line", "", "||| | |"},
+      {"a call without quotes", R"(K1ABC,"Bob","2002/03/15","1234","14.025","CW","599")",
+       "K1ABC,|15-Mar-02|1234|14.025 CW| |599"},
+      {"a blank after each comma", R"("K1ABC", "Bob", "2002/03/15", "1234", "14.025", "CW", "599")",
+       "K1ABC|Bob| |2002/03/15  | |1234"},
+  };
+  for (const Case& c : cases) {
+    // A line after it, so that the line is in the middle of the file.
+    const Result r = Import(std::string(kHeader) + "\n" + c.line + "\n\"Z\"");
+    EXPECT_EQ(r.records, (std::vector<std::string>{c.stored, "Z||| | |"})) << c.name;
+    EXPECT_EQ(r.counts, (std::vector<std::string>{"  1 QSOs in file.", "  2 QSOs in file."}))
+        << c.name;
+  }
+}
+
+TEST(ImportYPLogLabels, Fixtures) {
+  const std::vector<std::string> three = {"K1ABC|15-Mar-02|1234|14.025 CW| |599",
+                                          "W1AW|16-Mar-02|0905|7.040 SSB| |59",
+                                          "DL1XY|17-Mar-02|2359|21.010 CW| |579"};
+  struct Case {
+    const char* file;
+    std::vector<std::string> records;  // before the trailing-duplicate check
+    std::vector<std::string> messages;
+  };
+  std::vector<std::string> threeAndCopy = three;
+  threeAndCopy.push_back(three.back());
+  std::vector<std::string> fourAndCopy = threeAndCopy;
+  fourAndCopy.push_back(three.back());
+  const Case cases[] = {
+      // The last line of a file ending with a line feed is handled twice.
+      {"yplog_crlf.txt", threeAndCopy, {}},
+      {"yplog_lf_no_final_lf.txt", three, {}},
+      {"yplog_same_last_two_lf.txt", fourAndCopy, {}},
+      {"yplog_same_last_two_no_final_lf.txt", threeAndCopy, {}},
+      {"yplog_header_only.txt", {}, {}},
+      {"yplog_not_a_header.txt", {}, {"File is not a YPLog label file."}},
+  };
+  for (const Case& c : cases) {
+    const Result r = Import(Fixture(c.file));
+    EXPECT_EQ(r.records, c.records) << c.file;
+    EXPECT_EQ(r.messages, c.messages) << c.file;
+    EXPECT_EQ(r.accepted, c.messages.empty()) << c.file;
+  }
+}
+
+TEST(ImportYPLogLabels, HeaderOnlyAndEmptyFiles) {
+  EXPECT_TRUE(Import(kHeader).records.empty());
+  EXPECT_TRUE(Import(std::string(kHeader) + "\r\n").records.empty());
+  EXPECT_EQ(Import("").messages, std::vector<std::string>{"File is not a YPLog label file."});
+}
+
+TEST(ImportYPLogLabels, StopsAtAFullList) {
+  std::string data = std::string(kHeader) + "\n";
+  for (int i = 0; i < 50; ++i)
+    data += "\"K" + std::to_string(i) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
+  QSOList list;
+  testing::FillList(list, 990);
+  Import(data, &list);
+  EXPECT_EQ(list.Count(), 1000);
+  EXPECT_EQ(testing::RecordLine(*list.At(999)), "K9||| | |");
+}
+
+}  // namespace
+}  // namespace carteo

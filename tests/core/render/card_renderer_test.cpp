@@ -1,0 +1,368 @@
+#include "render/card_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render_fixture.h"
+#include "util/byte_stream.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+namespace {
+
+struct Seg {
+  int x1, y1, x2, y2;
+  friend bool operator==(const Seg&, const Seg&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const Seg& s) {
+    return o << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+  }
+};
+
+std::vector<Seg> Lines(const RecordingSurface& s, const Pen& pen) {
+  std::vector<Seg> out;
+  for (const DrawnCall& c : s.Of(DrawnCall::kLine)) {
+    if (c.pen == pen) out.push_back({c.a, c.b, c.c, c.d});
+  }
+  return out;
+}
+
+const Pen kStock = {0, 0};
+const Pen kRule = {0, 1};
+
+class CardRendererTest : public RenderTest {
+ protected:
+  // Draws the card at (100, -400) the way a page does, with the QSO at `qso` when it is 0 or more.
+  RecordingSurface Draw(int qso = -1) {
+    CardRenderer r(app);
+    r.MakeCardFonts(doc);
+    r.SetDefaultColumns();
+    if (qso >= 0) r.SetBlockColumns(qso);
+    RecordingSurface s;
+    r.DrawCard(s, doc, 100, -400);
+    if (qso >= 0) r.DrawQsoData(s, doc, 100, -400, qso);
+    r.ReleaseCardFonts();
+    return s;
+  }
+};
+
+TEST(FontHeight, PointsBecomeUnitsTruncated) {
+  const struct {
+    int points, units;
+  } cases[] = {{12, 16},
+               {14, 19},
+               {120, 166},
+               {1, 1},
+               {0, 0},
+               {-14, -19},
+               {2147483647, 2147483647},
+               {-2147483647 - 1, -2147483647 - 1}};
+  for (const auto& c : cases) EXPECT_EQ(FontHeight(c.points), c.units) << c.points << " points";
+}
+
+TEST_F(CardRendererTest, MakesTheSevenFontsAndReleasesThem) {
+  CopyText(app.qsoFontFace, "Courier New");
+  app.qsoFontSize = 10;
+  app.qsoFontWeight = 700;
+  app.qsoFontItalic = 0x100;  // only the low byte counts
+  doc.m_addrStyle.italic = 1;
+  doc.m_extraStyle.weight = 123;
+  CardRenderer r(app);
+  r.MakeCardFonts(doc);
+  EXPECT_EQ(r.m_fontCall, (FontSpec{"Courier New", 166, 800, false, 0}));
+  EXPECT_EQ(r.m_fontAddr, (FontSpec{"Times New Roman", 19, 400, true, kFamilyRoman}));
+  EXPECT_EQ(r.m_fontBlock, (FontSpec{"Arial", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(r.m_font73, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(r.m_fontPseTnx, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(r.m_fontExtra, (FontSpec{"Times New Roman", 19, 123, false, kFamilyRoman}));
+  EXPECT_EQ(r.m_fontQso, (FontSpec{"Courier New", 13, 700, false, kFamilyRoman}));
+  r.ReleaseCardFonts();
+  EXPECT_FALSE(r.m_fontCall || r.m_fontAddr || r.m_fontBlock || r.m_font73 || r.m_fontPseTnx ||
+               r.m_fontExtra || r.m_fontQso);
+}
+
+TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
+  AddQsos(1, " ");
+  AddQsos(1, "");
+  AddQsos(1, "  ");
+  CardRenderer r(app);
+  const struct {
+    int index;
+    BlockColumns want;
+    const char* name;
+  } cases[] = {{0, kFiveColumns, "one blank"},
+               {1, kSixColumns, "empty"},
+               {2, kSixColumns, "two blanks"},
+               {3, kSixColumns, "past the list"},
+               {-1, kSixColumns, "negative index"}};
+  for (const auto& c : cases) {
+    r.SetBlockColumns(c.index);
+    EXPECT_EQ(r.m_columns, c.want) << c.name;
+  }
+  r.SetBlockColumns(0);
+  r.SetDefaultColumns();
+  EXPECT_EQ(r.m_columns, kSixColumns);
+}
+
+TEST_F(CardRendererTest, DefaultCardGeometry) {
+  const RecordingSurface s = Draw();
+  // The card's fill comes first, then its outline; the block's fill is the second fill.
+  const auto fills = s.Of(DrawnCall::kFill);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(std::vector<int>({fills[0].a, fills[0].b, fills[0].c, fills[0].d}),
+            std::vector<int>({100, -400, 650, -50}));
+  EXPECT_EQ(fills[0].color, 0x00FFF0E0u);
+  EXPECT_EQ(std::vector<int>({fills[1].a, fills[1].b, fills[1].c, fills[1].d}),
+            std::vector<int>({125, -350, 625, -270}));
+  EXPECT_EQ(fills[1].color, 0x00F0FFFFu);
+  EXPECT_EQ(s.calls[1].kind, DrawnCall::kLine);
+  EXPECT_EQ(Lines(s, kStock), (std::vector<Seg>{{100, -400, 650, -400},
+                                                {650, -400, 650, -50},
+                                                {650, -50, 100, -50},
+                                                {100, -50, 100, -400}}));
+  // Border, middle line at -310, then the column lines at 110, 190, 250, 380 and 435.
+  EXPECT_EQ(Lines(s, kRule), (std::vector<Seg>{{125, -350, 625, -350},
+                                               {625, -350, 625, -270},
+                                               {625, -270, 125, -270},
+                                               {125, -270, 125, -350},
+                                               {125, -310, 625, -310},
+                                               {235, -350, 235, -270},
+                                               {315, -350, 315, -270},
+                                               {375, -350, 375, -270},
+                                               {505, -350, 505, -270},
+                                               {560, -350, 560, -270}}));
+  EXPECT_TRUE(s.Of(DrawnCall::kRoundRect).empty());
+  EXPECT_TRUE(s.Of(DrawnCall::kDib).empty());
+
+  struct Want {
+    const char* text;
+    int x, y;
+    COLORREF color;
+    int height;
+  } texts[] = {
+      {"N0CALL", 118, -100, 0x80, 166},
+      {"Chris Q Sample", 500, -60, 0x800000, 19},
+      {"123 E. Main St.", 500, -79, 0x800000, 19},
+      {"Normal, IL 12345", 500, -98, 0x800000, 19},
+      {"", 500, -117, 0x800000, 19},  // an empty fourth line is written empty in its place
+      // Captions in the upper row (by + 35 to by + 75), 8 units a character.
+      {"Confirming", 140, -275, 0, 16},
+      {"QSO with", 148, -291, 0, 16},
+      {"Date (Z)", 243, -287, 0, 16},
+      {"UTC", 333, -287, 0, 16},
+      {"Freq/2XMode", 396, -287, 0, 16},
+      {"Pwr", 520, -275, 0, 16},
+      {"Out", 520, -291, 0, 16},
+      {"Report", 568, -287, 0, 16},
+      {"73,", 130, -370, 0, 16},
+      {"Tnx  QSL  Pse", 540, -370, 0, 16},
+  };
+  const auto drawn = s.Of(DrawnCall::kText);
+  ASSERT_EQ(drawn.size(), std::size(texts));
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const Want& w = texts[i];
+    EXPECT_EQ(drawn[i].text, w.text) << i;
+    EXPECT_EQ(drawn[i].a, w.x) << w.text;
+    EXPECT_EQ(drawn[i].b, w.y) << w.text;
+    EXPECT_EQ(drawn[i].color, w.color) << w.text;
+    EXPECT_EQ(drawn[i].font.height, w.height) << w.text;
+  }
+}
+
+TEST_F(CardRendererTest, CentredTextsMoveLeftByHalfTheirWidth) {
+  CopyText(doc.m_call, "K1");  // 2 x 83 = 166 units wide
+  doc.m_callPos = {275, 300};
+  doc.m_callCentered = 1;
+  CopyText(doc.m_extras[0].text, "abc");  // 3 x 9 = 27 wide, half is 13
+  CopyText(doc.m_extras[1].text, "left");
+  doc.m_extras[1].centered = 0;
+  doc.m_extras[1].pos = {-40, 400};  // outside the card: drawn where it falls
+  doc.m_extras[2].pos = {0, 0};      // empty text: nothing, whatever its place
+  const RecordingSurface s = Draw();
+  ASSERT_EQ(s.Texts("K1").size(), 1u);
+  EXPECT_EQ(s.Texts("K1")[0].a, 100 + 192);
+  ASSERT_EQ(s.Texts("abc").size(), 1u);
+  EXPECT_EQ(s.Texts("abc")[0].a, 100 + 275 - 13);
+  EXPECT_EQ(s.Texts("abc")[0].b, -400 + 170);
+  ASSERT_EQ(s.Texts("left").size(), 1u);
+  EXPECT_EQ(s.Texts("left")[0].a, 60);
+  EXPECT_EQ(s.Texts("left")[0].b, 0);
+  // The card's 15 texts and the two extra lines; no empty extra line is written.
+  EXPECT_EQ(s.Of(DrawnCall::kText).size(), 17u);
+}
+
+TEST_F(CardRendererTest, AddressLinesStackByTheFontHeight) {
+  doc.m_addrStyle.size = 20;  // 27 units
+  CopyText(doc.m_addrLines[0], "");
+  const RecordingSurface s = Draw();
+  std::vector<int> ys;
+  for (const DrawnCall& c : s.Of(DrawnCall::kText)) {
+    if (c.font.height == 27) ys.push_back(c.b);
+  }
+  EXPECT_EQ(ys, (std::vector<int>{-60, -87, -114, -141}));
+}
+
+TEST_F(CardRendererTest, QsoValuesInTheLowerRowInTheQsoFont) {
+  app.qsoTextColor = 0x0000FF;
+  AddQsos(1);
+  const RecordingSurface s = Draw(0);
+  const struct {
+    const char* text;
+    int x;
+  } values[] = {{"Q1", 172},         // 0..110, 16 wide
+                {"5-Mar-02", 243},   // 110..190
+                {"12:34", 325},      // 190..250
+                {"14.025 CW", 404},  // 250..380
+                {"100", 520},        // 380..435
+                {"599", 580}};       // 435..500
+  for (const auto& v : values) {
+    const auto t = s.Texts(v.text);
+    ASSERT_EQ(t.size(), 1u) << v.text;
+    EXPECT_EQ(t[0].a, v.x) << v.text;
+    EXPECT_EQ(t[0].b, -327) << v.text;  // by - 5 to by + 35, centred
+    EXPECT_EQ(t[0].color, 0x0000FFu) << v.text;
+    EXPECT_EQ(t[0].font, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman})) << v.text;
+  }
+}
+
+TEST_F(CardRendererTest, NoPowerGivesFiveColumns) {
+  AddQsos(1, " ");
+  const RecordingSurface s = Draw(0);
+  std::vector<int> verticals;
+  for (const Seg& l : Lines(s, kRule)) {
+    if (l.x1 == l.x2 && l.x1 != 125 && l.x1 != 625) verticals.push_back(l.x1 - 125);
+  }
+  EXPECT_EQ(verticals, (std::vector<int>{121, 212, 283, 424}));
+  EXPECT_TRUE(s.Texts("Pwr").empty());
+  EXPECT_TRUE(s.Texts(" ").empty());  // the power is not written
+  // The last caption and the report span 424 to 500.
+  ASSERT_EQ(s.Texts("Report").size(), 1u);
+  EXPECT_EQ(s.Texts("Report")[0].a, 125 + 424 + (76 - 48) / 2);
+  ASSERT_EQ(s.Texts("599").size(), 1u);
+  EXPECT_EQ(s.Texts("599")[0].a, 125 + 424 + (76 - 24) / 2);
+  ASSERT_EQ(s.Texts("Q1").size(), 1u);
+  EXPECT_EQ(s.Texts("Q1")[0].a, 125 + (121 - 16) / 2);
+}
+
+TEST_F(CardRendererTest, EmptyPowerKeepsSixColumnsWithAnEmptyCell) {
+  AddQsos(1, "");
+  const RecordingSurface s = Draw(0);
+  EXPECT_EQ(Lines(s, kRule).size(), 10u);
+  ASSERT_EQ(s.Texts("Pwr").size(), 1u);
+  ASSERT_EQ(s.Texts("").size(), 2u);  // the empty fourth address line and the empty power
+  EXPECT_EQ(s.Texts("")[1].a, 125 + 380 + 55 / 2);
+}
+
+TEST_F(CardRendererTest, LabelModesDrawOnlyTheRoundedBox) {
+  const struct {
+    BlockLabelMode mode;
+    int width;
+  } cases[] = {{1, 350}, {2, 400}, {-3, 400}};
+  for (const auto& c : cases) {
+    doc.m_blockLabel = c.mode;
+    const RecordingSurface s = Draw();
+    const auto boxes = s.Of(DrawnCall::kRoundRect);
+    ASSERT_EQ(boxes.size(), 1u) << c.mode;
+    EXPECT_EQ(std::vector<int>({boxes[0].a, boxes[0].b, boxes[0].c, boxes[0].d}),
+              std::vector<int>({125, -350, 125 + c.width, -350 + 93}))
+        << c.mode;
+    EXPECT_EQ(boxes[0].corner, 30);
+    EXPECT_EQ(boxes[0].pen, kStock);
+    EXPECT_TRUE(Lines(s, kRule).empty()) << c.mode;
+    EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u) << c.mode;  // the card's fill only
+    EXPECT_TRUE(s.Texts("Report").empty()) << c.mode;
+  }
+}
+
+TEST_F(CardRendererTest, DisabledBlockStillCarriesTheValues) {
+  doc.m_blockDisabled = 1;
+  AddQsos(1);
+  const RecordingSurface s = Draw(0);
+  EXPECT_TRUE(Lines(s, kRule).empty());
+  EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u);
+  EXPECT_TRUE(s.Texts("Report").empty());
+  EXPECT_TRUE(s.Texts("Confirming").empty());
+  ASSERT_EQ(s.Texts("Q1").size(), 1u);
+  EXPECT_EQ(s.Texts("Q1")[0].b, -327);
+  EXPECT_EQ(s.Texts("Q1")[0].font.face, "Times New Roman");
+}
+
+TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
+  doc.m_blockFilled = 0;
+  doc.m_cardOutline = 0;
+  const RecordingSurface s = Draw();
+  EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u);
+  EXPECT_TRUE(Lines(s, kStock).empty());
+  EXPECT_EQ(Lines(s, kRule).size(), 10u);
+}
+
+TEST_F(CardRendererTest, CaptionsBreakOnlyInCellsOneAndFive) {
+  for (int i = 0; i < kBlockColumns; ++i) CopyText(doc.m_blockText[i], "A\nB");
+  const RecordingSurface s = Draw();
+  // Cells 1 and 5 stack "A" over "B"; the four others write "A\nB" on one line.
+  EXPECT_EQ(s.Texts("A").size(), 2u);
+  EXPECT_EQ(s.Texts("B").size(), 2u);
+  EXPECT_EQ(s.Texts("A\nB").size(), 4u);
+}
+
+// A 2 x 1 bitmap, 24 bits per pixel.
+std::string TinyBmp() {
+  std::string b = "BM";
+  const auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  // File header: size, reserved words, pixel offset.
+  for (std::uint32_t v : {14u + 40u + 8u, 0u, 54u}) put(v, 4);
+  // Info header: size, width, height, planes and bit count, compression, image size, the rest 0.
+  for (std::uint32_t v : {40u, 2u, 1u, 1u | (24u << 16), 0u, 8u, 0u, 0u, 0u, 0u}) put(v, 4);
+  // One row: red, green, padding to 4 bytes.
+  put(0x0000FF, 3);
+  put(0x00FF00, 3);
+  put(0, 2);
+  return b;
+}
+
+TEST_F(CardRendererTest, WallpaperCoversTheCardUprightWhenLoaded) {
+  const std::string bmp = TinyBmp();
+  MemoryReader in(bmp);
+  ASSERT_TRUE(doc.m_wallpaper.LoadBmp(in, messages));
+  doc.m_wallpaperLoaded = false;
+  EXPECT_TRUE(Draw().Of(DrawnCall::kDib).empty());
+
+  doc.m_wallpaperLoaded = true;
+  const RecordingSurface s = Draw();
+  const auto dibs = s.Of(DrawnCall::kDib);
+  ASSERT_EQ(dibs.size(), 1u);
+  EXPECT_EQ(std::vector<int>({dibs[0].a, dibs[0].b, dibs[0].c, dibs[0].d}),
+            std::vector<int>({100, -50, 550, -350}));
+  EXPECT_EQ(dibs[0].dib, &doc.m_wallpaper);
+  // Over the card's fill, under its outline.
+  EXPECT_EQ(s.calls[0].kind, DrawnCall::kFill);
+  EXPECT_EQ(s.calls[1].kind, DrawnCall::kDib);
+  EXPECT_EQ(s.calls[2].kind, DrawnCall::kLine);
+
+  // A file that opened but held no bitmap leaves the flag set and draws nothing.
+  doc.m_wallpaper.ReleaseAll();
+  EXPECT_TRUE(Draw().Of(DrawnCall::kDib).empty());
+}
+
+TEST_F(CardRendererTest, ExtremePositionsSaturate) {
+  doc.m_callPos = {2147483647, 2147483647};
+  doc.m_blockPos = {2147483647, -2147483647 - 1};
+  doc.m_addrStyle.size = -2147483647 - 1;
+  AddQsos(1);
+  CardRenderer r(app);
+  r.MakeCardFonts(doc);
+  r.SetBlockColumns(0);
+  RecordingSurface s;
+  r.DrawCard(s, doc, 2147483647, 2147483647);
+  r.DrawQsoData(s, doc, 2147483647, 2147483647, 0);
+  ASSERT_EQ(s.Texts("N0CALL").size(), 1u);
+  EXPECT_EQ(s.Texts("N0CALL")[0].a, 2147483647);
+  ASSERT_EQ(s.Texts("Q1").size(), 1u);
+  EXPECT_EQ(s.Texts("Q1")[0].a, 2147483647 - 8);  // an empty cell at the limit, text centred on it
+}
+
+}  // namespace
+}  // namespace carteo

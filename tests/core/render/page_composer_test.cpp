@@ -1,0 +1,163 @@
+#include "render/page_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render_fixture.h"
+
+namespace carteo {
+namespace {
+
+class PageComposerTest : public RenderTest {
+ protected:
+  // The lower-left corners of the cards drawn on `page`, and the calls of the QSOs on them.
+  struct Page {
+    std::vector<CardPos> cards;
+    std::vector<std::string> qsos;
+    int labels = 0;
+  };
+  Page Compose(int page) {
+    PageComposer composer(app);
+    RecordingSurface s;
+    composer.OnPrint(s, doc, page);
+    Page out;
+    for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
+      if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.cards.push_back({c.a, c.b});
+    }
+    for (const DrawnCall& c : s.Of(DrawnCall::kText)) {
+      if (c.text.size() > 1 && c.text[0] == 'Q' && c.text != "QSO with") out.qsos.push_back(c.text);
+    }
+    out.labels = static_cast<int>(s.Of(DrawnCall::kRoundRect).size());
+    return out;
+  }
+};
+
+const CardPos kSlot1 = {100, -400}, kSlot2 = {100, -750}, kSlot3 = {650, -400},
+              kSlot4 = {650, -750};
+
+TEST_F(PageComposerTest, PageCountAndWarning) {
+  const struct {
+    const char* name;
+    int qsos, cards, label;
+    int pages;
+    bool warning;
+  } cases[] = {
+      {"5 QSOs on 2-card pages", 5, 2, 0, 3, false},
+      {"8 QSOs on 4-card pages", 8, 4, 0, 2, false},
+      {"empty list", 0, 2, 0, 1, false},
+      {"1 card, 3 QSOs", 3, 1, 0, 3, false},
+      {"label with 12 QSOs", 12, 4, 1, 1, true},
+      {"label with no QSOs", 0, 4, 2, 1, false},
+      {"full list", 1000, 4, 0, 250, false},
+      {"0 cards taken as 1", 3, 0, 0, 3, false},
+      {"-1 cards taken as 1", 3, -1, 0, 3, false},
+      {"7 cards taken as 4", 9, 7, 0, 3, false},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddQsos(c.qsos);
+    doc.m_numCards = c.cards;
+    doc.m_blockLabel = c.label;
+    RecordingMessages shown;
+    EXPECT_EQ(PageComposer(app).OnPreparePrinting(doc, shown), c.pages) << c.name;
+    EXPECT_EQ(PageCount(doc, app.qsos), c.pages) << c.name;
+    EXPECT_EQ(shown.texts,
+              c.warning ? std::vector<std::string>{kLabelWarning} : std::vector<std::string>{})
+        << c.name;
+  }
+}
+
+TEST_F(PageComposerTest, FiveQsosOnTwoCardPages) {
+  AddQsos(5);
+  const Page p1 = Compose(1), p2 = Compose(2), p3 = Compose(3);
+  EXPECT_EQ(p1.cards, (std::vector<CardPos>{kSlot1, kSlot2}));
+  EXPECT_EQ(p1.qsos, (std::vector<std::string>{"Q1", "Q2"}));
+  EXPECT_EQ(p2.qsos, (std::vector<std::string>{"Q3", "Q4"}));
+  // The last page holds QSO 5 on card 1 and nothing at card 2's place.
+  EXPECT_EQ(p3.cards, (std::vector<CardPos>{kSlot1}));
+  EXPECT_EQ(p3.qsos, (std::vector<std::string>{"Q5"}));
+}
+
+TEST_F(PageComposerTest, FourCardPagesFillTheSlotsInOrder) {
+  AddQsos(8);
+  doc.m_numCards = 4;
+  const Page p2 = Compose(2);
+  EXPECT_EQ(p2.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3, kSlot4}));
+  EXPECT_EQ(p2.qsos, (std::vector<std::string>{"Q5", "Q6", "Q7", "Q8"}));
+}
+
+TEST_F(PageComposerTest, OneCardPages) {
+  AddQsos(3);
+  doc.m_numCards = 1;
+  for (int page = 1; page <= 3; ++page) {
+    const Page p = Compose(page);
+    EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1})) << page;
+    EXPECT_EQ(p.qsos, (std::vector<std::string>{"Q" + std::to_string(page)})) << page;
+  }
+}
+
+TEST_F(PageComposerTest, EmptyListGivesCompleteCardsWithoutValues) {
+  doc.m_numCards = 3;
+  const Page p = Compose(1);
+  EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3}));
+  EXPECT_TRUE(p.qsos.empty());
+  EXPECT_EQ(p.labels, 0);
+}
+
+TEST_F(PageComposerTest, LabelModeGivesLabelBoxesAndNoValues) {
+  AddQsos(12);
+  doc.m_numCards = 4;
+  doc.m_blockLabel = 1;
+  const Page p = Compose(1);
+  EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3, kSlot4}));
+  EXPECT_TRUE(p.qsos.empty());
+  EXPECT_EQ(p.labels, 4);
+}
+
+TEST_F(PageComposerTest, CardsPerPageOutsideOneToFourAreClamped) {
+  AddQsos(6);
+  doc.m_numCards = 9;
+  EXPECT_EQ(Compose(1).qsos, (std::vector<std::string>{"Q1", "Q2", "Q3", "Q4"}));
+  EXPECT_EQ(Compose(2).qsos, (std::vector<std::string>{"Q5", "Q6"}));
+  doc.m_numCards = 0;
+  EXPECT_EQ(Compose(2).qsos, (std::vector<std::string>{"Q2"}));
+  app.qsos.Reset();
+  doc.m_numCards = -5;
+  EXPECT_EQ(Compose(1).cards, (std::vector<CardPos>{kSlot1}));
+}
+
+TEST_F(PageComposerTest, PagesOutsideThePrintedRange) {
+  AddQsos(3);
+  // Before the first page: cards without values; past the last QSO: blank paper.
+  EXPECT_EQ(Compose(0).cards, (std::vector<CardPos>{kSlot1, kSlot2}));
+  EXPECT_TRUE(Compose(0).qsos.empty());
+  EXPECT_TRUE(Compose(3).cards.empty());
+  EXPECT_TRUE(Compose(2147483647).cards.empty());
+}
+
+TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
+  app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
+  app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});
+  PageComposer composer(app);
+  RecordingSurface s;
+  composer.OnDraw(s, doc);
+  int pwrCaptions = 0;
+  for (const DrawnCall& c : s.Texts("Pwr")) pwrCaptions += c.b > -750 + 350 ? 10 : 1;
+  EXPECT_EQ(pwrCaptions, 1);                     // only the lower card (QSO 2) has a power column
+  EXPECT_FALSE(composer.m_renderer.m_fontCall);  // fonts live only while a page is drawn
+}
+
+TEST_F(PageComposerTest, EndPrintingReturnsToPageOne) {
+  AddQsos(5);
+  PageComposer composer(app);
+  RecordingSurface s;
+  composer.OnPrint(s, doc, 3);
+  EXPECT_EQ(composer.m_currentPage, 3);
+  composer.OnEndPrinting();
+  EXPECT_EQ(composer.m_currentPage, 1);
+}
+
+}  // namespace
+}  // namespace carteo

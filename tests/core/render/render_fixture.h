@@ -1,0 +1,38 @@
+#pragma once
+// An application with an empty profile and a document holding the built-in default card
+// (call sign "N0CALL", the default address), for the renderer's tests.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "card/carteo_doc.h"
+#include "recording_surface.h"
+
+namespace carteo {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() : app(profile), doc(app, messages) {
+    app.ReadSettings();
+    SetBuiltInCard(doc, app);
+  }
+
+  // Appends `n` QSOs with calls "Q1", "Q2", ... and a power of "100".
+  void AddQsos(int n, const char* power = "100") {
+    for (int i = 1; i <= n; ++i) {
+      const std::string call = "Q" + std::to_string(i);
+      ASSERT_TRUE(app.qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", power, "599"}));
+    }
+  }
+
+  MemoryProfile profile;
+  CCarteoApp app;
+  RecordingMessages messages;
+  CCarteoDoc doc;
+};
+
+}  // namespace carteo

@@ -1,0 +1,191 @@
+// Runs carteo --import, --list and --clear on the import fixtures in a fresh working directory with
+// a profile of its own, as a user's script would.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class BatchImportCommands : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Run {
+    int status = -1;
+    QStringList out;
+    QStringList err;
+  };
+
+  QTemporaryDir dir_;
+
+  static QString Fixture(const QString& name) {
+    return QStringLiteral(CARTEO_TEST_DATA "/import/") + name;
+  }
+
+  static QStringList Lines(const QByteArray& bytes) {
+    QStringList lines = QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  }
+
+  Run Carteo(const QStringList& args) {
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CARTEO_BINARY), args);
+    Run r;
+    if (!p.waitForFinished(60000)) return r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = Lines(p.readAllStandardOutput());
+    r.err = Lines(p.readAllStandardError());
+    return r;
+  }
+
+  QStringList List() {
+    const Run r = Carteo({QStringLiteral("--list")});
+    [&] { QCOMPARE(r.status, 0); }();
+    return r.out;
+  }
+
+  QString Setting(const QString& key) {
+    QSettings s(dir_.filePath(QStringLiteral("config/Quorvale/Carteo.ini")), QSettings::IniFormat);
+    return s.value(QStringLiteral("Settings/") + key).toString();
+  }
+
+ private slots:
+  // Every case starts with an empty list and an empty profile.
+  void init() {
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir(dir_.filePath(QStringLiteral("config"))).removeRecursively());
+    QCOMPARE(Carteo({QStringLiteral("--clear")}).status, 0);
+  }
+
+  void adifWithTheImportersValues() {
+    const QString file = Fixture(QStringLiteral("adif_crlf.adi"));
+    const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"), file});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, (QStringList{file, QStringLiteral("1 QSOs in memory."),
+                                 QStringLiteral("2 QSOs in memory."),
+                                 QStringLiteral("2 QSOs in memory.")}));
+    QVERIFY(r.err.isEmpty());
+    QCOMPARE(List(), (QStringList{QStringLiteral("K1ABC\t15-Mar-02\t12:35\t14.025 CW\t100\t599"),
+                                  QStringLiteral("W1AW\t16-Mar-02\t09:05\t40M SSB\t \t59")}));
+    QCOMPARE(Setting(QStringLiteral("DirectoryADI")), QStringLiteral(CARTEO_TEST_DATA "/import"));
+    QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("CarteoSavedQSOCache.bin"))));
+  }
+
+  void adifOptions() {
+    const Run r =
+        Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
+                Fixture(QStringLiteral("adif_crlf.adi")), QStringLiteral("--sent"),
+                QStringLiteral("any"), QStringLiteral("--after"), QStringLiteral("20020316"),
+                QStringLiteral("--range"), QStringLiteral("2-5")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(List(), QStringList{QStringLiteral("DL1XY\t17-Mar-02\t24:00\t7.015 CW\t \t579")});
+  }
+
+  void importsAppendToTheCachedList() {
+    const QStringList args{QStringLiteral("--import"), QStringLiteral("yplog"),
+                           Fixture(QStringLiteral("yplog_crlf.txt"))};
+    Run r = Carteo(args);
+    QCOMPARE(r.status, 0);
+    // The last line is read twice and the copy removed again.
+    QCOMPARE(r.out.mid(1),
+             (QStringList{QStringLiteral("  1 QSOs in file."), QStringLiteral("  2 QSOs in file."),
+                          QStringLiteral("  3 QSOs in file."), QStringLiteral("  4 QSOs in file."),
+                          QStringLiteral("  3 QSOs in file.")}));
+    r = Carteo(args);
+    QCOMPARE(r.out.last(), QStringLiteral("  6 QSOs in file."));
+    QCOMPARE(List().size(), 6);
+  }
+
+  void trStopsAtAThousand() {
+    const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("tr"),
+                          Fixture(QStringLiteral("tr_1200_labels.txt"))});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.last(), QStringLiteral("1000 QSOs in memory."));
+    const QStringList list = List();
+    QCOMPARE(list.size(), 1000);
+    QCOMPARE(list.first(), QStringLiteral("K0T0000\t15-Mar-02\t0000\t20mtr CW\t \t599"));
+  }
+
+  void logEqf() {
+    const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("eqf"),
+                          Fixture(QStringLiteral("logeqf_lf.log"))});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.last(), QStringLiteral("  3 QSOs in memory"));
+    QCOMPARE(List().size(), 3);
+  }
+
+  void errorMessagesGoToStandardError() {
+    Run r = Carteo({QStringLiteral("--import"), QStringLiteral("yplog"),
+                    Fixture(QStringLiteral("yplog_not_a_header.txt"))});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QStringList{QStringLiteral("File is not a YPLog label file.")});
+    QCOMPARE(Setting(QStringLiteral("DirectoryYPLog")), QString());
+
+    // What was stored before the error stays in the list.
+    r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
+                Fixture(QStringLiteral("adif_truncated_value.adi")), QStringLiteral("--sent"),
+                QStringLiteral("any")});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QStringList{QStringLiteral("Bad or corrupted ADI file (2)")});
+    QCOMPARE(List(), QStringList{QStringLiteral("K1ABC\t\t\t CW\t \t")});
+  }
+
+  void aMissingFileIsAnError() {
+    const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("tr"),
+                          dir_.filePath(QStringLiteral("missing.txt"))});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err.size(), 1);
+    QVERIFY(r.err.first().startsWith(QStringLiteral("Can't open ")));
+  }
+
+  void usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    const QString file = Fixture(QStringLiteral("adif_crlf.adi"));
+    QTest::newRow("no file") << QStringList{QStringLiteral("--import"), QStringLiteral("adif")};
+    QTest::newRow("unknown format")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("csv"), file};
+    QTest::newRow("options of another format")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("tr"), file,
+                       QStringLiteral("--sent"), QStringLiteral("any")};
+    QTest::newRow("bad date") << QStringList{QStringLiteral("--import"), QStringLiteral("adif"),
+                                             file, QStringLiteral("--after"),
+                                             QStringLiteral("20021301")};
+    QTest::newRow("bad range") << QStringList{QStringLiteral("--import"), QStringLiteral("adif"),
+                                              file, QStringLiteral("--range"),
+                                              QStringLiteral("5-4")};
+    QTest::newRow("bad choice") << QStringList{QStringLiteral("--import"), QStringLiteral("adif"),
+                                               file, QStringLiteral("--sent"), QStringLiteral("y")};
+    QTest::newRow("option without value") << QStringList{
+        QStringLiteral("--import"), QStringLiteral("adif"), file, QStringLiteral("--sent")};
+  }
+
+  void usageErrors() {
+    QFETCH(QStringList, args);
+    const Run r = Carteo(args);
+    QCOMPARE(r.status, 2);
+    QVERIFY(List().isEmpty());
+  }
+
+  void clearEmptiesTheList() {
+    QCOMPARE(Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
+                     Fixture(QStringLiteral("adif_no_header.adi"))})
+                 .status,
+             0);
+    QCOMPARE(List().size(), 2);
+    QCOMPARE(Carteo({QStringLiteral("--clear")}).status, 0);
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("CarteoSavedQSOCache.bin"))));
+    QVERIFY(List().isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(BatchImportCommands)
+#include "batch_import_commands.moc"

@@ -1,0 +1,290 @@
+// Pages drawn through the QPainter surface into PNG and PDF files, in process and through the
+// program's export commands run without a display.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "card/carteo_doc.h"
+#include "qso/qso_cache.h"
+#include "render/page_export.h"
+
+using namespace carteo;
+
+namespace {
+
+// The default card's colours as the image holds them.
+const QColor kCardColor(0xE0, 0xF0, 0xFF);
+const QColor kBlockColor(0xFF, 0xFF, 0xF0);
+
+// Pixels in `area` whose grey level is below 100.
+int DarkPixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 100;
+  }
+  return n;
+}
+
+bool AllWhite(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
+  }
+  return true;
+}
+
+int PdfPages(const QByteArray& pdf) {
+  return static_cast<int>(pdf.count(QByteArrayLiteral("/Type /Page\n")) +
+                          pdf.count(QByteArrayLiteral("/Type /Page ")) +
+                          pdf.count(QByteArrayLiteral("/Type /Page/")));
+}
+
+// The program's environment without a display and without a chosen Qt platform, with its
+// settings in `dir`.
+QProcessEnvironment Headless(const QString& dir) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config"));
+  return env;
+}
+
+struct Run {
+  int status;
+  QString err;
+};
+
+Run RunCarteo(const QString& dir, const QStringList& args) {
+  QProcess p;
+  p.setProcessEnvironment(Headless(dir));
+  p.setWorkingDirectory(dir);
+  p.start(QStringLiteral(CARTEO_BINARY), args);
+  if (!p.waitForFinished(60000)) return {-1, QStringLiteral("did not finish")};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+}  // namespace
+
+class RenderExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    app = std::make_unique<CCarteoApp>(profile);
+    app->ReadSettings();
+    doc = std::make_unique<CCarteoDoc>(*app, messages);
+    SetBuiltInCard(*doc, *app);
+    messages.texts.clear();
+  }
+
+  void defaultCardWithOneQsoToPng() {
+    QVERIFY(app->qsos.Append({"W1AW", "5-Mar-02", "12:34", "14.025 CW", "100", "599"}));
+    PageComposer composer(*app);
+    QString error;
+    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("card")), &error), 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QImage page(PngPagePath(dir.filePath(QStringLiteral("card")), 1));
+    QCOMPARE(page.size(), QSize(850, 1100));
+    QCOMPARE(page.dotsPerMeterX(), 3937);
+
+    // The upper card spans x 100 to 650 and, with y turned downward, rows 50 to 400.
+    for (const QPoint p : {QPoint(110, 300), QPoint(300, 60), QPoint(640, 260)}) {
+      QCOMPARE(page.pixelColor(p), kCardColor);
+    }
+    for (const QPoint p : {QPoint(50, 50), QPoint(700, 300), QPoint(400, 20), QPoint(400, 1050)}) {
+      QCOMPARE(page.pixelColor(p), QColor(Qt::white));
+    }
+    // The info block spans x 125 to 625 and rows 270 to 350.
+    for (const QPoint p : {QPoint(380, 280), QPoint(240, 318)}) {
+      QCOMPARE(page.pixelColor(p), kBlockColor);
+    }
+    // The call sign's cell (166 units high from row 100) carries its ink; so does the QSO's call
+    // cell in the block's lower row.
+    QVERIFY(DarkPixels(page, QRect(QPoint(118, 100), QPoint(645, 266))) > 5000);
+    QVERIFY(DarkPixels(page, QRect(QPoint(126, 312), QPoint(234, 349))) > 30);
+    // The lower card's place has no QSO, so it stays blank paper.
+    QVERIFY(AllWhite(page, QRect(QPoint(90, 402), QPoint(660, 760))));
+    QVERIFY(messages.texts.empty());
+    QCOMPARE(composer.m_currentPage, 1);
+  }
+
+  void wallpaperCoversTheCard() {
+    // A 2 x 2 bitmap, 24 bits per pixel: the lower row red, the upper row blue.
+    QByteArray bmp("BM");
+    const auto put = [&](quint32 v, int bytes) {
+      for (int i = 0; i < bytes; ++i) bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    for (quint32 v : {14u + 40u + 16u, 0u, 54u}) put(v, 4);
+    for (quint32 v : {40u, 2u, 2u, 1u | (24u << 16), 0u, 16u, 0u, 0u, 0u, 0u}) put(v, 4);
+    // Rows bottom-up, each pixel's bytes blue, green, red: a red row, then a blue one.
+    for (quint32 row : {0xFF0000u, 0x0000FFu}) {
+      put(row, 3);
+      put(row, 3);
+      put(0, 2);
+    }
+    const std::string bytes = bmp.toStdString();
+    MemoryReader in(bytes);
+    QVERIFY(doc->m_wallpaper.LoadBmp(in, messages));
+    doc->m_wallpaperLoaded = true;
+    doc->m_numCards = 1;
+    PageComposer composer(*app);
+    QString error;
+    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("wall")), &error), 1);
+    const QImage page(PngPagePath(dir.filePath(QStringLiteral("wall")), 1));
+    // Upright: the bitmap's upper row over the card's upper half.
+    QCOMPARE(page.pixelColor(110, 60), QColor(Qt::blue));
+    QCOMPARE(page.pixelColor(110, 390), QColor(Qt::red));
+  }
+
+  void labelModePdfWarnsAndPrintsOnePage() {
+    for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    doc->m_blockLabel = 1;
+    PageComposer composer(*app);
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("label.pdf"));
+    QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 1);
+    QCOMPARE(messages.texts, std::vector<std::string>{kLabelWarning});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(PdfPages(pdf), 1);
+    QVERIFY(pdf.contains("/MediaBox [0 0 612"));  // US Letter: 8.5 x 11 in
+  }
+
+  void unwritableOutputFailsWithoutAFile() {
+    PageComposer composer(*app);
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("missing/out.pdf"));
+    QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 0);
+    QVERIFY(error.contains(QStringLiteral("Cannot write")));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("missing/p")), &error),
+             0);
+  }
+
+  void extremeTemplateValuesStillDraw() {
+    QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(app->qsos.Append({"K2", "d", "t", "f", "p", "r"}));
+    doc->m_callSize = 2147483647;
+    doc->m_addrStyle.size = -2147483647 - 1;
+    doc->m_blockStyle.size = 0;
+    doc->m_callPos = {-2147483647 - 1, 2147483647};
+    doc->m_pseTnxStyle.size = 1000000;  // a glyph far larger than the page, over the page
+    doc->m_cardOrigin[1] = {2147483647, -2147483647 - 1};
+    doc->m_blockStyle.weight = 5000;
+    PageComposer composer(*app);
+    QString error;
+    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("far")), &error), 1);
+    QCOMPARE(ExportPdf(*doc, composer, messages, dir.filePath(QStringLiteral("far.pdf")), &error),
+             1);
+  }
+
+  void exportCommandsRunWithoutADisplay() {
+    QTemporaryDir work;
+    for (int i = 0; i < 5; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(
+        SaveQSOCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+
+    Run r = RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("out.pdf")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QFile pdf(work.filePath(QStringLiteral("out.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(PdfPages(pdf.readAll()), 3);  // 5 QSOs, 2 cards a page
+
+    // The profile's settings apply: an empty default call sign leaves no ink in its place.
+    QDir(work.path()).mkpath(QStringLiteral("config/Quorvale"));
+    QFile ini(work.filePath(QStringLiteral("config/Quorvale/Carteo.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\nDefaultCall=\n");
+    ini.close();
+    r = RunCarteo(work.path(), {QStringLiteral("--export-png"), QStringLiteral("pg")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    for (int page = 1; page <= 3; ++page) {
+      QCOMPARE(QImage(work.filePath(QStringLiteral("pg-%1.png").arg(page))).size(),
+               QSize(850, 1100));
+    }
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("pg-4.png"))));
+    const QImage first(work.filePath(QStringLiteral("pg-1.png")));
+    QCOMPARE(DarkPixels(first, QRect(QPoint(118, 100), QPoint(490, 266))), 0);
+  }
+
+  void exportCommandsShowTheProgramsMessagesOnStandardError() {
+    QTemporaryDir work;
+    for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(
+        SaveQSOCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+      QFile f(work.filePath(QString::fromLatin1(name)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    write("label.qsl", "Num Cards=4\r\nBlock Label=2\r\n**END**\r\n");
+    write("wall.qsl", "Wallpaper=bad.bmp\r\n**END**\r\n");
+    write("bad.bmp", "XXXXXXXXXXXXXXXXXXXX");
+
+    // The label warning, then the one page of label cards.
+    Run r = RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("label.pdf"),
+                                    QStringLiteral("label.qsl")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1String(kLabelWarning)), qPrintable(r.err));
+    QFile pdf(work.filePath(QStringLiteral("label.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(PdfPages(pdf.readAll()), 1);
+
+    // A wallpaper that is no bitmap: the bitmap's message, and the cards without it.
+    r = RunCarteo(work.path(), {QStringLiteral("--export-png"), QStringLiteral("wall"),
+                                QStringLiteral("wall.qsl")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1String("Invalid bitmap file")), qPrintable(r.err));
+    QCOMPARE(QImage(work.filePath(QStringLiteral("wall-1.png"))).pixelColor(110, 300), kCardColor);
+    QVERIFY(QFile::exists(work.filePath(QStringLiteral("wall-6.png"))));
+  }
+
+  void exportCommandFailuresSayWhy() {
+    QTemporaryDir work;
+    const struct {
+      const char* name;
+      QStringList args;
+      int status;
+      const char* says;
+    } cases[] = {
+        {"no output", {QStringLiteral("--export-pdf")}, 2, "usage: carteo --export-pdf"},
+        {"too many",
+         {QStringLiteral("--export-png"), "a", "b", "c"},
+         2,
+         "usage: carteo --export-png"},
+        {"missing template",
+         {QStringLiteral("--export-pdf"), "out.pdf", "nope.qsl"},
+         1,
+         "cannot read the template nope.qsl"},
+        {"unwritable output",
+         {QStringLiteral("--export-pdf"), "no/such/dir/out.pdf"},
+         1,
+         "Cannot write"},
+    };
+    for (const auto& c : cases) {
+      const Run r = RunCarteo(work.path(), c.args);
+      QVERIFY2(r.status == c.status, c.name);
+      QVERIFY2(r.err.contains(QLatin1String(c.says)),
+               qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + r.err));
+    }
+  }
+
+ private:
+  QTemporaryDir dir;
+  MemoryProfile profile;
+  std::unique_ptr<CCarteoApp> app;
+  RecordingMessages messages;
+  std::unique_ptr<CCarteoDoc> doc;
+};
+
+QTEST_MAIN(RenderExportTest)
+#include "render_export_test.moc"
