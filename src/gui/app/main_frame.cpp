@@ -1,8 +1,10 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -47,6 +49,9 @@ MainFrame::MainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& me
     : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
   setWindowTitle(FromCp1252(kAppTitle));
   setWindowIcon(AppIcon());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(screen->availableGeometry().size() * 3 / 4);
+  }
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

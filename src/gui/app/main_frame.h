@@ -88,6 +88,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
 
   // main_frame_documents.cpp: documents and their windows.
   ChildFrame* CreateChildFrame(CarteoDocument* doc);
+  QSize DefaultFrameSize(const ChildFrame& frame) const;
   // After a document window has closed: the others are renumbered and the menus follow.
   void OnChildFrameClosed(CarteoDocument* doc);
   QList<ChildFrame*> FramesOf(const CarteoDocument* doc) const;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QSettings>
+#include <QStyle>
 
 #include "app/child_frame.h"
 #include "app/prompts.h"
@@ -29,6 +30,20 @@ QString SameFileKey(const QString& path) {
   return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 }  // namespace
+
+QSize MainFrame::DefaultFrameSize(const ChildFrame& frame) const {
+  // Room for the whole page where the main window has it.
+  const QStyle* style = frame.style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
+  const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &frame);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+  const QSize wanted =
+      frame.view()->pageSizeInPixels() + QSize(2 * border + bar, title + 2 * border + bar);
+  // Before the main window is first shown its client area has no size yet; the window's own size
+  // less its bars stands in for it.
+  const QSize area = mdiArea_->isVisible() ? mdiArea_->size() : size() - QSize(0, 120);
+  return wanted.boundedTo(area);
+}
 
 QList<ChildFrame*> MainFrame::childFrames() const {
   QList<ChildFrame*> frames;
@@ -82,7 +97,7 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   });
   RenumberFrames(doc);
   UpdateMenuBar();
-  frame->resize(mdiArea_->size() * 3 / 4);
+  frame->resize(DefaultFrameSize(*frame));
   frame->show();
   mdiArea_->setActiveSubWindow(frame);
   UpdateCommandUI();
