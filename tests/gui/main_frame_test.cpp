@@ -1,5 +1,6 @@
 // The main window: its menus, keys and bars, the documents and their windows, the QSOs menu.
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -7,6 +8,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -344,6 +346,29 @@ class MainFrameTest : public QObject {
     QApplication::sendEvent(frame_.get(), &drop);
     QCOMPARE(frame_->documents().size(), 1);
     QCOMPARE(frame_->documents()[0]->title(), QStringLiteral("dropped.qsl"));
+  }
+
+  void setCommandsEditTheDocumentInFront() {
+    QVERIFY(!frame_->action(cmd::kSetPage)->isEnabled());
+    CarteoDocument* doc = frame_->OnFileNew();
+    for (int c : {cmd::kSetPage, cmd::kSetCard, cmd::kSetCall, cmd::kSetAddress, cmd::kSetBlock,
+                  cmd::kSetGreeting, cmd::kSetExtras}) {
+      QVERIFY(frame_->action(c)->isEnabled());
+    }
+    const auto answer = [](bool ok) {
+      QTimer::singleShot(0, [ok] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          ok ? dialog->accept() : dialog->reject();
+        }
+      });
+    };
+    answer(false);
+    frame_->action(cmd::kSetGreeting)->trigger();
+    QVERIFY(!doc->isModified());
+    answer(true);
+    frame_->action(cmd::kSetGreeting)->trigger();
+    QVERIFY(doc->isModified());
+    QVERIFY(frame_->activeChildFrame()->isWindowModified());
   }
 
   void openingTheQsoMenuLoadsTheCacheAndEnablesClear() {

@@ -13,6 +13,7 @@
 #include "app/text_codec.h"
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
+#include "dialogs/set_commands.h"
 
 namespace carteo {
 
@@ -25,9 +26,6 @@ constexpr int kDocumentCommands[] = {
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
 constexpr int kUnhandledCommands[] = {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy,
                                       cmd::kEditPaste};
-// The Set menu's commands.
-constexpr int kSetCommands[] = {cmd::kSetPage,  cmd::kSetCard,     cmd::kSetCall,  cmd::kSetAddress,
-                                cmd::kSetBlock, cmd::kSetGreeting, cmd::kSetExtras};
 constexpr int kRecentFileCount = 4;
 constexpr int kWindowListMax = 9;
 
@@ -164,6 +162,15 @@ void MainFrame::BindCommands() {
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });
   bind(cmd::kHelp, [this] { OnHelp(); });
   bind(cmd::kContextHelp, [this] { contextHelp_->Enter(); });
+  // The Set menu's commands edit the document in front.
+  for (const SetCommand& set : kSetCommands) {
+    bind(set.id, [this, run = set.run] {
+      ChildFrame* frame = activeChildFrame();
+      if (frame == nullptr) return;
+      CarteoDocument* doc = frame->document();
+      run(this, doc->doc(), [doc] { doc->UpdateAllViews(); });
+    });
+  }
 }
 
 void MainFrame::UpdateMenuBar() {
@@ -178,7 +185,7 @@ void MainFrame::UpdateCommandUI() {
   ChildFrame* frame = activeChildFrame();
   for (int command : kDocumentCommands) actions_[command]->setEnabled(frame != nullptr);
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
-  for (int command : kSetCommands) actions_[command]->setEnabled(false);
+  for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
   actions_[cmd::kQsoEdit]->setEnabled(false);
   actions_[cmd::kQsoImport]->setEnabled(false);
   actions_[cmd::kFileMru1]->setEnabled(false);  // the place of the recent files, never chosen

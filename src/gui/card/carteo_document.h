@@ -31,8 +31,11 @@ class CarteoDocument : public QObject {
   // modified flag follow; on failure nothing changes.
   bool SaveFile(const QString& path, QString* error);
 
-  // After the card has changed: every window of the document redraws.
-  void UpdateAllViews() { emit viewsNeedUpdate(); }
+  // After the card has changed: every window of the document redraws and shows the modified flag.
+  void UpdateAllViews() {
+    emit viewsNeedUpdate();
+    emit titleChanged();
+  }
 
  signals:
   void viewsNeedUpdate();
