@@ -2,7 +2,10 @@
 // range to PDF, and the view back on page 1 afterwards.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -108,6 +111,32 @@ class PrintingTest : public QObject {
     QVERIFY(PrintPages(view, printer, 2, 3));
     QCOMPARE(PdfPageCount(path), 2);
     QCOMPARE(view.composer().m_currentPage, 1);
+  }
+
+  void thePrintDialogPrintsToAPdfFile() {
+    for (int i = 0; i < 3; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    const QString path = QDir::currentPath() + QStringLiteral("/dialog.pdf");
+    QStringList printers;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (list == nullptr || file == nullptr) {
+        dialog->reject();
+        return;
+      }
+      for (int i = 0; i < list->count(); ++i) printers.append(list->itemText(i));
+      list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
+      file->setText(path);
+      dialog->accept();
+    });
+    frame_->action(cmd::kFilePrint)->trigger();
+    QVERIFY2(!printers.isEmpty() && printers.last().contains(QStringLiteral("PDF")),
+             qPrintable(printers.join(',')));
+    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(frame_->activeView()->composer().m_currentPage, 1);
   }
 
   void directPrintWithoutAPrinterIsTold() {
