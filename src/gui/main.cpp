@@ -7,6 +7,10 @@
 int main(int argc, char** argv) {
   if (auto status = carteo::RunBatch(argc, argv)) return *status;
   QApplication qapp(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Quorvale"));
+  QApplication::setApplicationName(QStringLiteral("Carteo"));
+  // Ties the windows to the desktop entry, for their icon and grouping.
+  QApplication::setDesktopFileName(QStringLiteral("carteo"));
   carteo::InitResources();
   carteo::CarteoApplication application;
   if (auto status = application.InitInstance(QApplication::arguments().mid(1))) return *status;

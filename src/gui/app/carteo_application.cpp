@@ -1,13 +1,13 @@
 #include "app/carteo_application.h"
 
+#include <QApplication>
 #include <vector>
 
-#include "app/child_frame.h"
+#include "app/app_icons.h"
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
 #include "app/main_frame.h"
 #include "app/splash_wnd.h"
-#include "card/carteo_document.h"
 #include "render/card_printing.h"
 
 namespace carteo {
@@ -23,6 +23,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   for (const QString& a : arguments) args.push_back(a.toLocal8Bit().toStdString());
   const CommandLineInfo cmdInfo = ParseCommandLine(args);
   CSplashWnd::EnableSplashScreen(cmdInfo.showSplash);
+  QApplication::setWindowIcon(AppIcon());
 
   app_.ReadSettings();
   // Removing the file type needs no window, so it is done before any is made.
