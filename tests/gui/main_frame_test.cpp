@@ -34,7 +34,7 @@ QStringList MenuTitles(QMenuBar* bar) {
 }
 
 // Each item of the menu bar against the table it is built from: text, command, shown key.
-void CheckMenuBar(MainFrame& frame, std::span<const Menu> table) {
+void CheckMenuBar(CMainFrame& frame, std::span<const Menu> table) {
   const QList<QAction*> bar = frame.menuBar()->actions();
   QCOMPARE(bar.size(), static_cast<qsizetype>(table.size()));
   for (std::size_t m = 0; m < table.size(); ++m) {
@@ -82,7 +82,7 @@ class MainFrameTest : public QObject {
     app_->ReadSettings();
     messages_.texts.clear();
     prompts_ = test::ScriptedPrompts();
-    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
     frame_->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
   }
@@ -402,7 +402,7 @@ class MainFrameTest : public QObject {
   std::unique_ptr<CCarteoApp> app_;
   RecordingMessages messages_;
   test::ScriptedPrompts prompts_;
-  std::unique_ptr<MainFrame> frame_;
+  std::unique_ptr<CMainFrame> frame_;
 };
 
 CARTEO_GUI_TEST_MAIN(MainFrameTest)

@@ -44,7 +44,7 @@ class PrintingTest : public QObject {
     profile_ = std::make_unique<QSettingsProfile>();
     app_ = std::make_unique<CCarteoApp>(*profile_);
     messages_.texts.clear();
-    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
     frame_->show();
     doc_ = frame_->OnFileNew();
     QVERIFY(doc_ != nullptr);
@@ -151,7 +151,7 @@ class PrintingTest : public QObject {
   std::unique_ptr<CCarteoApp> app_;
   RecordingMessages messages_;
   test::ScriptedPrompts prompts_;
-  std::unique_ptr<MainFrame> frame_;
+  std::unique_ptr<CMainFrame> frame_;
   CarteoDocument* doc_ = nullptr;
 };
 

@@ -47,7 +47,7 @@ class StartupTest : public QObject {
     application_ = std::make_unique<CarteoApplication>(&messages_, &prompts_);
     return application_->InitInstance(args);
   }
-  MainFrame* frame() const { return application_->mainFrame(); }
+  CMainFrame* frame() const { return application_->mainFrame(); }
 
   QString UserDataFile(const char* relative) const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

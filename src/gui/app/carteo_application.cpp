@@ -31,7 +31,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
     return UnregisterShellFileTypes() ? 0 : 1;
   }
 
-  mainFrame_ = std::make_unique<MainFrame>(app_, profile_, messages_, prompts_);
+  mainFrame_ = std::make_unique<CMainFrame>(app_, profile_, messages_, prompts_);
   messageBoxes_.setParent(mainFrame_.get());
   RegisterShellFileTypes();
   app_.qsos.Reset();

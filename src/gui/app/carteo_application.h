@@ -13,7 +13,7 @@
 
 namespace carteo {
 
-class MainFrame;
+class CMainFrame;
 
 class CarteoApplication {
  public:
@@ -28,7 +28,7 @@ class CarteoApplication {
 
   CCarteoApp& app() { return app_; }
   QSettingsProfile& profile() { return profile_; }
-  MainFrame* mainFrame() const { return mainFrame_.get(); }
+  CMainFrame* mainFrame() const { return mainFrame_.get(); }
 
  private:
   QSettingsProfile profile_;
@@ -37,7 +37,7 @@ class CarteoApplication {
   DialogPrompts dialogPrompts_;
   MessageSink& messages_;
   Prompts& prompts_;
-  std::unique_ptr<MainFrame> mainFrame_;
+  std::unique_ptr<CMainFrame> mainFrame_;
 };
 
 }  // namespace carteo

@@ -9,31 +9,31 @@
 
 namespace carteo {
 
-ChildFrame::ChildFrame(CarteoDocument* doc, CCarteoApp& app,
-                       std::function<bool(ChildFrame*)> mayClose, QWidget* parent)
+CChildFrame::CChildFrame(CarteoDocument* doc, CCarteoApp& app,
+                         std::function<bool(CChildFrame*)> mayClose, QWidget* parent)
     : QMdiSubWindow(parent), doc_(doc), mayClose_(std::move(mayClose)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(DocumentIcon());
   view_ = new CCarteoView(doc, app, this);
   setWidget(view_);
-  connect(doc, &CarteoDocument::titleChanged, this, &ChildFrame::UpdateTitle);
+  connect(doc, &CarteoDocument::titleChanged, this, &CChildFrame::UpdateTitle);
   UpdateTitle();
 }
 
-void ChildFrame::setFrameNumber(int index, int count) {
+void CChildFrame::setFrameNumber(int index, int count) {
   index_ = index;
   count_ = count;
   UpdateTitle();
 }
 
-void ChildFrame::UpdateTitle() {
+void CChildFrame::UpdateTitle() {
   // "[*]" shows the modified flag.
   setWindowTitle(QString::fromStdString(FrameTitle(doc_->title().toStdString(), index_, count_)) +
                  QStringLiteral("[*]"));
   setWindowModified(doc_->isModified());
 }
 
-void ChildFrame::closeEvent(QCloseEvent* event) {
+void CChildFrame::closeEvent(QCloseEvent* event) {
   if (mayClose_ && !mayClose_(this)) {
     event->ignore();
     return;

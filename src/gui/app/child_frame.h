@@ -11,13 +11,13 @@ class CarteoDocument;
 class CCarteoApp;
 class CCarteoView;
 
-class ChildFrame : public QMdiSubWindow {
+class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
 
  public:
   // `mayClose` is asked before the window closes; false keeps it open.
-  ChildFrame(CarteoDocument* doc, CCarteoApp& app, std::function<bool(ChildFrame*)> mayClose,
-             QWidget* parent = nullptr);
+  CChildFrame(CarteoDocument* doc, CCarteoApp& app, std::function<bool(CChildFrame*)> mayClose,
+              QWidget* parent = nullptr);
 
   CarteoDocument* document() const { return doc_; }
   CCarteoView* view() const { return view_; }
@@ -35,7 +35,7 @@ class ChildFrame : public QMdiSubWindow {
  private:
   CarteoDocument* doc_;
   CCarteoView* view_;
-  std::function<bool(ChildFrame*)> mayClose_;
+  std::function<bool(CChildFrame*)> mayClose_;
   int index_ = 0;
   int count_ = 1;
 };

@@ -44,8 +44,8 @@ QToolBar* MakeToolBar(QMainWindow* frame, const QString& title, const QString& n
 }
 }  // namespace
 
-MainFrame::MainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages,
-                     Prompts& prompts, QWidget* parent)
+CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages,
+                       Prompts& prompts, QWidget* parent)
     : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
   setWindowTitle(FromCp1252(kAppTitle));
   setWindowIcon(AppIcon());
@@ -74,63 +74,63 @@ MainFrame::MainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& me
   setAcceptDrops(true);
 }
 
-MainFrame::~MainFrame() {
+CMainFrame::~CMainFrame() {
   profile_.setBarStateSaver({});
   // The document windows (closed ones waiting for deletion too) go before this frame does, so
   // their last signals find it whole.
-  for (ChildFrame* frame : findChildren<ChildFrame*>()) {
+  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
     disconnect(frame, nullptr, this, nullptr);
     delete frame;
   }
 }
 
-void MainFrame::CreateToolBars() {
-  standardToolBar_ = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
-                                 StandardToolBar(), actions_);
-  settingsToolBar_ = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
-                                 SettingsToolBar(), actions_);
-  addToolBar(Qt::TopToolBarArea, standardToolBar_);
-  addToolBar(Qt::TopToolBarArea, settingsToolBar_);
+void CMainFrame::CreateToolBars() {
+  m_standardToolBar = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
+                                  StandardToolBar(), actions_);
+  m_settingsToolBar = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
+                                  SettingsToolBar(), actions_);
+  addToolBar(Qt::TopToolBarArea, m_standardToolBar);
+  addToolBar(Qt::TopToolBarArea, m_settingsToolBar);
 }
 
-void MainFrame::CreateStatusBar() {
-  QStatusBar* bar = statusBar();
+void CMainFrame::CreateStatusBar() {
+  m_statusBar = statusBar();
   const QString idle = FromCp1252(kIdlePrompt);
   // The message pane falls back to the idle text whenever a prompt goes away.
-  connect(bar, &QStatusBar::messageChanged, this, [this, bar, idle](const QString& text) {
-    if (text.isEmpty() && !contextHelp_->isActive()) bar->showMessage(idle);
+  connect(m_statusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+    if (text.isEmpty() && !contextHelp_->isActive()) m_statusBar->showMessage(idle);
   });
-  lockIndicators_ = new LockIndicators(bar);
-  contextHelp_ = new ContextHelpMode(bar, this);
-  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
-  bar->showMessage(idle);
+  lockIndicators_ = new LockIndicators(m_statusBar);
+  contextHelp_ = new ContextHelpMode(m_statusBar, this);
+  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &CMainFrame::OnContextHelpChosen);
+  m_statusBar->showMessage(idle);
 }
 
-void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {
+void CMainFrame::SaveBarState(QSettings& settings, const QString& name) const {
   settings.beginGroup(name);
   settings.setValue(QStringLiteral("Layout"), saveState());
-  settings.setValue(QStringLiteral("StatusBar"), !statusBar()->isHidden());
+  settings.setValue(QStringLiteral("StatusBar"), !m_statusBar->isHidden());
   settings.endGroup();
 }
 
-void MainFrame::LoadBarState() {
+void CMainFrame::LoadBarState() {
   QSettings& settings = profile_.settings();
   settings.beginGroup(QLatin1String(kBarStateName));
   const QVariant layout = settings.value(QStringLiteral("Layout"));
   if (layout.isValid()) restoreState(layout.toByteArray());
   const QVariant statusShown = settings.value(QStringLiteral("StatusBar"));
-  if (statusShown.isValid()) statusBar()->setVisible(statusShown.toBool());
+  if (statusShown.isValid()) m_statusBar->setVisible(statusShown.toBool());
   settings.endGroup();
 }
 
-void MainFrame::RepaintActiveView() {
+void CMainFrame::RepaintActiveView() {
   // Every card view shows the list, so all of them are redrawn, not only the one in front.
-  const QList<ChildFrame*> frames = childFrames();
-  for (ChildFrame* frame : frames) frame->view()->viewport()->update();
+  const QList<CChildFrame*> frames = childFrames();
+  for (CChildFrame* frame : frames) frame->view()->viewport()->update();
   if (frames.isEmpty()) update();
 }
 
-void MainFrame::closeEvent(QCloseEvent* event) {
+void CMainFrame::closeEvent(QCloseEvent* event) {
   // The layout is kept even when the user then keeps the program open.
   profile_.SaveBarState(kBarStateName);
   for (CarteoDocument* doc : documents()) {
@@ -145,7 +145,7 @@ void MainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) {
       event->acceptProposedAction();
@@ -154,7 +154,7 @@ void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
   }
 }
 
-void MainFrame::dropEvent(QDropEvent* event) {
+void CMainFrame::dropEvent(QDropEvent* event) {
   activateWindow();
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());

@@ -17,13 +17,14 @@
 class QMdiArea;
 class QMenu;
 class QSettings;
+class QStatusBar;
 class QToolBar;
 
 namespace carteo {
 
 class CarteoDocument;
 class CCarteoApp;
-class ChildFrame;
+class CChildFrame;
 class ContextHelpMode;
 class CCarteoView;
 class LockIndicators;
@@ -31,13 +32,13 @@ class MessageSink;
 class Prompts;
 class QSettingsProfile;
 
-class MainFrame : public QMainWindow, public RepaintPort {
+class CMainFrame : public QMainWindow, public RepaintPort {
   Q_OBJECT
 
  public:
-  MainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages, Prompts& prompts,
-            QWidget* parent = nullptr);
-  ~MainFrame() override;
+  CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages, Prompts& prompts,
+             QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
   // File New: a new document with the default card in a new window; null when it can't be made.
   CarteoDocument* OnFileNew();
@@ -48,12 +49,12 @@ class MainFrame : public QMainWindow, public RepaintPort {
   QAction* action(int command) const { return actions_.value(command); }
   QMdiArea* mdiArea() const { return mdiArea_; }
   // The document window in front, null when none is open.
-  ChildFrame* activeChildFrame() const;
+  CChildFrame* activeChildFrame() const;
   CCarteoView* activeView() const;
-  QList<ChildFrame*> childFrames() const;
+  QList<CChildFrame*> childFrames() const;
   QList<CarteoDocument*> documents() const;
-  QToolBar* standardToolBar() const { return standardToolBar_; }
-  QToolBar* settingsToolBar() const { return settingsToolBar_; }
+  QToolBar* standardToolBar() const { return m_standardToolBar; }
+  QToolBar* settingsToolBar() const { return m_settingsToolBar; }
   QMenu* menu(std::string_view title) const;
   const RecentFileList& recentFiles() const { return recentFiles_; }
   QPrinter& printer() { return printer_; }
@@ -87,13 +88,13 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void FillWindowList(QMenu* windowMenu);
 
   // main_frame_documents.cpp: documents and their windows.
-  ChildFrame* CreateChildFrame(CarteoDocument* doc);
-  QSize DefaultFrameSize(const ChildFrame& frame) const;
+  CChildFrame* CreateChildFrame(CarteoDocument* doc);
+  QSize DefaultFrameSize(const CChildFrame& frame) const;
   // After a document window has closed: the others are renumbered and the menus follow.
   void OnChildFrameClosed(CarteoDocument* doc);
-  QList<ChildFrame*> FramesOf(const CarteoDocument* doc) const;
+  QList<CChildFrame*> FramesOf(const CarteoDocument* doc) const;
   void RenumberFrames(const CarteoDocument* doc);
-  bool MayCloseFrame(ChildFrame* frame);
+  bool MayCloseFrame(CChildFrame* frame);
   bool SaveModified(CarteoDocument* doc);
   bool DoSave(CarteoDocument* doc, bool askForName);
   void OnFileOpen();
@@ -126,8 +127,9 @@ class MainFrame : public QMainWindow, public RepaintPort {
   QPrinter printer_{QPrinter::HighResolution};
 
   QMdiArea* mdiArea_ = nullptr;
-  QToolBar* standardToolBar_ = nullptr;
-  QToolBar* settingsToolBar_ = nullptr;
+  QToolBar* m_settingsToolBar = nullptr;
+  QStatusBar* m_statusBar = nullptr;
+  QToolBar* m_standardToolBar = nullptr;
   LockIndicators* lockIndicators_ = nullptr;
   ContextHelpMode* contextHelp_ = nullptr;
   QHash<int, QAction*> actions_;

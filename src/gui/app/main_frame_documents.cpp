@@ -31,7 +31,7 @@ QString SameFileKey(const QString& path) {
 }
 }  // namespace
 
-QSize MainFrame::DefaultFrameSize(const ChildFrame& frame) const {
+QSize CMainFrame::DefaultFrameSize(const CChildFrame& frame) const {
   // Room for the whole page where the main window has it.
   const QStyle* style = frame.style();
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
@@ -45,52 +45,52 @@ QSize MainFrame::DefaultFrameSize(const ChildFrame& frame) const {
   return wanted.boundedTo(area);
 }
 
-QList<ChildFrame*> MainFrame::childFrames() const {
-  QList<ChildFrame*> frames;
+QList<CChildFrame*> CMainFrame::childFrames() const {
+  QList<CChildFrame*> frames;
   for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-    if (auto* frame = qobject_cast<ChildFrame*>(w)) frames.append(frame);
+    if (auto* frame = qobject_cast<CChildFrame*>(w)) frames.append(frame);
   }
   return frames;
 }
 
-ChildFrame* MainFrame::activeChildFrame() const {
-  return qobject_cast<ChildFrame*>(mdiArea_->currentSubWindow());
+CChildFrame* CMainFrame::activeChildFrame() const {
+  return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
 }
 
-CCarteoView* MainFrame::activeView() const {
-  ChildFrame* frame = activeChildFrame();
+CCarteoView* CMainFrame::activeView() const {
+  CChildFrame* frame = activeChildFrame();
   return frame != nullptr ? frame->view() : nullptr;
 }
 
-QList<CarteoDocument*> MainFrame::documents() const {
+QList<CarteoDocument*> CMainFrame::documents() const {
   QList<CarteoDocument*> docs;
-  for (ChildFrame* frame : childFrames()) {
+  for (CChildFrame* frame : childFrames()) {
     if (!docs.contains(frame->document())) docs.append(frame->document());
   }
   return docs;
 }
 
-QList<ChildFrame*> MainFrame::FramesOf(const CarteoDocument* doc) const {
-  QList<ChildFrame*> frames;
-  for (ChildFrame* frame : childFrames()) {
+QList<CChildFrame*> CMainFrame::FramesOf(const CarteoDocument* doc) const {
+  QList<CChildFrame*> frames;
+  for (CChildFrame* frame : childFrames()) {
     if (frame->document() == doc) frames.append(frame);
   }
   return frames;
 }
 
-void MainFrame::RenumberFrames(const CarteoDocument* doc) {
-  const QList<ChildFrame*> frames = FramesOf(doc);
+void CMainFrame::RenumberFrames(const CarteoDocument* doc) {
+  const QList<CChildFrame*> frames = FramesOf(doc);
   for (int i = 0; i < frames.size(); ++i) frames[i]->setFrameNumber(i, frames.size());
 }
 
-ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
+CChildFrame* CMainFrame::CreateChildFrame(CarteoDocument* doc) {
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
   }
-  auto* frame = new ChildFrame(
-      doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  auto* frame = new CChildFrame(
+      doc, app_, [this](CChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
   mdiArea_->addSubWindow(frame);
-  connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
+  connect(frame, &CChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
   // The document goes with its last window, once no view of it is left.
   connect(frame, &QObject::destroyed, doc, [this, doc] {
     if (FramesOf(doc).isEmpty()) doc->deleteLater();
@@ -104,29 +104,29 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   return frame;
 }
 
-void MainFrame::OnChildFrameClosed(CarteoDocument* doc) {
+void CMainFrame::OnChildFrameClosed(CarteoDocument* doc) {
   RenumberFrames(doc);
   UpdateMenuBar();
   UpdateCommandUI();
 }
 
-bool MainFrame::MayCloseFrame(ChildFrame* frame) {
+bool CMainFrame::MayCloseFrame(CChildFrame* frame) {
   // Only the last window of a document asks about its changes.
   if (closingAll_ || FramesOf(frame->document()).size() > 1) return true;
   return SaveModified(frame->document());
 }
 
-bool MainFrame::SaveModified(CarteoDocument* doc) {
+bool CMainFrame::SaveModified(CarteoDocument* doc) {
   return carteo::SaveModified(
       doc->doc(), doc->title().toStdString(),
       [this, doc](const std::string& question) {
-        if (ChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
+        if (CChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
         return prompts_.AskSaveChanges(this, QString::fromStdString(question));
       },
       [this, doc] { return DoSave(doc, false); });
 }
 
-bool MainFrame::DoSave(CarteoDocument* doc, bool askForName) {
+bool CMainFrame::DoSave(CarteoDocument* doc, bool askForName) {
   QString path = doc->pathName();
   const QFileInfo info(path);
   if (askForName || path.isEmpty() || (info.exists() && !info.isWritable())) {
@@ -150,7 +150,7 @@ bool MainFrame::DoSave(CarteoDocument* doc, bool askForName) {
   return true;
 }
 
-CarteoDocument* MainFrame::OnFileNew() {
+CarteoDocument* CMainFrame::OnFileNew() {
   auto* doc = new CarteoDocument(app_, messages_, this);
   if (!doc->doc().OnNewDocument()) {
     delete doc;
@@ -161,7 +161,7 @@ CarteoDocument* MainFrame::OnFileNew() {
   return doc;
 }
 
-CarteoDocument* MainFrame::OpenDocumentFile(const QString& path) {
+CarteoDocument* CMainFrame::OpenDocumentFile(const QString& path) {
   const QString key = SameFileKey(path);
   for (CarteoDocument* open : documents()) {
     if (!open->pathName().isEmpty() && SameFileKey(open->pathName()) == key) {
@@ -182,27 +182,27 @@ CarteoDocument* MainFrame::OpenDocumentFile(const QString& path) {
   return doc;
 }
 
-void MainFrame::OnFileOpen() {
+void CMainFrame::OnFileOpen() {
   const QString path = prompts_.OpenFileName(this);
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-void MainFrame::OnFileClose() {
-  ChildFrame* frame = activeChildFrame();
+void CMainFrame::OnFileClose() {
+  CChildFrame* frame = activeChildFrame();
   if (frame == nullptr) return;
   CarteoDocument* doc = frame->document();
   if (!SaveModified(doc)) return;
   // Every window of the document goes, without asking again.
   closingAll_ = true;
-  for (ChildFrame* f : FramesOf(doc)) f->close();
+  for (CChildFrame* f : FramesOf(doc)) f->close();
   closingAll_ = false;
 }
 
-void MainFrame::OnWindowNew() {
-  if (ChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
+void CMainFrame::OnWindowNew() {
+  if (CChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
 }
 
-void MainFrame::OnOpenRecentFile(int index) {
+void CMainFrame::OnOpenRecentFile(int index) {
   if (index >= static_cast<int>(recentFiles_.Entries().size())) return;
   const QString path = PathFromNative(recentFiles_.Entries()[index]);
   if (OpenDocumentFile(path) == nullptr) {
@@ -212,12 +212,12 @@ void MainFrame::OnOpenRecentFile(int index) {
   }
 }
 
-void MainFrame::AddToRecentFiles(const QString& path) {
+void CMainFrame::AddToRecentFiles(const QString& path) {
   recentFiles_.Add(NativePath(QFileInfo(path).absoluteFilePath()));
   WriteRecentFiles();
 }
 
-void MainFrame::ReadRecentFiles() {
+void CMainFrame::ReadRecentFiles() {
   std::vector<std::string> paths;
   for (int i = 0; i < recentFiles_.Size(); ++i) {
     paths.push_back(NativePath(profile_.settings().value(RecentFileKey(i)).toString()));
@@ -225,7 +225,7 @@ void MainFrame::ReadRecentFiles() {
   recentFiles_.Assign(paths);
 }
 
-void MainFrame::WriteRecentFiles() const {
+void CMainFrame::WriteRecentFiles() const {
   QSettings& settings = profile_.settings();
   const auto& entries = recentFiles_.Entries();
   for (int i = 0; i < recentFiles_.Size(); ++i) {

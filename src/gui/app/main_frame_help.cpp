@@ -11,36 +11,36 @@
 
 namespace carteo {
 
-void MainFrame::OnFilePrint() {
+void CMainFrame::OnFilePrint() {
   if (CCarteoView* view = activeView()) carteo::OnFilePrint(this, *view, printer_, messages_);
 }
 
-void MainFrame::OnFilePrintPreview() {
+void CMainFrame::OnFilePrintPreview() {
   if (CCarteoView* view = activeView()) {
     carteo::OnFilePrintPreview(this, *view, printer_, messages_);
   }
 }
 
-void MainFrame::OnFilePrintSetup() {
+void CMainFrame::OnFilePrintSetup() {
   QPageSetupDialog dialog(&printer_, this);
   dialog.exec();
 }
 
-void MainFrame::OnAppAbout() {
+void CMainFrame::OnAppAbout() {
   CAboutDlg about(this);
   about.exec();
 }
 
-void MainFrame::OnHelpFinder() {
+void CMainFrame::OnHelpFinder() {
   OpenManual(QString(), messages_);
 }
 
-void MainFrame::OnHelp() {
+void CMainFrame::OnHelp() {
   // With a document in front, the part about the card window.
   OpenManual(activeChildFrame() != nullptr ? QStringLiteral("view") : QString(), messages_);
 }
 
-void MainFrame::OnContextHelpChosen(int command, QWidget* widget) {
+void CMainFrame::OnContextHelpChosen(int command, QWidget* widget) {
   QString anchor = HelpAnchor(command);
   if (anchor.isEmpty()) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {

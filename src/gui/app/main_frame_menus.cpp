@@ -44,7 +44,7 @@ void ArrangeIcons(QMdiArea* area) {
 }
 }  // namespace
 
-QAction* MainFrame::CreateAction(int command, std::string_view label) {
+QAction* CMainFrame::CreateAction(int command, std::string_view label) {
   auto* action = new QAction(FromCp1252(label), this);
   action->setData(command);
   const std::string_view text = CommandString(command);
@@ -59,7 +59,7 @@ QAction* MainFrame::CreateAction(int command, std::string_view label) {
   return action;
 }
 
-void MainFrame::CreateActions() {
+void CMainFrame::CreateActions() {
   QHash<int, QList<QKeySequence>> keys;
   const auto addKey = [&keys](int command, std::string_view key) {
     const QKeySequence seq(FromCp1252(key), QKeySequence::PortableText);
@@ -100,7 +100,7 @@ void MainFrame::CreateActions() {
   }
 }
 
-QMenu* MainFrame::CreateMenu(const Menu& menu) {
+QMenu* CMainFrame::CreateMenu(const Menu& menu) {
   auto* m = new QMenu(FromCp1252(menu.title), this);
   for (const MenuItem& item : menu.items) {
     if (item.command == 0) {
@@ -115,14 +115,14 @@ QMenu* MainFrame::CreateMenu(const Menu& menu) {
     if (Contains(m, actions_[cmd::kWindowNew])) FillWindowList(m);
     if (Contains(m, actions_[cmd::kQsoClear])) OnUpdateQsoClear();
     if (Contains(m, actions_[cmd::kViewToolbar])) {
-      actions_[cmd::kViewToolbar]->setChecked(!standardToolBar_->isHidden());
-      actions_[cmd::kViewStatusBar]->setChecked(!statusBar()->isHidden());
+      actions_[cmd::kViewToolbar]->setChecked(!m_standardToolBar->isHidden());
+      actions_[cmd::kViewStatusBar]->setChecked(!m_statusBar->isHidden());
     }
   });
   return m;
 }
 
-void MainFrame::CreateMenus() {
+void CMainFrame::CreateMenus() {
   QHash<const MenuItem*, QMenu*> made;  // menus with the same items are one menu
   const auto menuFor = [&](const Menu& menu) {
     QMenu*& m = made[menu.items.data()];
@@ -133,13 +133,13 @@ void MainFrame::CreateMenus() {
   for (const Menu& menu : DocumentMenu()) documentMenus_.append(menuFor(menu));
 }
 
-void MainFrame::BindCommands() {
+void CMainFrame::BindCommands() {
   const auto bind = [this](int command, auto&& handler) {
     connect(actions_[command], &QAction::triggered, this, handler);
   };
   const auto withDocument = [this](bool saveAs) {
     return [this, saveAs] {
-      if (ChildFrame* frame = activeChildFrame()) DoSave(frame->document(), saveAs);
+      if (CChildFrame* frame = activeChildFrame()) DoSave(frame->document(), saveAs);
     };
   };
   bind(cmd::kFileNew, [this] { OnFileNew(); });
@@ -151,8 +151,8 @@ void MainFrame::BindCommands() {
   bind(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
   bind(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
   bind(cmd::kAppExit, [this] { close(); });
-  bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
-  bind(cmd::kViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
+  bind(cmd::kViewToolbar, [this](bool shown) { m_standardToolBar->setVisible(shown); });
+  bind(cmd::kViewStatusBar, [this](bool shown) { m_statusBar->setVisible(shown); });
   bind(cmd::kWindowNew, [this] { OnWindowNew(); });
   bind(cmd::kWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   bind(cmd::kWindowTile, [this] { mdiArea_->tileSubWindows(); });
@@ -165,7 +165,7 @@ void MainFrame::BindCommands() {
   // The Set menu's commands edit the document in front.
   for (const SetCommand& set : kSetCommands) {
     bind(set.id, [this, run = set.run] {
-      ChildFrame* frame = activeChildFrame();
+      CChildFrame* frame = activeChildFrame();
       if (frame == nullptr) return;
       CarteoDocument* doc = frame->document();
       run(this, doc->doc(), [doc] { doc->UpdateAllViews(); });
@@ -173,7 +173,7 @@ void MainFrame::BindCommands() {
   }
 }
 
-void MainFrame::UpdateMenuBar() {
+void CMainFrame::UpdateMenuBar() {
   const bool hasDocument = !childFrames().isEmpty();
   if (!menuBar()->actions().isEmpty() && hasDocument == showingDocumentMenu_) return;
   menuBar()->clear();
@@ -181,8 +181,8 @@ void MainFrame::UpdateMenuBar() {
   showingDocumentMenu_ = hasDocument;
 }
 
-void MainFrame::UpdateCommandUI() {
-  ChildFrame* frame = activeChildFrame();
+void CMainFrame::UpdateCommandUI() {
+  CChildFrame* frame = activeChildFrame();
   for (int command : kDocumentCommands) actions_[command]->setEnabled(frame != nullptr);
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
   for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
@@ -196,14 +196,14 @@ void MainFrame::UpdateCommandUI() {
   setWindowTitle(title);
 }
 
-QMenu* MainFrame::menu(std::string_view title) const {
+QMenu* CMainFrame::menu(std::string_view title) const {
   for (QAction* a : menuBar()->actions()) {
     if (a->menu() != nullptr && a->text() == FromCp1252(title)) return a->menu();
   }
   return nullptr;
 }
 
-void MainFrame::FillRecentFiles(QMenu* fileMenu) {
+void CMainFrame::FillRecentFiles(QMenu* fileMenu) {
   QAction* place = actions_[cmd::kFileMru1];
   for (QAction* a : recentFileActions_) fileMenu->removeAction(a);
   const auto& entries = recentFiles_.Entries();
@@ -215,15 +215,15 @@ void MainFrame::FillRecentFiles(QMenu* fileMenu) {
   }
 }
 
-void MainFrame::FillWindowList(QMenu* windowMenu) {
+void CMainFrame::FillWindowList(QMenu* windowMenu) {
   qDeleteAll(windowListActions_);
   windowListActions_.clear();
-  const QList<ChildFrame*> frames = childFrames();
+  const QList<CChildFrame*> frames = childFrames();
   if (frames.isEmpty()) return;
   windowListActions_.append(windowMenu->addSeparator());
-  ChildFrame* active = activeChildFrame();
+  CChildFrame* active = activeChildFrame();
   for (int i = 0; i < frames.size() && i < kWindowListMax; ++i) {
-    ChildFrame* frame = frames[i];
+    CChildFrame* frame = frames[i];
     QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
         frame->windowTitle().remove(QStringLiteral("[*]"))));
     a->setCheckable(true);

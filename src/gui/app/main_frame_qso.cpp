@@ -5,11 +5,11 @@
 
 namespace carteo {
 
-void MainFrame::OnQsoClear() {
+void CMainFrame::OnQsoClear() {
   carteo::OnQsoClear(app_, *this, messages_);
 }
 
-void MainFrame::OnUpdateQsoClear() {
+void CMainFrame::OnUpdateQsoClear() {
   actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_, *this));
 }
 
