@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -246,11 +247,21 @@ class StartupTest : public QObject {
     QCOMPARE(catcher_.urls.size(), 1);
     QCOMPARE(catcher_.urls[0].fragment(), QStringLiteral("c57600"));
     QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));
+    // A menu item can be pointed at: its menu opens, the click on the item explains it.
+    frame()->action(cmd::kContextHelp)->trigger();
+    QMenu* qsos = frame()->menu("&QSOs");
+    qsos->popup(frame()->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(qsos));
+    const QRect item = qsos->actionGeometry(frame()->action(cmd::kQsoImport));
+    QTest::mouseClick(qsos, Qt::LeftButton, Qt::NoModifier, item.center());
+    QCOMPARE(catcher_.urls.size(), 2);
+    QCOMPARE(catcher_.urls[1].fragment(), QStringLiteral("c32791"));
+    QTRY_VERIFY(!qsos->isVisible());
     // Esc leaves the mode without help.
     frame()->action(cmd::kContextHelp)->trigger();
     QTest::keyClick(frame(), Qt::Key_Escape);
     QVERIFY(!frame()->contextHelp()->isActive());
-    QCOMPARE(catcher_.urls.size(), 1);
+    QCOMPARE(catcher_.urls.size(), 2);
   }
 
  private:
