@@ -16,6 +16,7 @@
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/frame_resources.h"
+#include "app/lock_indicators.h"
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
@@ -180,6 +181,14 @@ class MainFrameTest : public QObject {
     QStringList panes;
     for (QLabel* l : frame_->statusBar()->findChildren<QLabel*>()) panes.append(l->text());
     QVERIFY(panes.contains("CAP") && panes.contains("NUM") && panes.contains("SCRL"));
+    // The lock panes follow the lock keys.
+    QVERIFY(!frame_->lockIndicators()->caps());
+    QTest::keyClick(frame_.get(), Qt::Key_CapsLock);
+    QVERIFY(frame_->lockIndicators()->caps());
+    QTest::keyClick(frame_.get(), Qt::Key_ScrollLock);
+    QVERIFY(frame_->lockIndicators()->scroll());
+    QTest::keyClick(frame_.get(), Qt::Key_CapsLock);
+    QVERIFY(!frame_->lockIndicators()->caps());
     frame_->statusBar()->showMessage(QStringLiteral("a prompt"));
     frame_->statusBar()->clearMessage();
     QCOMPARE(frame_->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));

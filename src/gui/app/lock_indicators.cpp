@@ -49,18 +49,25 @@ bool LockIndicators::scroll() const {
   return scroll_->isEnabled();
 }
 
-bool LockIndicators::eventFilter(QObject* watched, QEvent* event) {
-  // A key event is offered to the window and then to widgets; its window's turn counts once.
-  if (!watched->isWindowType()) return false;
+bool LockIndicators::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  // One key event is offered to its window, to the focus widget and to that widget's parents;
+  // it counts once.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key == lastEvent_ && key->timestamp() == lastTimestamp_ && key->type() == lastType_) {
+    return false;
+  }
+  lastEvent_ = key;
+  lastTimestamp_ = key->timestamp();
+  lastType_ = key->type();
   if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) return false;
     if (key->key() == Qt::Key_CapsLock) Toggle(caps_);
     if (key->key() == Qt::Key_NumLock) Toggle(num_);
     if (key->key() == Qt::Key_ScrollLock) Toggle(scroll_);
   } else if (event->type() == QEvent::KeyRelease &&
              QGuiApplication::platformName() == QLatin1String("xcb")) {
-    const quint32 state = static_cast<QKeyEvent*>(event)->nativeModifiers();
+    const quint32 state = key->nativeModifiers();
     caps_->setEnabled((state & kX11LockMask) != 0);
     num_->setEnabled((state & kX11Mod2Mask) != 0);
   }

@@ -4,7 +4,10 @@
 // program sees: each lock key's press toggles its pane, and on X11 every key release carries the
 // state of Caps Lock and Num Lock, which sets them right.
 
+#include <QEvent>
 #include <QObject>
+
+class QKeyEvent;
 
 class QLabel;
 class QStatusBar;
@@ -26,6 +29,9 @@ class LockIndicators : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const QKeyEvent* lastEvent_ = nullptr;
+  quint64 lastTimestamp_ = 0;
+  QEvent::Type lastType_ = QEvent::None;
   QLabel* caps_;
   QLabel* num_;
   QLabel* scroll_;
