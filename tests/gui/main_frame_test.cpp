@@ -317,6 +317,22 @@ class MainFrameTest : public QObject {
     QCOMPARE(texts, (QStringList{"&1 r5.qsl", "&2 r4.qsl", "&3 r3.qsl", "&4 r2.qsl"}));
     QCOMPARE(profile_->settings().value("Recent File List/File1").toString(),
              QDir::currentPath() + QStringLiteral("/r5.qsl"));
+    // An entry whose file has gone is told and leaves the list.
+    frame_->mdiArea()->closeAllSubWindows();
+    QTRY_VERIFY(frame_->documents().isEmpty());
+    QVERIFY(QFile::remove(QStringLiteral("r4.qsl")));
+    QAction* second = nullptr;
+    for (QAction* a : file->actions()) {
+      if (a->text() == QStringLiteral("&2 r4.qsl")) second = a;
+    }
+    QVERIFY(second != nullptr);
+    second->trigger();
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QCOMPARE(frame_->recentFiles().Entries().size(), 3u);
+    // The others open.
+    second->trigger();
+    QCOMPARE(frame_->documents().size(), 1);
+    QCOMPARE(frame_->documents()[0]->title(), QStringLiteral("r3.qsl"));
   }
 
   void windowMenu() {
