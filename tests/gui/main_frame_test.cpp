@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
 
+#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
@@ -22,7 +24,10 @@
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
 #include "gui_test_support.h"
+#include "import/import_qso_dialog.h"
 #include "qso/qso_cache.h"
+#include "qso/qso_list_dialog.h"
+#include "support/when_shown.h"
 #include "util/fixed_text.h"
 
 using namespace carteo;
@@ -404,6 +409,58 @@ class MainFrameTest : public QObject {
     OpenMenu(qsos);
     QCOMPARE(app_->qsos.Count(), 2);
     QVERIFY(frame_->action(cmd::kQsoClear)->isEnabled());
+  }
+
+  void qsoEditRunsTheListDialogAndSavesTheList() {
+    WriteCache(2);
+    int rows = -1;
+    test::WhenShown<QsoListDialog>([&rows](QsoListDialog* dialog) {
+      rows = dialog->table()->rowCount();
+      dialog->accept();
+    });
+    frame_->action(cmd::kQsoEdit)->trigger();
+    QCOMPARE(rows, 2);
+    QFile cache(QString::fromLatin1(kCacheFileName));
+    QCOMPARE(cache.size(), 4 + 2 * 120);
+    QVERIFY(messages_.texts.empty());
+    // A list that can't be written back is told.
+    QVERIFY(cache.remove());
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kCacheFileName)));
+    test::WhenShown<QsoListDialog>([](QsoListDialog* dialog) { dialog->accept(); });
+    frame_->action(cmd::kQsoEdit)->trigger();
+    QCOMPARE(messages_.texts, std::vector<std::string>{"Warning, unable to save QSO information."});
+    QVERIFY(QDir().rmdir(QString::fromLatin1(kCacheFileName)));
+  }
+
+  void qsoImportRunsTheImportDialogAndSavesTheList() {
+    WriteCache(1);
+    bool shown = false;
+    test::WhenShown<ImportQsoDialog>([&shown](ImportQsoDialog* dialog) {
+      shown = true;
+      dialog->dismissButton()->click();
+    });
+    frame_->action(cmd::kQsoImport)->trigger();
+    QVERIFY(shown);
+    QCOMPARE(app_->qsos.Count(), 1);
+    QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 120);
+  }
+
+  void aTransferReachesTheListAndTheCache() {
+    frame_->OnFileNew();
+    QVERIFY(frame_->transferReceiver() != nullptr);
+    const QString file = QDir::currentPath() + QStringLiteral("/two.bin");
+    QFile records(file);
+    QVERIFY(records.open(QIODevice::WriteOnly));
+    records.write(
+        QByteArray::fromStdString(test::TransferRecord("K1ABC") + test::TransferRecord("DL2XYZ")));
+    records.close();
+    QProcess sender;
+    sender.start(QStringLiteral(CARTEO_BINARY), {QStringLiteral("--send"), file});
+    QTRY_COMPARE_WITH_TIMEOUT(app_->qsos.Count(), 2, 10000);
+    // The answer goes out from this event loop, so the sender is waited for in it.
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(sender.exitCode(), 0);
+    QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 2 * 120);
   }
 
   void clearDeletesTheCacheFile() {

@@ -18,6 +18,7 @@
 #include "app/text_codec.h"
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
+#include "qso/transfer_receiver.h"
 #include "render/carteo_view.h"
 
 namespace carteo {
@@ -62,6 +63,11 @@ CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& 
   CreateToolBars();
   CreateStatusBar();
   LoadBarState();
+  // Logging programs find the program by this receiver's fixed name. When another Carteo of the
+  // same user already has it, that one receives and this one runs without, as only one window
+  // can be found by the name.
+  receiver_ = new TransferReceiver(CopyDataHandler(app_, *this), this);
+  receiver_->Listen();
   profile_.setBarStateSaver(
       [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
   CSplashWnd::ShowSplashScreen(this);
@@ -76,6 +82,7 @@ CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& 
 
 CMainFrame::~CMainFrame() {
   profile_.setBarStateSaver({});
+  delete receiver_;  // no message is handled by a frame that is going
   // The document windows (closed ones waiting for deletion too) go before this frame does, so
   // their last signals find it whole.
   for (CChildFrame* frame : findChildren<CChildFrame*>()) {

@@ -31,6 +31,7 @@ class LockIndicators;
 class MessageSink;
 class Prompts;
 class QSettingsProfile;
+class TransferReceiver;
 
 class CMainFrame : public QMainWindow, public RepaintPort {
   Q_OBJECT
@@ -59,6 +60,7 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   const RecentFileList& recentFiles() const { return recentFiles_; }
   QPrinter& printer() { return printer_; }
   LockIndicators* lockIndicators() const { return lockIndicators_; }
+  TransferReceiver* transferReceiver() const { return receiver_; }
   ContextHelpMode* contextHelp() const { return contextHelp_; }
 
   // The card views show the QSO list as it now is.
@@ -106,7 +108,9 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   void WriteRecentFiles() const;
 
   // main_frame_qso.cpp: the QSOs menu.
+  void OnQsoEdit();
   void OnQsoClear();
+  void OnQsoImport();
   void OnUpdateQsoClear();
 
   // main_frame_help.cpp: printing, About and help.
@@ -132,6 +136,7 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   QToolBar* m_standardToolBar = nullptr;
   LockIndicators* lockIndicators_ = nullptr;
   ContextHelpMode* contextHelp_ = nullptr;
+  TransferReceiver* receiver_ = nullptr;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentFileActions_;
   QList<QAction*> windowListActions_;

@@ -157,7 +157,9 @@ void CMainFrame::BindCommands() {
   bind(cmd::kWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   bind(cmd::kWindowTile, [this] { mdiArea_->tileSubWindows(); });
   bind(cmd::kWindowArrange, [this] { ArrangeIcons(mdiArea_); });
+  bind(cmd::kQsoEdit, [this] { OnQsoEdit(); });
   bind(cmd::kQsoClear, [this] { OnQsoClear(); });
+  bind(cmd::kQsoImport, [this] { OnQsoImport(); });
   bind(cmd::kAppAbout, [this] { OnAppAbout(); });
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });
   bind(cmd::kHelp, [this] { OnHelp(); });
@@ -186,8 +188,6 @@ void CMainFrame::UpdateCommandUI() {
   for (int command : kDocumentCommands) actions_[command]->setEnabled(frame != nullptr);
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
   for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
-  actions_[cmd::kQsoEdit]->setEnabled(false);
-  actions_[cmd::kQsoImport]->setEnabled(false);
   actions_[cmd::kFileMru1]->setEnabled(false);  // the place of the recent files, never chosen
   QString title = FromCp1252(kAppTitle);
   if (frame != nullptr) {
