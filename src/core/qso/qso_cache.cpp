@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "util/atomic_file.h"
+#include "util/little_endian.h"
 #include "util/read_only_file.h"
 
 namespace carteo {
@@ -29,7 +30,7 @@ std::string EncodeQSOCache(const QSOList& list) {
   const auto n = static_cast<std::uint32_t>(count);
   std::string out;
   out.reserve(4 + kRecordSize * n);
-  for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((n >> (8 * b)) & 0xFF));
+  AppendLE32(out, n);
   out.append(reinterpret_cast<const char*>(list.records), kRecordSize * n);
   return out;
 }
@@ -37,10 +38,7 @@ std::string EncodeQSOCache(const QSOList& list) {
 void DecodeQSOCache(std::string_view bytes, QSOList& list) {
   list.count = 0;
   if (bytes.size() < 4) return;
-  std::uint32_t raw = 0;
-  for (int b = 0; b < 4; ++b)
-    raw |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[b])) << (8 * b);
-  const std::int32_t stated = static_cast<std::int32_t>(raw);
+  const auto stated = static_cast<std::int32_t>(ReadLE32(bytes.data()));
   if (stated <= 0) return;
   const std::size_t present = (bytes.size() - 4) / kRecordSize;
   std::size_t n = static_cast<std::size_t>(stated);
