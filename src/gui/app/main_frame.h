@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPrinter>
-#include <memory>
 
 #include "app/doc_template.h"
 #include "app/frame_resources.h"
@@ -58,7 +57,6 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   QToolBar* settingsToolBar() const { return m_settingsToolBar; }
   QMenu* menu(std::string_view title) const;
   const RecentFileList& recentFiles() const { return recentFiles_; }
-  QPrinter& printer() { return printer_; }
   LockIndicators* lockIndicators() const { return lockIndicators_; }
   TransferReceiver* transferReceiver() const { return receiver_; }
   ContextHelpMode* contextHelp() const { return contextHelp_; }
