@@ -42,7 +42,6 @@ inline constexpr int kAppExit = 57665;
 inline constexpr int kHelpFinder = 57667;
 inline constexpr int kContextHelp = 57669;
 inline constexpr int kHelp = 57670;
-inline constexpr int kDefaultHelp = 57671;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 inline constexpr int kViewToolbar = 59392;
