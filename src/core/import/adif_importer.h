@@ -29,6 +29,7 @@ struct AdifValue {
 class AdifReader {
  public:
   static constexpr int kTagSize = 120;  // '<', 117 characters, '>' and the NUL
+  static constexpr int kMaxTagChars = kTagSize - 3;
   static constexpr int kMaxValueChars = 79;
 
   explicit AdifReader(ImportTextSource& source) : source_(source) {}
@@ -63,7 +64,7 @@ class AdifReader {
   std::string_view RawTag() const { return {rawTag, static_cast<std::size_t>(rawTagLength)}; }
   std::string_view TagName() const { return {tagName, static_cast<std::size_t>(tagNameLength)}; }
 
-  std::string_view line;  // the current line, as the source read it
+  std::string_view line;  // the current text: whole lines, or one read of a line (ReadWholeLines)
   int lineLength = -1;
   int position = 9999;  // index in `line` of the character last handed out
   char rawTag[kTagSize] = {};
@@ -73,8 +74,11 @@ class AdifReader {
   std::int32_t fieldLength = 0;  // the declared value length; 0 when the tag gives none
 
  private:
-  // Reads the next line; false at the end of the file.
+  // Reads the next text; false at the end of the file.
   bool NextLine();
+  // Takes the tag whose '<' is at `position` character by character, across texts; false at the end
+  // of the file.
+  bool TakeTagAcrossTexts();
 
   ImportTextSource& source_;
 };
