@@ -81,9 +81,10 @@ const char* FindLessThan(const char* p, const char* const end) {
   return nullptr;
 }
 
-// The bits of the lowest `n` bytes, 0 < n < 8.
+// The bits of the lowest `n` bytes: none for 0 or less, all for 8 or more.
 std::uint64_t LowBytes(int n) {
-  return (std::uint64_t{1} << (8 * n)) - 1;
+  if (n <= 0) return 0;
+  return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
 }
 
 enum class AdifField {
@@ -100,32 +101,44 @@ enum class AdifField {
   kRecordEnd
 };
 
-AdifField Classify(std::string_view name) {
-  switch (name.size()) {
-    case 3:
-      if (name == "EOR" || name == "EOF") return AdifField::kRecordEnd;
-      break;
-    case 4:
-      if (name == "CALL") return AdifField::kCall;
-      if (name == "MODE") return AdifField::kMode;
-      if (name == "FREQ") return AdifField::kFreq;
-      if (name == "BAND") return AdifField::kBand;
-      break;
-    case 6:
-      if (name == "TX_PWR") return AdifField::kTxPwr;
-      break;
-    case 7:
-      if (name == "TIME_ON") return AdifField::kTimeOn;
-      break;
-    case 8:
-      if (name == "QSO_DATE") return AdifField::kQsoDate;
-      if (name == "RST_SENT") return AdifField::kRstSent;
-      if (name == "QSL_SENT") return AdifField::kQslSent;
-      break;
-    default:
-      break;
+// A name of up to eight characters as one number, its first character in the lowest byte.
+constexpr std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
   }
-  return AdifField::kOther;
+  return key;
+}
+
+// The names read are all of eight characters or fewer, so a name is compared as one number.
+AdifField Classify(const AdifReader& reader) {
+  const int length = reader.tagNameLength;
+  if (length < 1 || length > 8) return AdifField::kOther;
+  switch (LoadWord(reader.tagName) & LowBytes(length)) {
+    case NameKey("EOR"):
+    case NameKey("EOF"):
+      return AdifField::kRecordEnd;
+    case NameKey("CALL"):
+      return AdifField::kCall;
+    case NameKey("MODE"):
+      return AdifField::kMode;
+    case NameKey("FREQ"):
+      return AdifField::kFreq;
+    case NameKey("BAND"):
+      return AdifField::kBand;
+    case NameKey("TX_PWR"):
+      return AdifField::kTxPwr;
+    case NameKey("TIME_ON"):
+      return AdifField::kTimeOn;
+    case NameKey("QSO_DATE"):
+      return AdifField::kQsoDate;
+    case NameKey("RST_SENT"):
+      return AdifField::kRstSent;
+    case NameKey("QSL_SENT"):
+      return AdifField::kQslSent;
+    default:
+      return AdifField::kOther;
+  }
 }
 
 // The fields of the record being read. They start over after every record end, stored or not, so
@@ -162,41 +175,63 @@ struct AdifRecord {
   }
 };
 
-// Room that TakeShortTag needs behind the '<'.
-constexpr int kShortTagRoom = 17;
+// Room that TakeShortTag needs behind the '<': the four words it reads.
+constexpr int kShortTagRoom = 33;
+
+struct ShortTag {
+  bool taken = false;
+  int nextTag = 0;  // offset of the next tag's '<' from this one's; 0 when not among the words read
+};
 
 // Takes the tag whose '<' is at `start`, with kShortTagRoom characters at hand, when it has at most
 // 15 characters between its brackets and none of them is skipped: the tags that programs write.
-// Taken a word at a time, without a branch per character. False leaves the reader as it was.
-bool TakeShortTag(AdifReader& r, const char* start) {
+// Taken a word at a time, without a branch per character; when not taken the reader is as it was.
+// The words read also show where the next '<' is when the value after the tag is short. Finding it
+// here, from the same words, instead of searching again from the end of the tag or value, saves a
+// round of reading and comparing that every tag would otherwise wait for.
+ShortTag TakeShortTag(AdifReader& r, const char* start) {
   const std::uint64_t w0 = LoadWord(start + 1);
+  const std::uint64_t w1 = LoadWord(start + 9);
+  const std::uint64_t w2 = LoadWord(start + 17);
+  const std::uint64_t w3 = LoadWord(start + 25);
   const std::uint64_t close0 = BytesEqual(w0, '>');
   const std::uint64_t colon0 = BytesEqual(w0, ':');
-  // Whole words go into the buffers; what follows the tag in them is never looked at.
-  StoreWord(r.rawTag + 1, w0);
-  StoreWord(r.tagName, ToUpperWord(w0));
   int inner;  // characters between the brackets
   int nameLength;
   if (close0) {
-    if (SkippedBytes(w0) & UpToFirst(close0)) return false;
+    if (SkippedBytes(w0) & UpToFirst(close0)) return {};
     inner = FirstFlagged(close0);
     nameLength = FirstFlagged(close0 | colon0);
   } else {
-    const std::uint64_t w1 = LoadWord(start + 9);
     const std::uint64_t close1 = BytesEqual(w1, '>');
-    if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) {
-      return false;
-    }
-    StoreWord(r.rawTag + 9, w1);
-    StoreWord(r.tagName + 8, ToUpperWord(w1));
+    if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) return {};
     inner = 8 + FirstFlagged(close1);
     nameLength = colon0 ? FirstFlagged(colon0) : 8 + FirstFlagged(close1 | BytesEqual(w1, ':'));
   }
+  ShortTag tag;
+  tag.taken = true;
+  // The first '<' after this one; it counts only when it comes after the '>'.
+  if (const std::uint64_t lt = BytesEqual(w0, '<')) {
+    tag.nextTag = 1 + FirstFlagged(lt);
+  } else if (const std::uint64_t lt1 = BytesEqual(w1, '<')) {
+    tag.nextTag = 9 + FirstFlagged(lt1);
+  } else if (const std::uint64_t lt2 = BytesEqual(w2, '<')) {
+    tag.nextTag = 17 + FirstFlagged(lt2);
+  } else if (const std::uint64_t lt3 = BytesEqual(w3, '<')) {
+    tag.nextTag = 25 + FirstFlagged(lt3);
+  }
+  if (tag.nextTag <= inner + 1) tag.nextTag = 0;
+  // Whole words go into the buffers; what follows the tag in them is never looked at.
   r.rawTag[0] = '<';
+  StoreWord(r.rawTag + 1, w0);
+  StoreWord(r.rawTag + 9, w1);
   r.rawTagLength = inner + 2;
   r.rawTag[inner + 2] = '\0';
+  // The name's words carry its NUL already: a byte stored over a word just written would keep
+  // Classify's read of the word waiting.
+  StoreWord(r.tagName, ToUpperWord(w0) & LowBytes(nameLength));
+  StoreWord(r.tagName + 8, ToUpperWord(w1) & LowBytes(nameLength - 8));
   r.tagNameLength = nameLength;
-  r.tagName[nameLength] = '\0';
   r.position = static_cast<int>(start - r.line.data()) + inner + 1;
   r.fieldLength = 0;
   if (start[nameLength + 1] == ':') {
@@ -208,18 +243,19 @@ bool TakeShortTag(AdifReader& r, const char* start) {
     // them, and longer numbers are left to ParseLeadingInt.
     if (d > digits && d - digits <= 8) {
       r.fieldLength = static_cast<std::int32_t>(n);
-    } else if (const auto parsed = ParseLeadingInt(std::string_view(
-                   digits, static_cast<std::size_t>(start + inner + 1 - digits)))) {
+    } else if (const auto parsed = ParseLeadingInt(
+                   std::string_view(digits, static_cast<std::size_t>(start + inner + 1 - digits)))) {
       r.fieldLength = parsed->value;
     }
   }
-  return true;
+  return tag;
 }
 
 }  // namespace
 
 void AdifReader::Reset() {
   line = {};
+  nextTag_ = -1;
   position = 9999;
   lineLength = -1;
   rawTagLength = 0;
@@ -228,6 +264,7 @@ void AdifReader::Reset() {
 }
 
 bool AdifReader::NextLine() {
+  nextTag_ = -1;
   if (!source_.ReadWholeLines(line)) {
     position = lineLength;
     return false;
@@ -288,19 +325,31 @@ bool AdifReader::TakeTagAcrossTexts() {
 }
 
 bool AdifReader::ReadTag() {
-  // Nothing skipped could be a '<', so the text is searched as it is.
   const char* lt = nullptr;
-  for (;;) {
-    const int from = position + 1 > 0 ? position + 1 : 0;
-    if (from < lineLength && (lt = FindLessThan(line.data() + from, line.data() + lineLength)))
-      break;
-    if (!NextLine()) {
-      rawTagLength = 0;
-      tagNameLength = 0;
-      return false;
+  if (position >= nextTagFrom_ && position < nextTag_) {
+    // Seen while the last tag was taken; nothing read since has passed it.
+    lt = line.data() + nextTag_;
+  } else {
+    // Nothing skipped could be a '<', so the text is searched as it is.
+    for (;;) {
+      const int from = position + 1 > 0 ? position + 1 : 0;
+      if (from < lineLength && (lt = FindLessThan(line.data() + from, line.data() + lineLength))) {
+        break;
+      }
+      if (!NextLine()) {
+        rawTagLength = 0;
+        tagNameLength = 0;
+        return false;
+      }
     }
   }
-  if (line.data() + lineLength - lt >= kShortTagRoom && TakeShortTag(*this, lt)) return true;
+  if (line.data() + lineLength - lt >= kShortTagRoom) {
+    if (const ShortTag tag = TakeShortTag(*this, lt); tag.taken) {
+      nextTagFrom_ = position;
+      nextTag_ = tag.nextTag ? static_cast<int>(lt - line.data()) + tag.nextTag : -1;
+      return true;
+    }
+  }
   position = static_cast<int>(lt - line.data());
   if (!TakeTagAcrossTexts()) {
     rawTagLength = 0;
@@ -329,12 +378,15 @@ bool AdifReader::ReadValue(AdifValue& value) {
   if (lineLength - (position + 1) >= words * 8) {
     const char* const src = line.data() + position + 1;
     std::uint64_t skipped = 0;
-    for (int j = 0; j < words; ++j) {
+    for (int j = 0; j + 1 < words; ++j) {
       const std::uint64_t word = LoadWord(src + j * 8);
-      const int left = n - j * 8;
-      skipped |= SkippedBytes(word) & (left >= 8 ? ~std::uint64_t{0} : LowBytes(left));
+      skipped |= SkippedBytes(word);
       StoreWord(value.text + j * 8, word);
     }
+    const int lastAt = (words - 1) * 8;
+    const std::uint64_t last = LoadWord(src + lastAt);
+    skipped |= SkippedBytes(last) & LowBytes(n - lastAt);
+    StoreWord(value.text + lastAt, last);
     if (skipped == 0) {
       value.text[n] = '\0';
       value.length = n;
@@ -377,7 +429,7 @@ bool ImportAdif(ImportTextSource& source, ImportFilter filter, QSOList& list,
   while (reader.ReadTag()) {
     if (list.Count() >= QSOList::kCapacity) break;
     bool read = true;
-    switch (Classify(reader.TagName())) {
+    switch (Classify(reader)) {
       case AdifField::kCall:
         read = reader.ReadValue(rec.call);
         break;

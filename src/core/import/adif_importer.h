@@ -81,6 +81,10 @@ class AdifReader {
   bool TakeTagAcrossTexts();
 
   ImportTextSource& source_;
+  // Where the next tag's '<' is, when taking the last tag showed it: valid while `position` is from
+  // nextTagFrom_ (that tag's '>') to just before nextTag_, in this text.
+  int nextTagFrom_ = 0;
+  int nextTag_ = -1;
 };
 
 // Appends the records that pass `filter`, showing the count after every record. Returns false when

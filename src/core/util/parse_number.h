@@ -25,7 +25,12 @@ inline std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i >= s.size() || !isDigit(s[i])) return std::nullopt;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t magnitude = 0;
+  // Nine digits can't go beyond the range; only longer numbers need the check.
+  std::uint32_t head = 0;
+  for (const std::size_t stop = s.size() - i < 9 ? s.size() : i + 9; i < stop && isDigit(s[i]); ++i) {
+    head = head * 10 + static_cast<std::uint32_t>(s[i] - '0');
+  }
+  std::int64_t magnitude = head;
   for (; i < s.size() && isDigit(s[i]); ++i) {
     magnitude = magnitude * 10 + (s[i] - '0');
     if (magnitude > kMax + 1) magnitude = kMax + 1;
