@@ -19,23 +19,24 @@ char ToUpper(char c) {
 constexpr std::uint64_t kEachByte = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-std::uint64_t LoadWord(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
+// Turns the bytes of a word around on a big-endian machine; nothing to do on any other.
+std::uint64_t LittleEndian(std::uint64_t w) {
   if constexpr (std::endian::native == std::endian::big) {
     std::uint64_t r = 0;
     for (int i = 0; i < 8; ++i) r |= ((w >> (8 * i)) & 0xFF) << (8 * (7 - i));
-    w = r;
+    return r;
   }
   return w;
 }
 
+std::uint64_t LoadWord(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return LittleEndian(w);
+}
+
 void StoreWord(char* p, std::uint64_t w) {
-  if constexpr (std::endian::native == std::endian::big) {
-    std::uint64_t r = 0;
-    for (int i = 0; i < 8; ++i) r |= ((w >> (8 * i)) & 0xFF) << (8 * (7 - i));
-    w = r;
-  }
+  w = LittleEndian(w);
   std::memcpy(p, &w, sizeof w);
 }
 
@@ -192,22 +193,32 @@ struct ShortTag {
 ShortTag TakeShortTag(AdifReader& r, const char* start) {
   const std::uint64_t w0 = LoadWord(start + 1);
   const std::uint64_t w1 = LoadWord(start + 9);
-  const std::uint64_t w2 = LoadWord(start + 17);
-  const std::uint64_t w3 = LoadWord(start + 25);
   const std::uint64_t close0 = BytesEqual(w0, '>');
   const std::uint64_t colon0 = BytesEqual(w0, ':');
   int inner;  // characters between the brackets
   int nameLength;
+  // Whole words go into the buffers; what follows the tag in them is never looked at. The name's
+  // words carry its NUL already: a byte stored over a word just written would keep Classify's read
+  // of the word waiting.
   if (close0) {
     if (SkippedBytes(w0) & UpToFirst(close0)) return {};
     inner = FirstFlagged(close0);
     nameLength = FirstFlagged(close0 | colon0);
+    StoreWord(r.tagName, ToUpperWord(w0) & LowBytes(nameLength));
   } else {
     const std::uint64_t close1 = BytesEqual(w1, '>');
     if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) return {};
     inner = 8 + FirstFlagged(close1);
     nameLength = colon0 ? FirstFlagged(colon0) : 8 + FirstFlagged(close1 | BytesEqual(w1, ':'));
+    StoreWord(r.rawTag + 9, w1);
+    StoreWord(r.tagName, ToUpperWord(w0) & LowBytes(nameLength));
+    StoreWord(r.tagName + 8, ToUpperWord(w1) & LowBytes(nameLength - 8));
   }
+  r.rawTag[0] = '<';
+  StoreWord(r.rawTag + 1, w0);
+  r.rawTagLength = inner + 2;
+  r.rawTag[inner + 2] = '\0';
+  r.tagNameLength = nameLength;
   ShortTag tag;
   tag.taken = true;
   // The first '<' after this one; it counts only when it comes after the '>'.
@@ -215,23 +226,12 @@ ShortTag TakeShortTag(AdifReader& r, const char* start) {
     tag.nextTag = 1 + FirstFlagged(lt);
   } else if (const std::uint64_t lt1 = BytesEqual(w1, '<')) {
     tag.nextTag = 9 + FirstFlagged(lt1);
-  } else if (const std::uint64_t lt2 = BytesEqual(w2, '<')) {
+  } else if (const std::uint64_t lt2 = BytesEqual(LoadWord(start + 17), '<')) {
     tag.nextTag = 17 + FirstFlagged(lt2);
-  } else if (const std::uint64_t lt3 = BytesEqual(w3, '<')) {
+  } else if (const std::uint64_t lt3 = BytesEqual(LoadWord(start + 25), '<')) {
     tag.nextTag = 25 + FirstFlagged(lt3);
   }
   if (tag.nextTag <= inner + 1) tag.nextTag = 0;
-  // Whole words go into the buffers; what follows the tag in them is never looked at.
-  r.rawTag[0] = '<';
-  StoreWord(r.rawTag + 1, w0);
-  StoreWord(r.rawTag + 9, w1);
-  r.rawTagLength = inner + 2;
-  r.rawTag[inner + 2] = '\0';
-  // The name's words carry its NUL already: a byte stored over a word just written would keep
-  // Classify's read of the word waiting.
-  StoreWord(r.tagName, ToUpperWord(w0) & LowBytes(nameLength));
-  StoreWord(r.tagName + 8, ToUpperWord(w1) & LowBytes(nameLength - 8));
-  r.tagNameLength = nameLength;
   r.position = static_cast<int>(start - r.line.data()) + inner + 1;
   r.fieldLength = 0;
   if (start[nameLength + 1] == ':') {
@@ -350,6 +350,7 @@ bool AdifReader::ReadTag() {
       return true;
     }
   }
+  nextTag_ = -1;
   position = static_cast<int>(lt - line.data());
   if (!TakeTagAcrossTexts()) {
     rawTagLength = 0;

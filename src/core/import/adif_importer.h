@@ -29,7 +29,6 @@ struct AdifValue {
 class AdifReader {
  public:
   static constexpr int kTagSize = 120;  // '<', 117 characters, '>' and the NUL
-  static constexpr int kMaxTagChars = kTagSize - 3;
   static constexpr int kMaxValueChars = 79;
 
   explicit AdifReader(ImportTextSource& source) : source_(source) {}
