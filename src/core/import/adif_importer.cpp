@@ -243,8 +243,8 @@ ShortTag TakeShortTag(AdifReader& r, const char* start) {
     // them, and longer numbers are left to ParseLeadingInt.
     if (d > digits && d - digits <= 8) {
       r.fieldLength = static_cast<std::int32_t>(n);
-    } else if (const auto parsed = ParseLeadingInt(
-                   std::string_view(digits, static_cast<std::size_t>(start + inner + 1 - digits)))) {
+    } else if (const auto parsed = ParseLeadingInt(std::string_view(
+                   digits, static_cast<std::size_t>(start + inner + 1 - digits)))) {
       r.fieldLength = parsed->value;
     }
   }
@@ -326,7 +326,7 @@ bool AdifReader::TakeTagAcrossTexts() {
 
 bool AdifReader::ReadTag() {
   const char* lt = nullptr;
-  if (position >= nextTagFrom_ && position < nextTag_) {
+  if (position < nextTag_) {
     // Seen while the last tag was taken; nothing read since has passed it.
     lt = line.data() + nextTag_;
   } else {
@@ -345,7 +345,6 @@ bool AdifReader::ReadTag() {
   }
   if (line.data() + lineLength - lt >= kShortTagRoom) {
     if (const ShortTag tag = TakeShortTag(*this, lt); tag.taken) {
-      nextTagFrom_ = position;
       nextTag_ = tag.nextTag ? static_cast<int>(lt - line.data()) + tag.nextTag : -1;
       return true;
     }

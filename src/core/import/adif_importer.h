@@ -52,7 +52,10 @@ class AdifReader {
   // byte from 0x80 up.
   static bool IsSkipped(char c) { return static_cast<signed char>(c) < 32; }
   // Lets the next NextChar hand out the last character again.
-  void StepBack() { --position; }
+  void StepBack() {
+    --position;
+    nextTag_ = -1;
+  }
   // Reads up to and including the next tag; false at the end of the file, also inside a tag. What
   // stands before the tag's '<' is skipped. Characters of a tag beyond the 117th are dropped.
   bool ReadTag();
@@ -80,9 +83,9 @@ class AdifReader {
   bool TakeTagAcrossTexts();
 
   ImportTextSource& source_;
-  // Where the next tag's '<' is, when taking the last tag showed it: valid while `position` is from
-  // nextTagFrom_ (that tag's '>') to just before nextTag_, in this text.
-  int nextTagFrom_ = 0;
+  // Where the next tag's '<' is in this text, when taking the last tag showed it; -1 when it
+  // didn't or the reader stepped back. No '<' stands between that tag's '<' and this one, so it is
+  // the next tag as long as `position`, which only moves forward, is below it.
   int nextTag_ = -1;
 };
 

@@ -27,7 +27,8 @@ inline std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   // Nine digits can't go beyond the range; only longer numbers need the check.
   std::uint32_t head = 0;
-  for (const std::size_t stop = s.size() - i < 9 ? s.size() : i + 9; i < stop && isDigit(s[i]); ++i) {
+  for (const std::size_t stop = s.size() - i < 9 ? s.size() : i + 9; i < stop && isDigit(s[i]);
+       ++i) {
     head = head * 10 + static_cast<std::uint32_t>(s[i] - '0');
   }
   std::int64_t magnitude = head;
