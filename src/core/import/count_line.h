@@ -29,6 +29,7 @@ enum class CountWording {
   kInMemoryPadded,  // "%3d QSOs in memory"
 };
 
+// Shows the count once, without allocating.
 void ShowCount(ProgressSink& sink, CountWording wording, int count);
 
 // Shows the count after every record of a file: the text is made again only when the count has

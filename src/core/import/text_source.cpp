@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kReadSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
+static_assert(ImportTextSource::kLineChars + 1 <= kPage,
+              "what a read leaves fits the page in front");
 }  // namespace
 
 ImportTextSource::ImportTextSource(ByteReader& in)
