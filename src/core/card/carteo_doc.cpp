@@ -106,6 +106,13 @@ void CCarteoDoc::LoadWallpaper() {
   m_wallpaper.LoadBmp(reader, m_messages);
 }
 
+void CCarteoDoc::SetWallpaper(std::string_view path) {
+  if (path == TextOf(m_wallpaperPath)) return;
+  CopyText(m_wallpaperPath, path);
+  m_wallpaperLoaded = TextOf(m_wallpaperPath) != "none";
+  if (m_wallpaperLoaded) LoadWallpaper();
+}
+
 std::string CCarteoDoc::WriteTemplate() const {
   return WriteTemplateText(*this);
 }

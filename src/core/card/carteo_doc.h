@@ -41,6 +41,10 @@ class CCarteoDoc : public CardTemplate {
   const std::string& GetPathName() const { return m_pathName; }
   void SetPathName(const std::string& path) { m_pathName = path; }
 
+  // Takes `path` as the wallpaper and reads it. The same path as before is not read again; "none"
+  // drops the wallpaper; a file that can't be opened silently becomes "none".
+  void SetWallpaper(std::string_view path);
+
   CCarteoApp& app() const { return m_app; }
   MessageSink& messages() const { return m_messages; }
 

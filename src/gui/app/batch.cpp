@@ -22,6 +22,7 @@ constexpr BatchCommand kCommands[] = {
     {"--import", RunImportCommand},
     {"--list", RunListQsos},
     {"--clear", RunClearQsos},
+    {"--send", RunSend},
 };
 }  // namespace
 

@@ -9,6 +9,9 @@ int RunPrintDefaultCard(int argc, char** argv);
 int RunExportPdf(int argc, char** argv);
 // Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
 int RunExportPng(int argc, char** argv);
+// Sends the 160-byte QSO records of a file (or standard input) to the running program as one
+// transfer message; 0 once the program has taken them, 1 when it could not.
+int RunSend(int argc, char** argv);
 
 // --import FORMAT FILE [--sent N|P|any] [--after YYYYMMDD] [--range FIRST-LAST]: runs the importer
 // of FORMAT (adif, yplog, tr, eqf) on FILE into the QSO list of the cache file in the working

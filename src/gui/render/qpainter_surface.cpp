@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt_color.h"
 #include "app/text_codec.h"
 #include "dib/dib.h"
 #include "util/saturate.h"
@@ -23,11 +24,6 @@ qreal X(int x) {
 // Surface y grows upward, the painter's downward.
 qreal Y(int y) {
   return std::clamp<qreal>(-static_cast<qreal>(y), -kFar, kFar);
-}
-
-QColor ToQColor(COLORREF c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
 }
 
 QPen ToQPen(const Pen& pen) {

@@ -1,0 +1,45 @@
+#include "dialogs/call_sign_dlg.h"
+
+#include "dialogs/color_chooser.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+void CCallSignDlg::CopyFrom(const CardTemplate& card) {
+  m_call = std::string(TextOf(card.m_call));
+  m_font.face = std::string(TextOf(card.m_callFont));
+  m_font.size = card.m_callSize;
+  m_font.color = card.m_callColor;
+  m_pos = card.m_callPos;
+  m_centered = card.m_callCentered;
+}
+
+void CCallSignDlg::CopyTo(CardTemplate& card) const {
+  CopyText(card.m_call, m_call);
+  CopyText(card.m_callFont, m_font.face);
+  card.m_callSize = m_font.size;
+  card.m_callColor = m_font.color;
+  card.m_callPos = m_pos;
+  card.m_callCentered = m_centered != 0 ? 1 : 0;
+}
+
+void CCallSignDlg::DoDataExchange(DataExchange& dx) {
+  dx.Text(kCallBox, m_call, kCallMaxChars);
+  dx.Int(kXBox, m_pos.x);
+  dx.Int(kYBox, m_pos.y);
+  dx.Check(kCenteredBox, m_centered);
+  ExchangeFont(dx, kFontBoxes, m_font);
+  dx.Int(kShadowXBox, m_shadowX);
+  dx.Int(kShadowYBox, m_shadowY);
+}
+
+void CCallSignDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
+  ChooseCallFont(controls, chooser, kFontBoxes, m_font);
+}
+
+void CCallSignDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+                                 COLORREF (&customColors)[kCustomColorCount]) {
+  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
+}
+
+}  // namespace carteo

@@ -1,0 +1,48 @@
+#pragma once
+// The Card Options dialog: the card's background colour and wallpaper bitmap, and whether the
+// card's file becomes the default startup card.
+
+#include <cstdint>
+#include <string>
+
+#include "card/carteo_doc.h"
+#include "dialogs/choosers.h"
+#include "dialogs/data_exchange.h"
+
+namespace carteo {
+
+inline constexpr const char* kNoWallpaper = "none";
+
+class CCardOptionsDlg {
+ public:
+  static constexpr int kColorBox = 1037;
+  static constexpr int kColorButton = 1036;
+  static constexpr int kWallpaperButton = 1038;
+  static constexpr int kClearButton = 1092;
+  static constexpr int kDefaultBox = 1077;
+  static constexpr int kWallpaperMaxChars = 239;
+
+  // The wallpaper and colour from the card, the document's path for the default-startup box.
+  void CopyFrom(const CCarteoDoc& doc);
+
+  void DoDataExchange(DataExchange& dx);
+  // "Set Background Color".
+  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
+                         COLORREF (&customColors)[kCustomColorCount]);
+  // The wallpaper button: the chosen file, or "none" when the chooser was cancelled.
+  void OnWallpaper(ControlPort& controls, FileChooser& chooser);
+  // "Clear".
+  void OnClear(ControlPort& controls);
+
+  std::string m_wallpaper;  // the wallpaper button's caption
+  COLORREF m_cardColor = 0;
+  std::int32_t m_makeDefault = 0;
+  bool m_defaultEnabled = false;
+  std::string m_pathName;
+};
+
+// Whether a document's path can become the default startup card: it must name a file and fit the
+// setting whole, since a cut path would name some other file.
+bool CanBeDefaultCard(const std::string& pathName);
+
+}  // namespace carteo

@@ -1,0 +1,60 @@
+#pragma once
+// The common choosers the property dialogs open: font, colour and bitmap file. The program shows
+// the platform's dialogs; tests answer with fixed choices.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/carteo_app.h"
+
+namespace carteo {
+
+// What the font chooser starts from. A height is in hundredths of an inch, as the card's fonts
+// are; 0 leaves the size to the chooser.
+struct FontRequest {
+  std::int32_t height = 0;
+  std::string face;
+  std::int32_t weight = 0;
+  std::int32_t italic = 0;
+  COLORREF color = 0;
+};
+
+struct FontChoice {
+  std::string face;
+  std::int32_t height = 0;
+  bool bold = false;
+  bool italic = false;
+  COLORREF color = 0;
+};
+
+class FontChooser {
+ public:
+  virtual ~FontChooser() = default;
+  // Nothing when the user cancelled.
+  virtual std::optional<FontChoice> Choose(const FontRequest& request) = 0;
+};
+
+class ColorChooser {
+ public:
+  virtual ~ColorChooser() = default;
+  // Offers `customColors` as the custom colours and may change them, whatever the outcome.
+  // Nothing when the user cancelled.
+  virtual std::optional<COLORREF> Choose(COLORREF initial,
+                                         COLORREF (&customColors)[kCustomColorCount]) = 0;
+};
+
+// The file types offered when a wallpaper bitmap is chosen, the first one selected; each names its
+// pattern in parentheses.
+inline constexpr const char* kBitmapFilters[] = {
+    "Windows Bitmap Files (*.bmp)", "Device Independent Bitmap Files (*.dib)", "All Files (*.*)"};
+inline constexpr const char* kBitmapDefaultExtension = "bmp";
+
+class FileChooser {
+ public:
+  virtual ~FileChooser() = default;
+  // The full path of an existing file of the types above, or nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseBitmap() = 0;
+};
+
+}  // namespace carteo

@@ -1,0 +1,34 @@
+#pragma once
+// The colour chooser behind the small colour buttons and the "Set Background Color" buttons, and
+// how colour boxes preview the colours they hold.
+
+#include <optional>
+#include <string_view>
+
+#include "app/carteo_app.h"
+#include "dialogs/choosers.h"
+#include "dialogs/control_port.h"
+
+namespace carteo {
+
+// Opens the chooser on `value` with the application's custom colours; on OK `value` takes the
+// chosen colour and box `box` shows it. The custom colours may change whatever the outcome.
+void ChooseColor(ControlPort& controls, ColorChooser& chooser,
+                 COLORREF (&customColors)[kCustomColorCount], int box, COLORREF& value);
+
+// The colours a box is painted in: its text and behind it; an empty member leaves the usual one.
+struct BoxColors {
+  std::optional<COLORREF> text;
+  std::optional<COLORREF> background;
+  friend bool operator==(const BoxColors&, const BoxColors&) = default;
+};
+
+// The colour a box's text names at this moment, read as an unsigned decimal (0 when it holds no
+// number).
+COLORREF TypedColor(std::string_view text);
+// A Color box whose text is drawn in the colour it names.
+BoxColors TypedTextColorPreview(std::string_view text);
+// A background colour box that shows the colour it names behind its text.
+BoxColors TypedBackgroundPreview(std::string_view text);
+
+}  // namespace carteo

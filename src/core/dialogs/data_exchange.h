@@ -1,0 +1,80 @@
+#pragma once
+// Moves a dialog's values into its controls when it opens and back out on OK. Numbers are shown in
+// decimal; a box that doesn't hold what its value needs refuses OK with a message, and the dialog
+// stays open with the focus on that box.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/carteo_app.h"
+#include "dialogs/control_port.h"
+
+namespace carteo {
+
+inline constexpr const char* kEnterIntegerMessage = "Please enter an integer.";
+
+// "Please enter no more than %1 characters." with %1 replaced by `maxChars`.
+std::string MaxCharsMessage(int maxChars);
+
+// "%d" of a 32-bit value; colours are shown the same way ("%ld" of a 32-bit long), so 0x00000080
+// shows as 128.
+std::string FormatInt(std::int32_t value);
+
+// An optional sign and decimal digits, with blanks before and after; nothing for anything else.
+std::optional<std::int32_t> ParseDialogInt(std::string_view text);
+
+// What OK was refused for: the box to focus and the message to show.
+struct Refusal {
+  int control = 0;
+  std::string message;
+};
+
+class DataExchange {
+ public:
+  DataExchange(ControlPort& controls, bool saving) : controls_(controls), saving_(saving) {}
+
+  bool saving() const { return saving_; }
+  ControlPort& controls() { return controls_; }
+  // Set after the first refused box; every later exchange is skipped.
+  const std::optional<Refusal>& refusal() const { return refusal_; }
+
+  void Int(int id, std::int32_t& value);
+  void Color(int id, COLORREF& value);
+  void Text(int id, std::string& value);
+  // A text limited to `maxChars`: typing stops there, and a longer text refuses OK.
+  void Text(int id, std::string& value, int maxChars);
+  // 0 unchecked, 1 checked; a value below 0 or above 2 is taken as 0 (2, the undecided state,
+  // shows checked in a two-state box).
+  void Check(int id, std::int32_t& value);
+
+ private:
+  bool Skip() const { return saving_ && refusal_.has_value(); }
+  void Refuse(int id, std::string message);
+
+  ControlPort& controls_;
+  bool saving_;
+  std::optional<Refusal> refusal_;
+};
+
+// Fills the controls from the dialog's values.
+template <class Dlg>
+void LoadControls(Dlg& dlg, ControlPort& controls) {
+  DataExchange dx(controls, false);
+  dlg.DoDataExchange(dx);
+}
+
+// Reads every box into the dialog's values; when a box is refused the values stay as they were.
+template <class Dlg>
+std::optional<Refusal> SaveControls(Dlg& dlg, ControlPort& controls) {
+  Dlg read = dlg;
+  DataExchange dx(controls, true);
+  read.DoDataExchange(dx);
+  if (dx.refusal()) return dx.refusal();
+  dlg = std::move(read);
+  return std::nullopt;
+}
+
+}  // namespace carteo

@@ -1,0 +1,46 @@
+#include "dialogs/extras_dlg.h"
+
+#include "dialogs/color_chooser.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+void CExtrasDlg::CopyFrom(const CardTemplate& card) {
+  for (int i = 0; i < kExtraLines; ++i) {
+    const ExtraLine& extra = card.m_extras[i];
+    m_lines[i] = ExtraLineValues{std::string(TextOf(extra.text)), extra.pos, extra.centered};
+  }
+  m_font = FontValuesFrom(card.m_extraStyle);
+}
+
+void CExtrasDlg::CopyTo(CardTemplate& card) const {
+  for (int i = 0; i < kExtraLines; ++i) {
+    ExtraLine& extra = card.m_extras[i];
+    CopyText(extra.text, m_lines[i].text);
+    extra.pos = m_lines[i].pos;
+    extra.centered = m_lines[i].centered;
+  }
+  CopyFontValues(m_font, card.m_extraStyle);
+}
+
+void CExtrasDlg::DoDataExchange(DataExchange& dx) {
+  for (int i = 0; i < kExtraLines; ++i) {
+    const ExtraLineBoxes& boxes = kLines[i];
+    dx.Int(boxes.x, m_lines[i].pos.x);
+    dx.Int(boxes.y, m_lines[i].pos.y);
+    dx.Text(boxes.text, m_lines[i].text, boxes.maxChars);
+    dx.Check(boxes.centered, m_lines[i].centered);
+  }
+  ExchangeFont(dx, kFontBoxes, m_font);
+}
+
+void CExtrasDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
+  ChooseFont(controls, chooser, kFontBoxes, m_font);
+}
+
+void CExtrasDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+                               COLORREF (&customColors)[kCustomColorCount]) {
+  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
+}
+
+}  // namespace carteo

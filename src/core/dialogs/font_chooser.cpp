@@ -1,0 +1,101 @@
+#include "dialogs/font_chooser.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "util/fixed_text.h"
+#include "util/saturate.h"
+
+namespace carteo {
+
+namespace {
+void ShowFont(ControlPort& controls, const FontBoxes& boxes, const FontValues& font) {
+  controls.SetText(boxes.face, font.face);
+  controls.SetText(boxes.size, FormatInt(font.size));
+  controls.SetText(boxes.color, FormatInt(static_cast<std::int32_t>(font.color)));
+  for (int id : {boxes.face, boxes.size, boxes.color}) controls.Invalidate(id);
+}
+}  // namespace
+
+FontValues FontValuesFrom(const TextStyle& style) {
+  return FontValues{std::string(TextOf(style.face)), style.size, style.color, style.weight,
+                    style.italic};
+}
+
+void CopyFontValues(const FontValues& values, TextStyle& style) {
+  CopyText(style.face, values.face);
+  style.size = values.size;
+  style.color = values.color;
+  style.weight = values.weight;
+  style.italic = values.italic;
+}
+
+void ExchangeFont(DataExchange& dx, const FontBoxes& boxes, FontValues& font) {
+  dx.Text(boxes.face, font.face, kFaceMaxChars);
+  dx.Int(boxes.size, font.size);
+  dx.Color(boxes.color, font.color);
+}
+
+// Sizes come from template files unchecked, so the arithmetic runs in 64 bits.
+std::int32_t FontHeightForSize(std::int32_t size) {
+  return SaturateToInt32((std::int64_t{size} * 100 + 35) / 72);
+}
+
+std::int32_t FontSizeForHeight(std::int32_t height) {
+  return SaturateToInt32(std::llabs((std::int64_t{height} * 72 + 49) / 100));
+}
+
+std::int32_t CallFontHeightForSize(std::int32_t size) {
+  return SaturateToInt32(std::int64_t{size} * 100 / 72);
+}
+
+std::int32_t CallFontSizeForHeight(std::int32_t height) {
+  return SaturateToInt32(std::llabs(std::int64_t{height} * 72 / 100));
+}
+
+std::optional<double> ChooserPointSize(std::int32_t height) {
+  if (height == 0) return std::nullopt;
+  return std::fabs(static_cast<double>(height)) * 72.0 / 100.0;
+}
+
+std::int32_t HeightForChooserPoints(double points) {
+  const double h = std::round(points * 100.0 / 72.0);
+  if (!(h > std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  if (!(h < std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(h);
+}
+
+int ChooserWeight(std::int32_t weight) {
+  if (weight <= 0) return 400;
+  return weight > 1000 ? 1000 : weight;
+}
+
+void ChooseFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
+                FontValues& font) {
+  const FontRequest request{FontHeightForSize(font.size), font.face, font.weight, font.italic,
+                            font.color};
+  const auto choice = chooser.Choose(request);
+  if (!choice) return;
+  font.italic = choice->italic ? 1 : 0;
+  font.weight = choice->bold ? 700 : 400;
+  font.face = choice->face;
+  font.color = choice->color;
+  font.size = FontSizeForHeight(choice->height);
+  ShowFont(controls, boxes, font);
+}
+
+void ChooseCallFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
+                    FontValues& font) {
+  const FontRequest request{CallFontHeightForSize(font.size), font.face, 0, 0, font.color};
+  const auto choice = chooser.Choose(request);
+  if (!choice) return;
+  font.face = choice->face;
+  font.color = choice->color;
+  font.size = CallFontSizeForHeight(choice->height);
+  ShowFont(controls, boxes, font);
+}
+
+}  // namespace carteo

@@ -1,0 +1,55 @@
+#include "dialogs/greeting_dlg.h"
+
+#include "dialogs/color_chooser.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+namespace {
+template <std::size_t N>
+GreetingLine LineFrom(const char (&text)[N], const CardPos& pos, const TextStyle& style) {
+  return GreetingLine{std::string(TextOf(text)), pos, FontValuesFrom(style)};
+}
+
+template <std::size_t N>
+void LineTo(const GreetingLine& line, char (&text)[N], CardPos& pos, TextStyle& style) {
+  CopyText(text, line.text);
+  pos = line.pos;
+  CopyFontValues(line.font, style);
+}
+
+void ExchangeLine(DataExchange& dx, const GreetingBoxes& boxes, GreetingLine& line) {
+  dx.Text(boxes.text, line.text, CGreetingDlg::kTextMaxChars);
+  dx.Int(boxes.x, line.pos.x);
+  dx.Int(boxes.y, line.pos.y);
+  ExchangeFont(dx, boxes.font, line.font);
+}
+}  // namespace
+
+void CGreetingDlg::CopyFrom(const CardTemplate& card) {
+  m_73 = LineFrom(card.m_73Text, card.m_73Pos, card.m_73Style);
+  m_pseTnx = LineFrom(card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
+}
+
+void CGreetingDlg::CopyTo(CardTemplate& card) const {
+  LineTo(m_73, card.m_73Text, card.m_73Pos, card.m_73Style);
+  LineTo(m_pseTnx, card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
+}
+
+void CGreetingDlg::DoDataExchange(DataExchange& dx) {
+  ExchangeLine(dx, kUpper, m_73);
+  ExchangeLine(dx, kLower, m_pseTnx);
+}
+
+void CGreetingDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser, bool upper) {
+  ChooseFont(controls, chooser, upper ? kUpper.font : kLower.font,
+             upper ? m_73.font : m_pseTnx.font);
+}
+
+void CGreetingDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+                                 COLORREF (&customColors)[kCustomColorCount], bool upper) {
+  ChooseColor(controls, chooser, customColors, upper ? kUpper.font.color : kLower.font.color,
+              upper ? m_73.font.color : m_pseTnx.font.color);
+}
+
+}  // namespace carteo

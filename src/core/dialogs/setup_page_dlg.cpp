@@ -1,0 +1,63 @@
+#include "dialogs/setup_page_dlg.h"
+
+#include "util/parse_number.h"
+
+namespace carteo {
+
+namespace {
+// The box is read the way a 20-byte buffer holds it.
+constexpr std::size_t kNumCardsRead = 19;
+}  // namespace
+
+bool SlotEnabled(int slot, std::int32_t numCards) {
+  return slot == 0 || numCards >= slot + 1;
+}
+
+void CSetupPageDlg::CopyFrom(const CardTemplate& card) {
+  m_numCards = card.m_numCards;
+  for (int i = 0; i < kCardSlots; ++i) m_slots[i] = card.m_cardOrigin[i];
+  m_outline = card.m_cardOutline;
+}
+
+void CSetupPageDlg::CopyTo(CardTemplate& card) const {
+  card.m_numCards = m_numCards;
+  for (int i = 0; i < kCardSlots; ++i) card.m_cardOrigin[i] = m_slots[i];
+  card.m_cardOutline = m_outline;
+}
+
+void CSetupPageDlg::DoDataExchange(DataExchange& dx) {
+  dx.Int(kNumCardsBox, m_numCards);
+  dx.Check(kOutlineBox, m_outline);
+  for (int i = 0; i < kCardSlots; ++i) {
+    dx.Int(kSlotXBox[i], m_slots[i].x);
+    dx.Int(kSlotYBox[i], m_slots[i].y);
+  }
+}
+
+void CSetupPageDlg::OnInitDialog(ControlPort& controls) {
+  EnableSlots(controls);
+}
+
+void CSetupPageDlg::OnNumCardsChange(ControlPort& controls) {
+  const std::string text = controls.GetText(kNumCardsBox);
+  if (const auto parsed = ParseLeadingInt(std::string_view(text).substr(0, kNumCardsRead))) {
+    m_numCards = parsed->value;
+  }
+  if (m_numCards > kCardSlots) {
+    m_numCards = kCardSlots;
+    controls.SetText(kNumCardsBox, "4");
+  } else if (m_numCards <= 0) {
+    m_numCards = 1;
+    controls.SetText(kNumCardsBox, "1");
+  }
+  EnableSlots(controls);
+}
+
+void CSetupPageDlg::EnableSlots(ControlPort& controls) const {
+  for (int i = 0; i < kCardSlots; ++i) {
+    controls.Enable(kSlotXBox[i], SlotEnabled(i, m_numCards));
+    controls.Enable(kSlotYBox[i], SlotEnabled(i, m_numCards));
+  }
+}
+
+}  // namespace carteo

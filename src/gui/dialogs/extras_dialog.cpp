@@ -1,0 +1,45 @@
+#include "dialogs/extras_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace carteo {
+
+using D = CExtrasDlg;
+
+namespace {
+// The centred boxes' texts; every line but the first shares one mnemonic.
+constexpr const char* kCenteredText[kExtraLines] = {"C&entered", "Ce&ntered", "Ce&ntered",
+                                                    "Ce&ntered", "Ce&ntered", "Ce&ntered"};
+}  // namespace
+
+ExtrasDialog::ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, CCarteoApp& app, MessageSink& messages)
+    : PropertyDialogOf(parent, "Extras Properties", dlg, app, messages) {
+  auto* layout = new QVBoxLayout(this);
+  auto* lines = new QGridLayout;
+  lines->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1, Qt::AlignHCenter);
+  lines->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
+  lines->addWidget(new QLabel(QStringLiteral("Text"), this), 0, 3);
+  for (int i = 0; i < kExtraLines; ++i) {
+    const ExtraLineBoxes& boxes = D::kLines[i];
+    const int row = i + 1;
+    lines->addWidget(new QLabel(QStringLiteral("Line %1").arg(row), this), row, 0);
+    lines->addWidget(AddEdit(boxes.x, Input::DigitsOnly), row, 1);
+    lines->addWidget(AddEdit(boxes.y, Input::DigitsOnly), row, 2);
+    QLineEdit* text = AddEdit(boxes.text, Input::Any);
+    text->setMinimumWidth(320);
+    lines->addWidget(text, row, 3);
+    lines->addWidget(AddCheck(boxes.centered, kCenteredText[i]), row, 4);
+  }
+  layout->addLayout(lines);
+  layout->addWidget(
+      AddFontGroup(D::kFontBoxes, D::kColorButton, D::kChooseFontButton, "Choose &Font"));
+  AddOkCancel(layout);
+
+  ConnectFontButtons(D::kChooseFontButton, D::kColorButton);
+  LoadValues();
+}
+
+}  // namespace carteo

@@ -1,0 +1,41 @@
+#include "dialogs/greeting_dialog.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace carteo {
+
+using D = CGreetingDlg;
+
+GreetingDialog::GreetingDialog(QWidget* parent, CGreetingDlg& dlg, CCarteoApp& app,
+                               MessageSink& messages)
+    : PropertyDialogOf(parent, "Setup Greeting Line", dlg, app, messages) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(AddLineGroup("Greeting Text", D::kUpper, "Choose &Font", true));
+  layout->addWidget(AddLineGroup("Pse QSL Text", D::kLower, "Choose F&ont", false));
+  AddOkCancel(layout);
+  LoadValues();
+}
+
+QGroupBox* GreetingDialog::AddLineGroup(const char* title, const GreetingBoxes& boxes,
+                                        const char* chooseText, bool upper) {
+  auto* group = new QGroupBox(QString::fromLatin1(title), this);
+  auto* layout = new QVBoxLayout(group);
+  QLineEdit* text = AddEdit(boxes.text, Input::Any);
+  text->setMinimumWidth(320);
+  layout->addWidget(text);
+  auto* row = new QHBoxLayout;
+  row->addWidget(AddPositionGroup("Position", boxes.x, boxes.y), 0, Qt::AlignTop);
+  row->addWidget(AddFontGroup(boxes.font, boxes.colorButton, boxes.chooseFontButton, chooseText));
+  layout->addLayout(row);
+
+  connect(button(boxes.chooseFontButton), &QPushButton::clicked, this,
+          [this, upper] { dlg_.OnChooseFont(*this, fontChooser_, upper); });
+  connect(button(boxes.colorButton), &QPushButton::clicked, this,
+          [this, upper] { dlg_.OnChooseColor(*this, colorChooser_, app_.customColors, upper); });
+  return group;
+}
+
+}  // namespace carteo

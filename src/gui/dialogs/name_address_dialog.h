@@ -1,0 +1,14 @@
+#pragma once
+// The "Name/Address Properties" dialog on screen.
+
+#include "dialogs/name_address_dlg.h"
+#include "dialogs/property_dialog.h"
+
+namespace carteo {
+
+class NameAddressDialog : public PropertyDialogOf<CNameAddressDlg> {
+ public:
+  NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, CCarteoApp& app, MessageSink& messages);
+};
+
+}  // namespace carteo

@@ -1,0 +1,61 @@
+#include "dialogs/qt_choosers.h"
+
+#include <algorithm>
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+
+#include "app/text_codec.h"
+#include "dialogs/font_chooser.h"
+#include "app/qt_color.h"
+
+namespace carteo {
+
+std::optional<COLORREF> QtColorChooser::Choose(COLORREF initial,
+                                               COLORREF (&customColors)[kCustomColorCount]) {
+  const int shared = std::min(kCustomColorCount, QColorDialog::customCount());
+  for (int i = 0; i < shared; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+  QColorDialog dialog(ToQColor(initial), parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  // The user may have edited the custom colours before cancelling; they are kept either way.
+  for (int i = 0; i < shared; ++i) customColors[i] = FromQColor(QColorDialog::customColor(i));
+  if (!ok) return std::nullopt;
+  return FromQColor(dialog.selectedColor());
+}
+
+std::optional<FontChoice> QtFontChooser::Choose(const FontRequest& request) {
+  QFont initial(FromCp1252(request.face));
+  if (const auto points = ChooserPointSize(request.height)) initial.setPointSizeF(*points);
+  initial.setWeight(static_cast<QFont::Weight>(ChooserWeight(request.weight)));
+  initial.setItalic(request.italic != 0);
+
+  QFontDialog dialog(initial, parent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont chosen = dialog.selectedFont();
+  const double points =
+      chosen.pointSizeF() > 0 ? chosen.pointSizeF() : QFontInfo(chosen).pointSizeF();
+
+  QtColorChooser colors(parent_);
+  const COLORREF color = colors.Choose(request.color, customColors_).value_or(request.color);
+  return FontChoice{ToCp1252(chosen.family()), HeightForChooserPoints(points), chosen.bold(),
+                    chosen.italic(), color};
+}
+
+std::optional<std::string> QtFileChooser::ChooseBitmap() {
+  QStringList filters;
+  for (const char* filter : kBitmapFilters) filters << QString::fromLatin1(filter);
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QString::fromLatin1(kBitmapDefaultExtension));
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.first());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+}  // namespace carteo

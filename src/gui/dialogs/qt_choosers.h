@@ -1,0 +1,44 @@
+#pragma once
+// The font, colour and bitmap file choosers of the property dialogs, on Qt's dialogs.
+
+#include <QWidget>
+
+#include "dialogs/choosers.h"
+
+namespace carteo {
+
+// Qt's own colour dialog, since only it offers the application's 16 custom colours.
+class QtColorChooser : public ColorChooser {
+ public:
+  explicit QtColorChooser(QWidget* parent) : parent_(parent) {}
+  std::optional<COLORREF> Choose(COLORREF initial,
+                                 COLORREF (&customColors)[kCustomColorCount]) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// Qt's font dialog has no colour, so a colour dialog follows it; cancelling that one keeps the
+// colour and still takes the font.
+class QtFontChooser : public FontChooser {
+ public:
+  QtFontChooser(QWidget* parent, COLORREF (&customColors)[kCustomColorCount])
+      : parent_(parent), customColors_(customColors) {}
+  std::optional<FontChoice> Choose(const FontRequest& request) override;
+
+ private:
+  QWidget* parent_;
+  COLORREF (&customColors_)[kCustomColorCount];
+};
+
+// Paths are handed over in the file system's encoding, as the C library opens them.
+class QtFileChooser : public FileChooser {
+ public:
+  explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
+  std::optional<std::string> ChooseBitmap() override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace carteo

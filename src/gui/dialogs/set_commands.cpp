@@ -1,0 +1,84 @@
+#include "dialogs/set_commands.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "card/edit_commands.h"
+#include "dialogs/call_sign_dialog.h"
+#include "dialogs/card_options_dialog.h"
+#include "dialogs/extras_dialog.h"
+#include "dialogs/greeting_dialog.h"
+#include "dialogs/info_block_dialog.h"
+#include "dialogs/name_address_dialog.h"
+#include "dialogs/setup_page_dialog.h"
+
+namespace carteo {
+
+namespace {
+
+template <class Dlg, class Window>
+class DialogSession : public EditSession<Dlg> {
+ public:
+  DialogSession(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews)
+      : parent_(parent), doc_(doc), updateAllViews_(updateAllViews) {}
+  bool DoModal(Dlg& dlg) override {
+    Window window(parent_, dlg, doc_.app(), doc_.messages());
+    return window.exec() == QDialog::Accepted;
+  }
+  void UpdateAllViews() override {
+    if (updateAllViews_) updateAllViews_();
+  }
+
+ private:
+  QWidget* parent_;
+  CCarteoDoc& doc_;
+  const RedrawViews& updateAllViews_;
+};
+
+template <class Window, class Dlg>
+bool Run(bool (*command)(CCarteoDoc&, EditSession<Dlg>&), QWidget* parent, CCarteoDoc& doc,
+         const RedrawViews& updateAllViews) {
+  DialogSession<Dlg, Window> session(parent, doc, updateAllViews);
+  return command(doc, session);
+}
+
+}  // namespace
+
+bool RunSetPageCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<SetupPageDialog>(OnSetPage, parent, doc, updateAllViews);
+}
+
+bool RunSetCardCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<CardOptionsDialog>(OnSetCard, parent, doc, updateAllViews);
+}
+
+bool RunSetCallCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<CallSignDialog>(OnSetCall, parent, doc, updateAllViews);
+}
+
+bool RunSetAddressCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<NameAddressDialog>(OnSetAddress, parent, doc, updateAllViews);
+}
+
+bool RunSetBlockCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<InfoBlockDialog>(OnSetBlock, parent, doc, updateAllViews);
+}
+
+bool RunSetGreetingCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<GreetingDialog>(OnSetGreeting, parent, doc, updateAllViews);
+}
+
+bool RunSetExtrasCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+  return Run<ExtrasDialog>(OnSetExtras, parent, doc, updateAllViews);
+}
+
+QAction* MakeSetAction(const SetCommand& command, QObject* parent) {
+  auto* action = new QAction(QString::fromLatin1(command.menuText), parent);
+  action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+  action->setStatusTip(QString::fromLatin1(command.statusTip));
+  action->setToolTip(QString::fromLatin1(command.toolTip));
+  action->setIconText(QString::fromLatin1(command.toolTip));
+  return action;
+}
+
+}  // namespace carteo

@@ -1,0 +1,41 @@
+#include "dialogs/setup_page_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace carteo {
+
+using D = CSetupPageDlg;
+
+SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, CCarteoApp& app,
+                                 MessageSink& messages)
+    : PropertyDialogOf(parent, "Setup Page", dlg, app, messages) {
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Number of Cards"), this));
+  QLineEdit* number = AddEdit(D::kNumCardsBox, Input::DigitsOnly, Qt::AlignHCenter);
+  top->addWidget(number);
+  top->addStretch();
+  top->addWidget(AddCheck(D::kOutlineBox, "O&utline Card"));
+  layout->addLayout(top);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1, Qt::AlignHCenter);
+  grid->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
+  for (int i = 0; i < kCardSlots; ++i) {
+    grid->addWidget(new QLabel(QStringLiteral("Card %1").arg(i + 1), this), i + 1, 0);
+    grid->addWidget(AddEdit(D::kSlotXBox[i], Input::Any, Qt::AlignRight), i + 1, 1);
+    grid->addWidget(AddEdit(D::kSlotYBox[i], Input::Any, Qt::AlignRight), i + 1, 2);
+  }
+  layout->addLayout(grid);
+  AddOkCancel(layout);
+
+  // The box's own changes, those of the data exchange included, keep the number in range.
+  connect(number, &QLineEdit::textChanged, this, [this] { dlg_.OnNumCardsChange(*this); });
+  LoadValues();
+  dlg_.OnInitDialog(*this);
+}
+
+}  // namespace carteo

@@ -1,0 +1,14 @@
+#pragma once
+// The "Setup Page" dialog on screen.
+
+#include "dialogs/property_dialog.h"
+#include "dialogs/setup_page_dlg.h"
+
+namespace carteo {
+
+class SetupPageDialog : public PropertyDialogOf<CSetupPageDlg> {
+ public:
+  SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, CCarteoApp& app, MessageSink& messages);
+};
+
+}  // namespace carteo

@@ -1,0 +1,163 @@
+#include "qso/qso_list_dialog.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <array>
+
+#include "app/text_codec.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+
+namespace {
+constexpr int kOkButton = 1;
+constexpr int kCancelButton = 2;
+
+std::array<std::string_view, 6> Fields(const QSORecord& r) {
+  return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
+          TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)};
+}
+}  // namespace
+
+QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                             TransferReceiver* receiver)
+    : QDialog(parent),
+      editDialog_(this, app, messages),
+      fontChooser_(this, app.customColors),
+      colorChooser_(this),
+      dlg_(app, *this, messages, editDialog_),
+      table_(new QTableWidget(this)) {
+  setWindowTitle(QStringLiteral("QSO List"));
+
+  table_->setObjectName(QString::number(CQSOListDlg::kList));
+  table_->setColumnCount(static_cast<int>(std::size(kQSOColumns)));
+  QStringList headings;
+  for (const QSOColumn& c : kQSOColumns) headings << QString::fromLatin1(c.heading);
+  table_->setHorizontalHeaderLabels(headings);
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    table_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  table_->horizontalHeader()->setSectionsClickable(false);
+  table_->horizontalHeader()->setStretchLastSection(false);
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->setMinimumSize(380, 250);
+
+  QPushButton* ok = AddButton(kOkButton, "OK");
+  ok->setDefault(true);
+  QPushButton* cancel = AddButton(kCancelButton, "Cancel");
+  cancel->setEnabled(false);
+  cancel->hide();
+  QPushButton* add = AddButton(CQSOListDlg::kAddButton, "&Add");
+  QPushButton* del = AddButton(CQSOListDlg::kDeleteButton, "&Delete");
+  QPushButton* edit = AddButton(CQSOListDlg::kEditButton, "&Edit");
+  QPushButton* sort = AddButton(CQSOListDlg::kSortButton, "Sort by Call");
+  QPushButton* font = AddButton(CQSOListDlg::kSelectFontButton, "Select Font");
+  QPushButton* color = AddButton(CQSOListDlg::kColorButton, "");
+  color->setFixedSize(12, 12);
+  color->setAccessibleName(QStringLiteral("QSO Color"));
+
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* b : {ok, cancel, add, del, edit, sort, font}) buttons->addWidget(b);
+  buttons->addWidget(color, 0, Qt::AlignHCenter);
+  buttons->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(table_, 1);
+  layout->addLayout(buttons);
+
+  // The order in which Tab visits the controls.
+  QWidget* order[] = {ok, cancel, add, del, edit, table_, font, color, sort};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(add, &QPushButton::clicked, this, [this] { dlg_.OnAdd(); });
+  connect(del, &QPushButton::clicked, this, [this] { dlg_.OnDelete(); });
+  connect(edit, &QPushButton::clicked, this, [this] { dlg_.OnEdit(); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { dlg_.OnEdit(); });
+  connect(sort, &QPushButton::clicked, this, [this] { dlg_.OnSortByCall(); });
+  connect(font, &QPushButton::clicked, this, [this] { dlg_.OnSelectFont(fontChooser_); });
+  connect(color, &QPushButton::clicked, this, [this] { dlg_.OnQsoColor(colorChooser_); });
+
+  transfers_ = std::make_unique<TransferHandlerOverride>(
+      receiver, [this](TransferReceiver::Handler mainFrame) {
+        return [this, mainFrame](std::uint32_t id, const QByteArray& block) {
+          const std::int32_t answer = mainFrame ? mainFrame(id, block) : 0;
+          dlg_.RefillList();
+          return answer;
+        };
+      });
+
+  dlg_.OnInitDialog();
+}
+
+QsoListDialog::~QsoListDialog() = default;
+
+QPushButton* QsoListDialog::button(int id) const {
+  const auto it = buttons_.find(id);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+QPushButton* QsoListDialog::AddButton(int id, const char* text) {
+  auto* b = new QPushButton(QString::fromLatin1(text), this);
+  b->setObjectName(QString::number(id));
+  b->setAutoDefault(false);
+  buttons_[id] = b;
+  return b;
+}
+
+void QsoListDialog::reject() {
+  QDialog::accept();
+}
+
+void QsoListDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (columnsSized_) return;
+  // The widths are shares of the table's client area as it is when the dialog first shows.
+  columnsSized_ = true;
+  const int width = table_->maximumViewportSize().width();
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    table_->setColumnWidth(c, QSOColumnWidth(c, width));
+  }
+}
+
+void QsoListDialog::DeleteAllRows() {
+  table_->setRowCount(0);
+}
+
+void QsoListDialog::InsertRow(int row, const QSORecord& record) {
+  table_->insertRow(row);
+  const auto fields = Fields(record);
+  for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
+    auto* item = new QTableWidgetItem(FromCp1252(fields[static_cast<std::size_t>(c)]));
+    if (c == 0) item->setData(Qt::UserRole, row);
+    table_->setItem(row, c, item);
+  }
+}
+
+void QsoListDialog::SetRow(int row, const QSORecord& record) {
+  const auto fields = Fields(record);
+  for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
+    if (QTableWidgetItem* item = table_->item(row, c)) {
+      item->setText(FromCp1252(fields[static_cast<std::size_t>(c)]));
+    }
+  }
+}
+
+int QsoListDialog::SelectedCount() {
+  return static_cast<int>(table_->selectionModel()->selectedRows().size());
+}
+
+bool QsoListDialog::IsSelected(int row) {
+  return table_->selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                      TransferReceiver* receiver) {
+  QsoListDialog dialog(parent, app, messages, receiver);
+  dialog.exec();
+}
+
+}  // namespace carteo

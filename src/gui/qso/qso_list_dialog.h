@@ -1,0 +1,63 @@
+#pragma once
+// The "QSO List" dialog on screen: the table of QSOs and the buttons beside it. Its only way out is
+// OK; Escape and the window's close button end it the same way, since every change is already in
+// the list.
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <map>
+#include <memory>
+
+#include "app/carteo_app.h"
+#include "app/message_sink.h"
+#include "dialogs/qt_choosers.h"
+#include "qso/edit_qso_dialog.h"
+#include "qso/qso_list_dlg.h"
+#include "qso/transfer_receiver.h"
+
+namespace carteo {
+
+class QsoListDialog : public QDialog, private QSORowTable {
+  Q_OBJECT
+
+ public:
+  // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
+  // dialog: the list takes them as usual and the table shows them at once. `receiver` may be null.
+  QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                TransferReceiver* receiver);
+  ~QsoListDialog() override;
+
+  QTableWidget* table() const { return table_; }
+  // The push button with control id `id`, or null.
+  QPushButton* button(int id) const;
+
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void DeleteAllRows() override;
+  void InsertRow(int row, const QSORecord& record) override;
+  void SetRow(int row, const QSORecord& record) override;
+  int SelectedCount() override;
+  bool IsSelected(int row) override;
+
+  QPushButton* AddButton(int id, const char* text);
+
+  QtEditQSODialogPort editDialog_;
+  QtFontChooser fontChooser_;
+  QtColorChooser colorChooser_;
+  CQSOListDlg dlg_;
+  QTableWidget* table_;
+  std::map<int, QPushButton*> buttons_;
+  bool columnsSized_ = false;
+  std::unique_ptr<TransferHandlerOverride> transfers_;
+};
+
+// QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
+void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+                      TransferReceiver* receiver);
+
+}  // namespace carteo

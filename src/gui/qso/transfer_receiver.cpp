@@ -1,0 +1,176 @@
+#include "qso/transfer_receiver.h"
+
+#include <QLocalSocket>
+#include <QTimer>
+
+#include "app/carteo_app.h"
+#include "qso/qso_transfer.h"
+#include "qso/transfer_framing.h"
+#include "qso/transfer_socket.h"
+
+namespace carteo {
+
+struct TransferReceiver::Connection {
+  TransferMessageReader reader;
+  QTimer* stall = nullptr;  // a child of the socket, so it goes with it
+  bool queued = false;
+};
+
+TransferReceiver::TransferReceiver(Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {
+  connect(&server_, &QLocalServer::newConnection, this, &TransferReceiver::Accept);
+}
+
+TransferReceiver::~TransferReceiver() {
+  // The server deletes the sockets with itself; they must not call back into a receiver half gone.
+  for (auto& entry : connections_) entry.first->disconnect(this);
+}
+
+bool TransferReceiver::Listen(QString* error, const QString& name) {
+  const QString address = name.isEmpty() ? TransferServerName() : name;
+  auto fail = [error](const QString& why) {
+    if (error != nullptr) *error = why;
+    return false;
+  };
+  if (address.isEmpty()) return fail(tr("There is no private runtime folder for the QSO socket."));
+  // Listening with restricted access puts the new socket in place by renaming it over any file of
+  // that name, so a receiver that still answers there must be found first.
+  QLocalSocket probe;
+  probe.connectToServer(address);
+  if (probe.waitForConnected(1000)) {
+    return fail(tr("Another Carteo is already receiving QSOs at %1.").arg(address));
+  }
+  QLocalServer::removeServer(address);
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  if (server_.listen(address)) return true;
+  return fail(server_.errorString());
+}
+
+TransferReceiver::Handler TransferReceiver::SetHandler(Handler handler) {
+  std::swap(handler, handler_);
+  return handler;
+}
+
+void TransferReceiver::Accept() {
+  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    if (static_cast<int>(connections_.size()) >= kMaxConnections ||
+        !PeerIsCurrentUser(socket->socketDescriptor())) {
+      ++dropped_;
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    // Qt reads no further ahead than one whole message, so a flood stays in the kernel.
+    socket->setReadBufferSize(static_cast<qint64>(kTransferHeaderSize + kMaxTransferBlock));
+    auto conn = std::make_unique<Connection>();
+    conn->stall = new QTimer(socket);
+    conn->stall->setSingleShot(true);
+    connect(conn->stall, &QTimer::timeout, this, [this, socket] { Drop(socket); });
+    conn->stall->start(stallMs_);
+    connections_.emplace(socket, std::move(conn));
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+      ReadFrom(socket);
+      const auto it = connections_.find(socket);
+      // A message that arrived whole is still handled, even when the sender did not wait.
+      if (it != connections_.end() && !it->second->queued) Forget(socket);
+    });
+    ReadFrom(socket);
+  }
+}
+
+void TransferReceiver::ReadFrom(QLocalSocket* socket) {
+  const auto it = connections_.find(socket);
+  if (it == connections_.end()) return;
+  Connection& conn = *it->second;
+  if (conn.queued) return;  // the next message waits until this one has been answered
+  while (conn.reader.Wanted() > 0 && socket->bytesAvailable() > 0) {
+    const QByteArray bytes = socket->read(static_cast<qint64>(conn.reader.Wanted()));
+    if (bytes.isEmpty()) break;
+    conn.reader.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  switch (conn.reader.state()) {
+    case TransferMessageReader::State::kTooLong:
+      Drop(socket);
+      return;
+    case TransferMessageReader::State::kComplete:
+      conn.stall->stop();
+      conn.queued = true;
+      ready_.push_back(socket);
+      HandleQueued();
+      return;
+    case TransferMessageReader::State::kIncomplete:
+      return;
+  }
+}
+
+void TransferReceiver::HandleQueued() {
+  // A handler may wait for input (a repaint, a dialog's refill); messages arriving meanwhile wait.
+  if (handling_) return;
+  handling_ = true;
+  while (!ready_.empty()) {
+    QLocalSocket* socket = ready_.front();
+    ready_.pop_front();
+    Connection& conn = *connections_.at(socket);
+    const std::string& block = conn.reader.block();
+    const QByteArray bytes(block.data(), static_cast<qsizetype>(block.size()));
+    const std::int32_t answer = handler_ ? handler_(conn.reader.id(), bytes) : 0;
+    ++handled_;
+    conn.reader.Restart();
+    conn.queued = false;
+    if (socket->state() == QLocalSocket::ConnectedState) {
+      const std::string reply = EncodeTransferAnswer(answer);
+      socket->write(reply.data(), static_cast<qint64>(reply.size()));
+      // Finding the sender gone, the flush disconnects the socket, which forgets the connection.
+      socket->flush();
+    }
+    if (const auto it = connections_.find(socket); it != connections_.end()) {
+      if (socket->state() == QLocalSocket::ConnectedState) {
+        it->second->stall->start(stallMs_);
+        ReadFrom(socket);
+      } else {
+        Forget(socket);
+      }
+    }
+    emit messageHandled();
+  }
+  handling_ = false;
+}
+
+void TransferReceiver::Drop(QLocalSocket* socket) {
+  ++dropped_;
+  socket->abort();
+  Forget(socket);
+}
+
+void TransferReceiver::Forget(QLocalSocket* socket) {
+  const auto it = connections_.find(socket);
+  if (it == connections_.end()) return;
+  if (it->second->queued) std::erase(ready_, socket);
+  it->second->stall->stop();
+  socket->disconnect(this);
+  socket->deleteLater();
+  connections_.erase(it);
+}
+
+TransferHandlerOverride::TransferHandlerOverride(
+    TransferReceiver* receiver,
+    const std::function<TransferReceiver::Handler(TransferReceiver::Handler)>& makeHandler)
+    : receiver_(receiver) {
+  if (receiver_ == nullptr) return;
+  previous_ = receiver_->SetHandler(nullptr);
+  receiver_->SetHandler(makeHandler(previous_));
+}
+
+TransferHandlerOverride::~TransferHandlerOverride() {
+  if (receiver_ != nullptr) receiver_->SetHandler(std::move(previous_));
+}
+
+TransferReceiver::Handler CopyDataHandler(CCarteoApp& app, RepaintPort& repaint) {
+  return [&app, &repaint](std::uint32_t id, const QByteArray& block) {
+    return OnCopyData(app, id, block.constData(), static_cast<std::size_t>(block.size()),
+                      app.cacheFileName, repaint);
+  };
+}
+
+}  // namespace carteo

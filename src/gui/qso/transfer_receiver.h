@@ -1,0 +1,93 @@
+#pragma once
+// Receives QSO transfer messages from logging programs on the local socket "Carteo__FRAME_CLASS"
+// and hands each whole message to the current handler on the user-interface thread, one message at
+// a time, then answers the sender with the handler's result. The main window owns one; the QSO List
+// dialog takes the messages over while it is open.
+
+#include <QByteArray>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLocalSocket;
+
+namespace carteo {
+
+class CCarteoApp;
+class RepaintPort;
+
+class TransferReceiver : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<std::int32_t(std::uint32_t id, const QByteArray& block)>;
+
+  // A sender must deliver a whole message within this time or is dropped.
+  static constexpr int kDefaultStallMs = 10000;
+  // More senders at once than this are turned away until some have finished.
+  static constexpr int kMaxConnections = 128;
+
+  explicit TransferReceiver(Handler handler, QObject* parent = nullptr);
+  ~TransferReceiver() override;
+
+  // Starts listening at `name` (by default TransferServerName()). A socket left behind by a program
+  // that ended without removing it is replaced; a receiver that still answers is not.
+  bool Listen(QString* error = nullptr, const QString& name = QString());
+  QString serverName() const { return server_.fullServerName(); }
+
+  // Replaces the handler and returns the one it replaced.
+  Handler SetHandler(Handler handler);
+  void setStallTimeout(int ms) { stallMs_ = ms; }
+
+  // How many messages were handled, and how many connections were dropped unanswered.
+  int handledCount() const { return handled_; }
+  int droppedCount() const { return dropped_; }
+
+ signals:
+  void messageHandled();
+
+ private:
+  struct Connection;
+
+  void Accept();
+  void ReadFrom(QLocalSocket* socket);
+  void Drop(QLocalSocket* socket);
+  void Forget(QLocalSocket* socket);
+  void HandleQueued();
+
+  QLocalServer server_;
+  Handler handler_;
+  int stallMs_ = kDefaultStallMs;
+  std::map<QLocalSocket*, std::unique_ptr<Connection>> connections_;
+  std::deque<QLocalSocket*> ready_;  // connections holding a whole message, in order of arrival
+  bool handling_ = false;
+  int handled_ = 0;
+  int dropped_ = 0;
+};
+
+// While it lives, the messages go to `handler` instead of the receiver's previous handler, which
+// `handler` may call on. Restores the previous handler when it ends. `receiver` may be null.
+class TransferHandlerOverride {
+ public:
+  TransferHandlerOverride(
+      TransferReceiver* receiver,
+      const std::function<TransferReceiver::Handler(TransferReceiver::Handler)>& makeHandler);
+  ~TransferHandlerOverride();
+  TransferHandlerOverride(const TransferHandlerOverride&) = delete;
+  TransferHandlerOverride& operator=(const TransferHandlerOverride&) = delete;
+
+ private:
+  TransferReceiver* receiver_;
+  TransferReceiver::Handler previous_;
+};
+
+// The main window's handling: the core's transfer handling on the application's list, with the
+// cache file in the working directory.
+TransferReceiver::Handler CopyDataHandler(CCarteoApp& app, RepaintPort& repaint);
+
+}  // namespace carteo

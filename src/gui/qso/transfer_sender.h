@@ -1,0 +1,22 @@
+#pragma once
+// Sends one QSO transfer message to the user's running Carteo and waits until it has been handled,
+// as logging programs do.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace carteo {
+
+struct TransferSendResult {
+  bool sent = false;
+  std::int32_t answer = 0;
+  QString error;  // why nothing was handed over, for the user
+};
+
+// `name` defaults to TransferServerName(). Waits at most `answerTimeoutMs` for the answer.
+TransferSendResult SendTransfer(std::uint32_t id, const QByteArray& block,
+                                const QString& name = QString(), int answerTimeoutMs = 60000);
+
+}  // namespace carteo

@@ -1,0 +1,128 @@
+#include "dialogs/card_options_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include "app/memory_profile.h"
+#include "fake_controls.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+namespace {
+
+using D = CCardOptionsDlg;
+
+struct CardOptions {
+  CardOptions() { doc.OnNewDocument(); }
+  void Open() {
+    dlg.CopyFrom(doc);
+    LoadControls(dlg, controls);
+  }
+  MemoryProfile profile;
+  CCarteoApp app{profile};
+  RecordingMessages messages;
+  CCarteoDoc doc{app, messages};
+  D dlg;
+  FakeControls controls;
+};
+
+TEST(CardOptions, OpensWithTheCardsColourAndWallpaper) {
+  CardOptions f;
+  CopyText(f.doc.m_wallpaperPath, "/pics/qth.bmp");
+  f.Open();
+  EXPECT_EQ(f.controls.texts[D::kColorBox], std::to_string(0x00FFF0E0));
+  EXPECT_EQ(f.controls.texts[D::kWallpaperButton], "/pics/qth.bmp");
+  EXPECT_EQ(f.controls.limits[D::kWallpaperButton], 239);
+  EXPECT_FALSE(f.controls.checks[D::kDefaultBox]);
+}
+
+TEST(CardOptions, DefaultStartupBoxNeedsAPathThatFitsTheSetting) {
+  struct Case {
+    std::string path;
+    bool enabled;
+  };
+  const Case cases[] = {{"", false},
+                        {"/home/op/cards/mine.qsl", true},
+                        {std::string(255, 'p'), true},
+                        {std::string(256, 'p'), false}};
+  for (const Case& c : cases) {
+    CardOptions f;
+    f.doc.SetPathName(c.path);
+    f.Open();
+    EXPECT_EQ(f.controls.IsEnabled(D::kDefaultBox), c.enabled) << c.path.size() << " characters";
+    EXPECT_FALSE(f.controls.checks[D::kDefaultBox]);
+    EXPECT_EQ(f.dlg.m_pathName, c.path);
+  }
+}
+
+TEST(CardOptions, WallpaperButtonTakesTheChosenFileOrNone) {
+  struct Case {
+    std::optional<std::string> chosen;
+    const char* caption;
+  };
+  const Case cases[] = {{"/pics/new.bmp", "/pics/new.bmp"}, {std::nullopt, "none"}};
+  for (const Case& c : cases) {
+    CardOptions f;
+    CopyText(f.doc.m_wallpaperPath, "/pics/old.bmp");
+    f.Open();
+    FixedFileChooser chooser(c.chosen);
+    f.dlg.OnWallpaper(f.controls, chooser);
+    EXPECT_EQ(f.controls.texts[D::kWallpaperButton], c.caption);
+  }
+}
+
+TEST(CardOptions, ClearShowsNone) {
+  CardOptions f;
+  CopyText(f.doc.m_wallpaperPath, "/pics/old.bmp");
+  f.Open();
+  f.dlg.OnClear(f.controls);
+  EXPECT_EQ(f.controls.texts[D::kWallpaperButton], "none");
+  ASSERT_FALSE(SaveControls(f.dlg, f.controls));
+  EXPECT_EQ(f.dlg.m_wallpaper, "none");
+}
+
+TEST(CardOptions, BackgroundColourChooserStartsFromTheValueNotTheTypedText) {
+  CardOptions f;
+  f.Open();
+  f.controls.texts[D::kColorBox] = "255";
+  FixedColorChooser chooser(0x00FFFFFF);
+  f.dlg.OnBackgroundColor(f.controls, chooser, f.app.customColors);
+  EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
+  EXPECT_EQ(f.controls.texts[D::kColorBox], "16777215");
+}
+
+TEST(CardOptions, OkReadsColourWallpaperAndBox) {
+  CardOptions f;
+  f.doc.SetPathName("/cards/a.qsl");
+  f.Open();
+  f.controls.texts[D::kColorBox] = " 255 ";
+  f.controls.texts[D::kWallpaperButton] = "/pics/x.bmp";
+  f.controls.checks[D::kDefaultBox] = true;
+  ASSERT_FALSE(SaveControls(f.dlg, f.controls));
+  EXPECT_EQ(f.dlg.m_cardColor, 255u);
+  EXPECT_EQ(f.dlg.m_wallpaper, "/pics/x.bmp");
+  EXPECT_EQ(f.dlg.m_makeDefault, 1);
+}
+
+TEST(CardOptions, OkIsRefusedForABadColourOrALongPath) {
+  struct Case {
+    int box;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {D::kColorBox, "", "Please enter an integer."},
+      {D::kColorBox, "red", "Please enter an integer."},
+      {D::kWallpaperButton, std::string(240, 'w'), "Please enter no more than 239 characters."}};
+  for (const Case& c : cases) {
+    CardOptions f;
+    f.Open();
+    f.controls.texts[c.box] = c.text;
+    const auto refusal = SaveControls(f.dlg, f.controls);
+    ASSERT_TRUE(refusal) << c.text;
+    EXPECT_EQ(refusal->control, c.box);
+    EXPECT_EQ(refusal->message, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,50 @@
+#include "dialogs/color_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_controls.h"
+
+namespace carteo {
+namespace {
+
+TEST(ChooseColor, TakesTheChosenColourAndShowsIt) {
+  FakeControls controls;
+  FixedColorChooser chooser(0x000000FF);
+  COLORREF custom[kCustomColorCount] = {};
+  COLORREF value = 0x00FFF0E0;
+  ChooseColor(controls, chooser, custom, 1037, value);
+  EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
+  EXPECT_EQ(value, 0x000000FFu);
+  EXPECT_EQ(controls.texts[1037], "255");
+  EXPECT_EQ(controls.invalidated, (std::vector<int>{1037}));
+}
+
+TEST(ChooseColor, CancelKeepsTheValueButNotTheCustomColours) {
+  FakeControls controls;
+  controls.texts[1021] = "77";
+  FixedColorChooser chooser(std::nullopt, 4);
+  COLORREF custom[kCustomColorCount] = {};
+  COLORREF value = 128;
+  ChooseColor(controls, chooser, custom, 1021, value);
+  EXPECT_EQ(value, 128u);
+  EXPECT_EQ(controls.texts[1021], "77");
+  EXPECT_EQ(custom[4], 0x123456u);
+}
+
+TEST(ColorPreview, TypedNumbersNameTheColour) {
+  struct Case {
+    const char* text;
+    COLORREF color;
+  };
+  const Case cases[] = {{"255", 0x000000FF},      {"128", 0x00000080}, {"", 0},
+                        {"16711680", 0x00FF0000}, {"12abc", 12},       {"abc", 0},
+                        {" 65280", 0x0000FF00},   {"-1", 0xFFFFFFFF}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypedColor(c.text), c.color) << "text \"" << c.text << "\"";
+    EXPECT_EQ(TypedTextColorPreview(c.text), (BoxColors{c.color, std::nullopt})) << c.text;
+    EXPECT_EQ(TypedBackgroundPreview(c.text), (BoxColors{std::nullopt, c.color})) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,300 @@
+#include "card/edit_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/memory_profile.h"
+#include "support/temp_dir.h"
+#include "util/fixed_text.h"
+
+namespace carteo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = CARTEO_TEST_DATA "/dialogs/";
+
+// Shows the dialog by handing it to `edit`, then confirms or cancels.
+template <class Dlg>
+class ScriptedSession : public EditSession<Dlg> {
+ public:
+  ScriptedSession(std::function<void(Dlg&)> edit, bool confirm)
+      : edit_(std::move(edit)), confirm_(confirm) {}
+  bool DoModal(Dlg& dlg) override {
+    ++shown;
+    if (edit_) edit_(dlg);
+    return confirm_;
+  }
+  void UpdateAllViews() override { ++redraws; }
+  int shown = 0;
+  int redraws = 0;
+
+ private:
+  std::function<void(Dlg&)> edit_;
+  bool confirm_;
+};
+
+struct Document {
+  Document() { doc.OnNewDocument(); }
+  MemoryProfile profile;
+  CCarteoApp app{profile};
+  RecordingMessages messages;
+  CCarteoDoc doc{app, messages};
+};
+
+// One Set command with an edit that changes one value, and how to see it on the card.
+struct CommandCase {
+  const char* name;
+  bool savesSettings;
+  // Runs the command, with the edit or without it.
+  std::function<bool(CCarteoDoc&, bool edit, bool confirm, int& redraws)> run;
+  std::function<bool(const CCarteoDoc&)> edited;
+};
+
+template <class Dlg>
+std::function<bool(CCarteoDoc&, bool, bool, int&)> Run(bool (*command)(CCarteoDoc&,
+                                                                       EditSession<Dlg>&),
+                                                       std::function<void(Dlg&)> edit) {
+  return [command, edit](CCarteoDoc& doc, bool withEdit, bool confirm, int& redraws) {
+    ScriptedSession<Dlg> session(withEdit ? edit : nullptr, confirm);
+    const bool done = command(doc, session);
+    EXPECT_EQ(session.shown, 1);
+    redraws = session.redraws;
+    return done;
+  };
+}
+
+std::vector<CommandCase> Commands() {
+  return {
+      {"Page", false, Run<CSetupPageDlg>(OnSetPage, [](auto& d) { d.m_numCards = 4; }),
+       [](const CCarteoDoc& doc) { return doc.m_numCards == 4; }},
+      {"Card", true, Run<CCardOptionsDlg>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
+       [](const CCarteoDoc& doc) { return doc.m_cardColor == 0xFF; }},
+      {"Call", true, Run<CCallSignDlg>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
+       [](const CCarteoDoc& doc) { return TextOf(doc.m_call) == "DL1ABC"; }},
+      {"Address", true,
+       Run<CNameAddressDlg>(OnSetAddress, [](auto& d) { d.m_lines[3] = "Germany"; }),
+       [](const CCarteoDoc& doc) { return TextOf(doc.m_addrLines[3]) == "Germany"; }},
+      {"Block", true, Run<CInfoBlockDlg>(OnSetBlock, [](auto& d) { d.m_label102 = 1; }),
+       [](const CCarteoDoc& doc) { return doc.m_blockLabel == 2; }},
+      {"Greeting", false, Run<CGreetingDlg>(OnSetGreeting, [](auto& d) { d.m_73.text = "GL"; }),
+       [](const CCarteoDoc& doc) { return TextOf(doc.m_73Text) == "GL"; }},
+      {"Extras", false, Run<CExtrasDlg>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
+       [](const CCarteoDoc& doc) { return TextOf(doc.m_extras[5].text) == "IOTA"; }},
+  };
+}
+
+TEST(EditCommands, OkCopiesBackMarksModifiedRedrawsAndSavesOnlyWhereDue) {
+  for (const CommandCase& c : Commands()) {
+    Document d;
+    int redraws = 0;
+    EXPECT_TRUE(c.run(d.doc, true, true, redraws)) << c.name;
+    EXPECT_TRUE(c.edited(d.doc)) << c.name;
+    EXPECT_TRUE(d.doc.IsModified()) << c.name;
+    EXPECT_EQ(redraws, 1) << c.name;
+    // Every key of the settings, changed or not, or none at all.
+    EXPECT_EQ(d.profile.writes().size(), c.savesSettings ? 26u : 0u) << c.name;
+    EXPECT_EQ(d.profile.barStates().size(), c.savesSettings ? 1u : 0u) << c.name;
+  }
+}
+
+TEST(EditCommands, CancelLeavesDocumentAndSettingsAlone) {
+  for (const CommandCase& c : Commands()) {
+    Document d;
+    const std::string callBefore(TextOf(d.app.DefaultCall));
+    int redraws = 0;
+    EXPECT_FALSE(c.run(d.doc, true, false, redraws)) << c.name;
+    EXPECT_FALSE(c.edited(d.doc)) << c.name;
+    EXPECT_FALSE(d.doc.IsModified()) << c.name;
+    EXPECT_EQ(redraws, 0) << c.name;
+    EXPECT_TRUE(d.profile.writes().empty()) << c.name;
+    EXPECT_EQ(TextOf(d.app.DefaultCall), callBefore) << c.name;
+  }
+}
+
+TEST(EditCommands, OkWithoutChangesStillMarksModified) {
+  for (const CommandCase& c : Commands()) {
+    Document d;
+    int redraws = 0;
+    EXPECT_TRUE(c.run(d.doc, false, true, redraws)) << c.name;
+    EXPECT_TRUE(d.doc.IsModified()) << c.name;
+    EXPECT_EQ(redraws, 1) << c.name;
+  }
+}
+
+TEST(EditCommands, CallBecomesTheDefaultCall) {
+  Document d;
+  ScriptedSession<CCallSignDlg> session([](auto& dlg) { dlg.m_call = "VK2XYZ"; }, true);
+  ASSERT_TRUE(OnSetCall(d.doc, session));
+  EXPECT_EQ(TextOf(d.app.DefaultCall), "VK2XYZ");
+  const auto* stored = d.profile.Find("Settings", "DefaultCall");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(std::get<std::string>(*stored), "VK2XYZ");
+
+  // The next new card starts from it; an open one keeps its own.
+  RecordingMessages messages;
+  CCarteoDoc next(d.app, messages);
+  next.OnNewDocument();
+  EXPECT_EQ(TextOf(next.m_call), "VK2XYZ");
+}
+
+TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
+  Document d;
+  ScriptedSession<CNameAddressDlg> session(
+      [](auto& dlg) {
+        dlg.m_lines[0] = "Pat Doe";
+        dlg.m_lines[1] = "";
+        dlg.m_lines[2] = "Springfield";
+        dlg.m_lines[3] = "USA";
+      },
+      true);
+  ASSERT_TRUE(OnSetAddress(d.doc, session));
+  EXPECT_EQ(TextOf(d.app.DefaultAddr1), "Pat Doe");
+  EXPECT_EQ(TextOf(d.app.DefaultAddr2), "");
+  EXPECT_EQ(TextOf(d.app.DefaultAddr3), "Springfield");
+  EXPECT_EQ(TextOf(d.app.DefaultAddr4), "USA");
+  EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultAddr4")), "USA");
+}
+
+TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
+  Document d;
+  ScriptedSession<CInfoBlockDlg> session(
+      [&](auto& dlg) {
+        d.app.customColors[2] = 0x00ABCDEF;  // as a colour chooser in the dialog would
+        dlg.m_pos = {60, 70};
+      },
+      true);
+  ASSERT_TRUE(OnSetBlock(d.doc, session));
+  EXPECT_EQ(std::get<std::int32_t>(*d.profile.Find("Settings", "color2")), 0x00ABCDEF);
+  for (const std::string& key : d.profile.writes()) {
+    EXPECT_EQ(key.find("Block"), std::string::npos) << key;
+  }
+}
+
+TEST(EditCommands, CancelledCustomColoursStayInMemoryUnsaved) {
+  Document d;
+  ScriptedSession<CCallSignDlg> session([&](auto&) { d.app.customColors[0] = 0x010203; }, false);
+  EXPECT_FALSE(OnSetCall(d.doc, session));
+  EXPECT_EQ(d.app.customColors[0], 0x010203u);
+  EXPECT_TRUE(d.profile.writes().empty());
+}
+
+TEST(EditCommands, CardSetsTheDefaultStartupCardOnlyWhenAsked) {
+  struct Case {
+    std::string path;
+    bool checked;
+    std::string before;
+    std::string after;
+  };
+  const std::string longPath = "/" + std::string(300, 'd') + ".qsl";
+  const Case cases[] = {
+      {"/cards/mine.qsl", true, "", "/cards/mine.qsl"},
+      {"/cards/mine.qsl", false, "/cards/old.qsl", "/cards/old.qsl"},  // never emptied
+      {"", true, "/cards/old.qsl", "/cards/old.qsl"},
+      // A path the setting can't hold whole is not cut into another file's name.
+      {longPath, true, "/cards/old.qsl", "/cards/old.qsl"},
+  };
+  for (const Case& c : cases) {
+    Document d;
+    d.doc.SetPathName(c.path);
+    CopyText(d.app.DefaultCard, c.before);
+    ScriptedSession<CCardOptionsDlg> session(
+        [&](auto& dlg) { dlg.m_makeDefault = c.checked ? 1 : 0; }, true);
+    ASSERT_TRUE(OnSetCard(d.doc, session));
+    EXPECT_EQ(TextOf(d.app.DefaultCard), c.after) << c.path.size() << " " << c.checked;
+    EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultCard")), c.after);
+  }
+}
+
+TEST(EditCommands, CardSetsWallpaperAndColour) {
+  Document d;
+  const std::string bmp = kData + "wallpaper_2x1.bmp";
+  ScriptedSession<CCardOptionsDlg> session(
+      [&](auto& dlg) {
+        EXPECT_EQ(dlg.m_wallpaper, "none");
+        dlg.m_wallpaper = bmp;
+        dlg.m_cardColor = 0x00FFFFFF;
+      },
+      true);
+  ASSERT_TRUE(OnSetCard(d.doc, session));
+  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), bmp);
+  EXPECT_TRUE(d.doc.m_wallpaperLoaded);
+  EXPECT_EQ(d.doc.m_wallpaper.GetSize(), (std::pair<std::int32_t, std::int32_t>{2, 1}));
+  EXPECT_EQ(d.doc.m_cardColor, 0x00FFFFFFu);
+}
+
+TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
+  Document d;
+  d.doc.SetPathName("/cards/mine.qsl");
+  ScriptedSession<CCardOptionsDlg> session(
+      [&](auto& dlg) {
+        dlg.m_wallpaper = kData + "no_such_file.bmp";
+        dlg.m_cardColor = 0x000000FF;
+        dlg.m_makeDefault = 1;
+      },
+      true);
+  ASSERT_TRUE(OnSetCard(d.doc, session));
+  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
+  EXPECT_FALSE(d.doc.m_wallpaperLoaded);
+  EXPECT_EQ(d.doc.m_cardColor, 0x000000FFu);
+  EXPECT_EQ(TextOf(d.app.DefaultCard), "/cards/mine.qsl");
+  EXPECT_TRUE(d.messages.texts.empty());
+}
+
+class SetWallpaperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    copy_ = dir_.Path("paper.bmp");
+    fs::copy_file(kData + "wallpaper_2x1.bmp", copy_);
+  }
+
+  Document d;
+  testing::TempDir dir_;
+  std::string copy_;
+};
+
+TEST_F(SetWallpaperTest, TheSamePathIsNotReadAgain) {
+  d.doc.SetWallpaper(copy_);
+  ASSERT_TRUE(d.doc.m_wallpaperLoaded);
+  const auto generation = d.doc.m_wallpaper.Generation();
+  fs::copy_file(kData + "not_a_bitmap.bmp", copy_, fs::copy_options::overwrite_existing);
+  d.doc.SetWallpaper(copy_);
+  EXPECT_EQ(d.doc.m_wallpaper.Generation(), generation);
+  EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 2);
+  EXPECT_TRUE(d.messages.texts.empty());
+}
+
+TEST_F(SetWallpaperTest, AfterNoneTheSameFileIsReadAgain) {
+  d.doc.SetWallpaper(copy_);
+  d.doc.SetWallpaper("none");
+  EXPECT_FALSE(d.doc.m_wallpaperLoaded);
+  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
+  const auto generation = d.doc.m_wallpaper.Generation();
+  d.doc.SetWallpaper(copy_);
+  EXPECT_TRUE(d.doc.m_wallpaperLoaded);
+  EXPECT_NE(d.doc.m_wallpaper.Generation(), generation);
+}
+
+TEST_F(SetWallpaperTest, AFileThatCantBeOpenedBecomesNoneSilently) {
+  for (const std::string& path : {dir_.Path("gone.bmp"), dir_.path().string()}) {
+    d.doc.SetWallpaper(copy_);
+    d.doc.SetWallpaper(path);
+    EXPECT_FALSE(d.doc.m_wallpaperLoaded) << path;
+    EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none") << path;
+    EXPECT_TRUE(d.messages.texts.empty()) << path;
+  }
+}
+
+TEST_F(SetWallpaperTest, AFileThatIsNoBitmapLeavesAnEmptyBitmapAfterItsMessage) {
+  const std::string text = kData + "not_a_bitmap.bmp";
+  d.doc.SetWallpaper(text);
+  EXPECT_TRUE(d.doc.m_wallpaperLoaded);
+  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), text);
+  EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 0);
+  EXPECT_EQ(d.messages.texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace carteo

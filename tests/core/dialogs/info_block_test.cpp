@@ -1,0 +1,182 @@
+#include "dialogs/info_block_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fake_controls.h"
+
+namespace carteo {
+namespace {
+
+using D = CInfoBlockDlg;
+
+struct Boxes {
+  bool disabled, fill, label89, label102;
+  friend bool operator==(const Boxes&, const Boxes&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Boxes& b) {
+  return os << "disabled " << b.disabled << " fill " << b.fill << " 89 " << b.label89 << " 102 "
+            << b.label102;
+}
+
+struct InfoBlock {
+  explicit InfoBlock(const CardTemplate& card) {
+    dlg.CopyFrom(card);
+    LoadControls(dlg, controls);
+  }
+  Boxes Marks() {
+    return {controls.checks[D::kDisableBox], controls.checks[D::kFillBox],
+            controls.checks[D::kLabel89Box], controls.checks[D::kLabel102Box]};
+  }
+  Boxes Enabled() const {
+    return {controls.IsEnabled(D::kDisableBox), controls.IsEnabled(D::kFillBox),
+            controls.IsEnabled(D::kLabel89Box), controls.IsEnabled(D::kLabel102Box)};
+  }
+  // A click toggles the box's mark, then the dialog reacts.
+  void Click(int box) {
+    controls.checks[box] = !controls.checks[box];
+    dlg.OnCheckClicked(controls, box);
+  }
+  CardTemplate Ok() {
+    EXPECT_FALSE(SaveControls(dlg, controls));
+    CardTemplate card;
+    dlg.CopyTo(card);
+    return card;
+  }
+  D dlg;
+  FakeControls controls;
+};
+
+CardTemplate Card(BlockLabelMode label, std::uint8_t filled, std::int32_t disabled = 0) {
+  CardTemplate card;
+  card.m_blockLabel = label;
+  card.m_blockFilled = filled;
+  card.m_blockDisabled = disabled;
+  return card;
+}
+
+TEST(InfoBlock, OpensWithTheLabelModeAsTwoBoxes) {
+  struct Case {
+    BlockLabelMode mode;
+    std::uint8_t filled;
+    Boxes marks;
+    Boxes enabled;
+    BlockLabelMode storedMode;
+    std::uint8_t storedFilled;
+  };
+  const Case cases[] = {
+      {0, 1, {false, true, false, false}, {true, true, true, true}, 0, 1},
+      {0, 0, {false, false, false, false}, {true, true, true, true}, 0, 0},
+      {1, 0, {false, true, true, false}, {true, false, true, true}, 1, 1},
+      {2, 0, {false, true, false, true}, {true, false, true, true}, 2, 1},
+      // A mode only a template file can hold shows no label and is stored as none.
+      {3, 0, {false, false, false, false}, {true, true, true, true}, 0, 0},
+      {0, 7, {false, false, false, false}, {true, true, true, true}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    InfoBlock block(Card(c.mode, c.filled));
+    EXPECT_EQ(block.Marks(), c.marks) << "mode " << c.mode << " filled " << int{c.filled};
+    EXPECT_EQ(block.Enabled(), c.enabled) << "mode " << c.mode << " filled " << int{c.filled};
+    const CardTemplate stored = block.Ok();
+    EXPECT_EQ(stored.m_blockLabel, c.storedMode) << "mode " << c.mode;
+    EXPECT_EQ(stored.m_blockFilled, c.storedFilled) << "mode " << c.mode;
+  }
+}
+
+TEST(InfoBlock, ClicksKeepAtMostOneLabelAndALabelFillsTheBlock) {
+  struct Case {
+    const char* name;
+    std::vector<int> clicks;
+    Boxes marks;
+    Boxes enabled;
+  };
+  const Case cases[] = {
+      {"89", {D::kLabel89Box}, {false, true, true, false}, {true, false, true, true}},
+      {"102 then 89",
+       {D::kLabel102Box, D::kLabel89Box},
+       {false, true, true, false},
+       {true, false, true, true}},
+      {"89 then 102",
+       {D::kLabel89Box, D::kLabel102Box},
+       {false, true, false, true},
+       {true, false, true, true}},
+      {"89 twice",
+       {D::kLabel89Box, D::kLabel89Box},
+       {false, true, false, false},
+       {true, true, true, true}},
+      {"fill off", {D::kFillBox}, {false, false, false, false}, {true, true, true, true}},
+      {"disable", {D::kDisableBox}, {true, true, false, false}, {true, false, false, false}},
+      {"label then disable",
+       {D::kLabel102Box, D::kDisableBox},
+       {true, true, false, true},
+       {true, false, false, false}},
+      {"disable and back",
+       {D::kLabel89Box, D::kDisableBox, D::kDisableBox},
+       {false, true, true, false},
+       {true, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    InfoBlock block(CardTemplate{});
+    for (int box : c.clicks) block.Click(box);
+    EXPECT_EQ(block.Marks(), c.marks) << c.name;
+    EXPECT_EQ(block.Enabled(), c.enabled) << c.name;
+  }
+}
+
+TEST(InfoBlock, DisabledBlockStoresItsLabelToo) {
+  InfoBlock block(Card(1, 1, 1));
+  EXPECT_EQ(block.Enabled(), (Boxes{true, false, false, false}));
+  const CardTemplate stored = block.Ok();
+  EXPECT_EQ(stored.m_blockDisabled, 1);
+  EXPECT_EQ(stored.m_blockLabel, 1);
+}
+
+TEST(InfoBlock, CopiesFontPositionAndBackground) {
+  CardTemplate card;
+  card.m_blockPos = {40, 60};
+  card.m_blockStyle = {"Arial", 10, 0x00112233, 700, 1};
+  card.m_blockBackground = 0x00445566;
+  InfoBlock block(card);
+  EXPECT_EQ(block.controls.texts[D::kXBox], "40");
+  EXPECT_EQ(block.controls.texts[D::kFontBoxes.color], std::to_string(0x00112233));
+  EXPECT_EQ(block.controls.texts[D::kBackgroundBox], std::to_string(0x00445566));
+  block.controls.texts[D::kBackgroundBox] = "255";
+  const CardTemplate stored = block.Ok();
+  EXPECT_EQ(stored.m_blockPos, (CardPos{40, 60}));
+  EXPECT_EQ(stored.m_blockStyle.weight, 700);
+  EXPECT_EQ(stored.m_blockStyle.italic, 1);
+  EXPECT_EQ(stored.m_blockBackground, 255u);
+}
+
+TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
+  InfoBlock block(CardTemplate{});
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
+  block.controls.texts[D::kFontBoxes.color] = "255";  // typing shows nothing before OK
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
+
+  COLORREF custom[kCustomColorCount] = {};
+  const std::vector<int> bothBoxes = {D::kFontBoxes.color, D::kBackgroundBox};
+  FixedColorChooser text(0x00000080);
+  block.dlg.OnChooseColor(block.controls, text, custom);
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00F0FFFF}));
+  EXPECT_EQ(block.controls.invalidated, bothBoxes);
+
+  block.controls.invalidated.clear();
+  FixedColorChooser background(0x00FFFFFF);
+  block.dlg.OnBackgroundColor(block.controls, background, custom);
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00FFFFFF}));
+  EXPECT_EQ(block.controls.invalidated, (std::vector<int>{D::kBackgroundBox, D::kFontBoxes.color}));
+
+  block.controls.invalidated.clear();
+  FixedFontChooser font(FontChoice{"Arial", 17, false, false, 0x00008000});
+  block.dlg.OnChooseFont(block.controls, font);
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00008000, 0x00FFFFFF}));
+  EXPECT_NE(std::find(block.controls.invalidated.begin(), block.controls.invalidated.end(),
+                      D::kBackgroundBox),
+            block.controls.invalidated.end());
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,202 @@
+// The Import QSO Information and Import Options dialogs on screen: an ADIF import from the button
+// through the options dialog and Qt's file dialog, the remembered folder, and the options' checks.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "import/import_options_dialog.h"
+#include "import/import_qso_dialog.h"
+#include "support/when_shown.h"
+#include "util/fixed_text.h"
+
+using namespace carteo;
+using test::WhenShown;
+
+namespace {
+QPushButton* Button(QWidget* dialog, const char* name) {
+  return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Clicks a check box on its box, where a click always lands.
+void Toggle(QCheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+void Retype(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+}  // namespace
+
+class ImportDialogsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString logs_;  // a folder with a blank in its name, holding the ADIF log
+  QString adif_;
+  MemoryProfile profile_;
+  std::unique_ptr<CCarteoApp> app_;
+  RecordingMessages messages_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    logs_ = dir_.filePath(QStringLiteral("Logs 2002"));
+    QVERIFY(QDir().mkpath(logs_));
+    adif_ = logs_ + QStringLiteral("/contest.adi");
+    QVERIFY(QFile::copy(QStringLiteral(CARTEO_TEST_DATA "/import/adif_crlf.adi"), adif_));
+  }
+
+  void init() {
+    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_->qsos.Reset();
+    messages_.texts.clear();
+    profile_.ClearLog();
+  }
+
+  void opensWithTheCountAndTheFormats() {
+    for (int i = 0; i < 7; ++i) app_->qsos.Append({"X", "", "", "", "", ""});
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Import QSO Information"));
+    QCOMPARE(dlg.countLine()->text(), QStringLiteral("  7 QSOs in file."));
+    QCOMPARE(dlg.dismissButton()->text(), QStringLiteral("&Dismiss"));
+    QVERIFY(dlg.dismissButton()->isDefault());
+    const struct {
+      int id;
+      const char* text;
+      bool enabled;
+    } radios[] = {{1074, "Import &ADIF file", true},
+                  {1075, "Import YPLog &label file", true},
+                  {1076, "Import YPLog d&elimited file", false},
+                  {1078, "Import &TR QSL label file", true},
+                  {1079, "Import Log-E&QF version 9 log file", true}};
+    for (const auto& r : radios) {
+      QCOMPARE(dlg.radio(r.id)->text(), QString::fromLatin1(r.text));
+      QCOMPARE(dlg.radio(r.id)->isEnabled(), r.enabled);
+    }
+    app_->qsos.Clear();
+    ImportQsoDialog empty(nullptr, *app_, messages_);
+    QCOMPARE(empty.countLine()->text(), QStringLiteral("  0 QSOs in file."));
+  }
+
+  void anAdifImportThroughOptionsAndFileDialog() {
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    WhenShown<ImportOptionsDialog>([this](ImportOptionsDialog* options) {
+      // The ADIF import's starting values.
+      QVERIFY(options->radio(kSentN)->isChecked());
+      QVERIFY(!options->check(kDateCheck)->isChecked());
+      QVERIFY(!options->check(kRangeCheck)->isChecked());
+      const struct {
+        int id;
+        const char* text;
+      } fields[] = {{kYearEdit, "2000"},
+                    {kMonthEdit, "1"},
+                    {kDayEdit, "1"},
+                    {kRangeFromEdit, "1"},
+                    {kRangeToEdit, "1000"}};
+      for (const auto& f : fields) {
+        QCOMPARE(options->edit(f.id)->text(), QString::fromLatin1(f.text));
+        QVERIFY(!options->edit(f.id)->isEnabled());
+      }
+      WhenShown<QFileDialog>([this](QFileDialog* files) {
+        QCOMPARE(files->nameFilters().size(), 2);
+        QVERIFY(
+            files->nameFilters().first().startsWith(QStringLiteral("ADIF Files (*.adi,*.adf)")));
+        // The patterns Qt reads are hidden; the entry shows its description alone.
+        QCOMPARE(files->selectedNameFilter(), QStringLiteral("ADIF Files (*.adi,*.adf)"));
+        QCOMPARE(files->defaultSuffix(), QStringLiteral("adi"));
+        QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
+        files->selectFile(adif_);
+        static_cast<QDialog*>(files)->accept();  // QFileDialog hides its accept()
+      });
+      Button(options, "1")->click();
+    });
+    dlg.radio(1074)->click();
+    QCOMPARE(app_->qsos.Count(), 2);
+    QCOMPARE(TextOf(app_->qsos.At(0)->call), "K1ABC");
+    QCOMPARE(TextOf(app_->qsos.At(1)->call), "W1AW");
+    QCOMPARE(dlg.countLine()->text(), QStringLiteral("2 QSOs in memory."));
+    QCOMPARE(QString::fromLatin1(TextOf(app_->DirectoryADI)), logs_);
+    QVERIFY(profile_.Find("Settings", "DirectoryADI") != nullptr);
+    QVERIFY(messages_.texts.empty());
+
+    // The next ADIF file dialog starts in the remembered folder; cancelling it changes nothing.
+    profile_.ClearLog();
+    WhenShown<ImportOptionsDialog>([this](ImportOptionsDialog* options) {
+      WhenShown<QFileDialog>([this](QFileDialog* files) {
+        QCOMPARE(files->directory().absolutePath(), logs_);
+        files->reject();
+      });
+      Button(options, "2")->click();
+    });
+    dlg.radio(1074)->click();
+    QCOMPARE(app_->qsos.Count(), 2);
+    QVERIFY(profile_.writes().empty());
+  }
+
+  void theOptionsDialogRefusesYear2011() {
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Options"));
+    dlg.show();
+    Toggle(dlg.check(kDateCheck));
+    QVERIFY(dlg.edit(kYearEdit)->isEnabled());
+    QVERIFY(!dlg.edit(kRangeFromEdit)->isEnabled());
+    Retype(dlg.edit(kYearEdit), QStringLiteral("2011"));
+    Button(&dlg, "1")->click();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(messages_.texts,
+             std::vector<std::string>{"Please enter an integer between 1980 and 2010."});
+    QCOMPARE(dlg.focusWidget(), dlg.edit(kYearEdit));
+    QCOMPARE(dlg.options().m_dateOn, 0);
+
+    Retype(dlg.edit(kYearEdit), QStringLiteral("2010"));
+    Button(&dlg, "1")->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.options().m_year, 2010);
+    QCOMPARE(dlg.options().m_dateOn, 1);
+  }
+
+  void digitsOnlyAndTheRangeEndFollowsItsStart() {
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    dlg.show();
+    Toggle(dlg.check(kRangeCheck));
+    Retype(dlg.edit(kRangeFromEdit), QStringLiteral("1x0"));
+    QCOMPARE(dlg.edit(kRangeFromEdit)->text(), QStringLiteral("10"));
+    Retype(dlg.edit(kRangeToEdit), QStringLiteral("1010"));
+    Button(&dlg, "1")->click();
+    QCOMPARE(messages_.texts,
+             std::vector<std::string>{"Please enter an integer between 10 and 1009."});
+    Retype(dlg.edit(kRangeToEdit), QStringLiteral("1009"));
+    Button(&dlg, "1")->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.options().MakeFilter().first, 9);
+    QCOMPARE(dlg.options().MakeFilter().last, 1008);
+  }
+
+  void cancelKeepsTheValuesButTheClickedSentChoice() {
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    dlg.show();
+    Toggle(dlg.check(kDateCheck));
+    Retype(dlg.edit(kYearEdit), QStringLiteral("2005"));
+    dlg.radio(kSentP)->click();
+    Button(&dlg, "2")->click();
+    const ImportFilter f = dlg.options().MakeFilter();
+    QCOMPARE(f.sentChoice, 'P');
+    QVERIFY(!f.dateOn);
+    QVERIFY(!f.rangeOn);
+    QCOMPARE(dlg.options().m_year, 2000);
+  }
+};
+
+QTEST_MAIN(ImportDialogsTest)
+#include "import_dialogs_test.moc"

@@ -1,0 +1,349 @@
+// The QSO List and Edit QSO dialogs on screen, driven as a user would: buttons, selections, typing,
+// the font and colour choosers, and a transfer from another process while the list is open.
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "../core/support/transfer_record.h"
+#include "app/carteo_app.h"
+#include "app/memory_profile.h"
+#include "app/qt_color.h"
+#include "app/repaint_port.h"
+#include "qso/edit_qso_dialog.h"
+#include "qso/qso_list_dialog.h"
+#include "qso/transfer_receiver.h"
+#include "support/when_shown.h"
+#include "util/fixed_text.h"
+
+using namespace carteo;
+using test::WhenShown;
+using D = CEditQSODlg;
+
+namespace {
+class NoView : public RepaintPort {
+ public:
+  void RepaintActiveView() override {}
+};
+
+QLineEdit* Box(EditQsoDialog* d, int id) {
+  return d->edit(id);
+}
+
+void Retype(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+QPushButton* EditButton(EditQsoDialog* d, const char* name) {
+  return d->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+}  // namespace
+
+class QsoListDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  MemoryProfile profile_;
+  std::unique_ptr<CCarteoApp> app_;
+  RecordingMessages messages_;
+
+  void AddCalls(std::initializer_list<const char*> calls) {
+    for (const char* c : calls)
+      app_->qsos.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+  }
+  QStringList Calls() const {
+    QStringList out;
+    for (int i = 0; i < app_->qsos.Count(); ++i) {
+      out << QString::fromLatin1(TextOf(app_->qsos.At(i)->call));
+    }
+    return out;
+  }
+  static QStringList Column(QTableWidget* t, int column) {
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r) out << t->item(r, column)->text();
+    return out;
+  }
+  static void SelectRows(QTableWidget* t, std::initializer_list<int> rows) {
+    t->clearSelection();
+    for (int r : rows) {
+      t->selectionModel()->select(t->model()->index(r, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+  std::unique_ptr<QsoListDialog> Open(TransferReceiver* receiver = nullptr) {
+    return std::make_unique<QsoListDialog>(nullptr, *app_, messages_, receiver);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+    QVERIFY(QDir::setCurrent(dir_.path()));
+  }
+
+  void init() {
+    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_->qsos.Reset();
+    messages_.texts.clear();
+  }
+
+  void showsCaptionColumnsAndRowsInListOrder() {
+    AddCalls({"W1AW", "K1ABC", "9A1A"});
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("QSO List"));
+    QTableWidget* t = dlg->table();
+    const QStringList headings = {"Call", "Date", "Time", "Freq/Mode", "Power", "Report"};
+    const int shares[] = {70, 80, 60, 120, 70, 70};
+    const int width = t->maximumViewportSize().width();
+    for (int c = 0; c < 6; ++c) {
+      QCOMPARE(t->horizontalHeaderItem(c)->text(), headings[c]);
+      QCOMPARE(t->columnWidth(c), width * shares[c] / 472);
+    }
+    QCOMPARE(Column(t, 0), QStringList({"W1AW", "K1ABC", "9A1A"}));
+    QCOMPARE(t->item(1, 3)->text(), QStringLiteral("14025 CW"));
+    QCOMPARE(t->item(2, 0)->data(Qt::UserRole).toInt(), 2);
+    QCOMPARE(t->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(!t->horizontalHeader()->sectionsClickable());
+
+    const struct {
+      int id;
+      const char* text;
+    } buttons[] = {
+        {1, "OK"},       {2, "Cancel"},          {1052, "&Add"},        {1053, "&Delete"},
+        {1054, "&Edit"}, {1100, "Sort by Call"}, {1063, "Select Font"}, {1066, ""}};
+    for (const auto& b : buttons) {
+      QVERIFY2(dlg->button(b.id) != nullptr, b.text);
+      QCOMPARE(dlg->button(b.id)->text(), QString::fromLatin1(b.text));
+    }
+    QVERIFY(!dlg->button(2)->isVisible());
+    QVERIFY(!dlg->button(2)->isEnabled());
+    QVERIFY(dlg->button(1)->isDefault());
+    // Tab goes OK, Add, Delete, Edit, the table, Select Font, the colour button, Sort by Call.
+    QWidget* expected[] = {dlg->button(1052), dlg->button(1053), dlg->button(1054), t,
+                           dlg->button(1063), dlg->button(1066), dlg->button(1100)};
+    QWidget* w = dlg->button(1);
+    for (QWidget* next : expected) {
+      w = w->nextInFocusChain();
+      while (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus ||
+             (w != t && w->parentWidget() != dlg.get())) {
+        w = w->nextInFocusChain();
+      }
+      QCOMPARE(w, next);
+    }
+  }
+
+  void anEmptyListShowsAnEmptyTable() {
+    auto dlg = Open();
+    QCOMPARE(dlg->table()->rowCount(), 0);
+  }
+
+  void escapeClosesLikeOk() {
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+  }
+
+  void addTakesTheTypedQso() {
+    AddCalls({"W1AW"});
+    auto dlg = Open();
+    WhenShown<EditQsoDialog>([](EditQsoDialog* edit) {
+      QCOMPARE(edit->windowTitle(), QStringLiteral("Edit QSO Information"));
+      QVERIFY(Box(edit, D::kCallBox)->text().isEmpty());
+      const struct {
+        int id;
+        const char* text;
+      } typed[] = {{D::kCallBox, "DL1ABC"}, {D::kDateBox, "01-Apr-03"},
+                   {D::kTimeBox, "23:59"},  {D::kFreqModeBox, "7010 CW"},
+                   {D::kPowerBox, "5W"},    {D::kReportBox, "579"}};
+      for (const auto& t : typed) QTest::keyClicks(Box(edit, t.id), QString::fromLatin1(t.text));
+      EditButton(edit, "1")->click();
+    });
+    dlg->button(1052)->click();
+    QCOMPARE(Calls(), QStringList({"W1AW", "DL1ABC"}));
+    const QSORecord& r = *app_->qsos.At(1);
+    QCOMPARE(TextOf(r.date), "01-Apr-03");
+    QCOMPARE(TextOf(r.time), "23:59");
+    QCOMPARE(TextOf(r.freqMode), "7010 CW");
+    QCOMPARE(TextOf(r.power), "5W");
+    QCOMPARE(TextOf(r.report), "579");
+    QCOMPARE(Column(dlg->table(), 0), Calls());
+  }
+
+  void addOnAFullListShowsTheMessageAndNoDialog() {
+    for (int i = 0; i < QSOList::kCapacity; ++i) AddCalls({"X"});
+    auto dlg = Open();
+    dlg->button(1052)->click();
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QCOMPARE(app_->qsos.Count(), QSOList::kCapacity);
+  }
+
+  void editTwoSelectedRowsWithTheFirstCancelled() {
+    AddCalls({"A0", "A1", "A2", "A3", "A4", "A5"});
+    auto dlg = Open();
+    SelectRows(dlg->table(), {2, 5});
+    WhenShown<EditQsoDialog>([](EditQsoDialog* first) {
+      QCOMPARE(Box(first, D::kCallBox)->text(), QStringLiteral("A2"));
+      Retype(Box(first, D::kCallBox), QStringLiteral("NOT2"));
+      WhenShown<EditQsoDialog>([](EditQsoDialog* second) {
+        QCOMPARE(Box(second, D::kCallBox)->text(), QStringLiteral("A5"));
+        Retype(Box(second, D::kReportBox), QStringLiteral("339"));
+        QTest::keyClick(Box(second, D::kReportBox), Qt::Key_Return);
+      });
+      EditButton(first, "2")->click();
+    });
+    dlg->button(1054)->click();
+    QCOMPARE(Calls(), QStringList({"A0", "A1", "A2", "A3", "A4", "A5"}));
+    QCOMPARE(TextOf(app_->qsos.At(5)->report), "339");
+    QCOMPARE(TextOf(app_->qsos.At(2)->report), "599");
+    QCOMPARE(dlg->table()->item(5, 5)->text(), QStringLiteral("339"));
+  }
+
+  void editLimitsTypingAndRefusesALongerTextOnOk() {
+    app_->qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025.5000 / RTT", " ", "599"});
+    auto dlg = Open();
+    SelectRows(dlg->table(), {0});
+    WhenShown<EditQsoDialog>([this](EditQsoDialog* edit) {
+      QLineEdit* call = Box(edit, D::kCallBox);
+      Retype(call, QStringLiteral("ABCDEFGHIJKLMNOP"));
+      // A 13th character can't be typed.
+      QCOMPARE(call->text(), QStringLiteral("ABCDEFGHIJKL"));
+      QLineEdit* freq = Box(edit, D::kFreqModeBox);
+      // A longer text from the list is shown whole.
+      QCOMPARE(freq->text(), QStringLiteral("14025.5000 / RTT"));
+      EditButton(edit, "1")->click();
+      QVERIFY(edit->isVisible());
+      QCOMPARE(messages_.texts,
+               std::vector<std::string>{"Please enter no more than 15 characters."});
+      QCOMPARE(edit->focusWidget(), freq);
+      freq->setCursorPosition(freq->text().size());
+      QTest::keyClick(freq, Qt::Key_Backspace);
+      EditButton(edit, "1")->click();
+      QVERIFY(!edit->isVisible());
+    });
+    dlg->button(1054)->click();
+    QCOMPARE(TextOf(app_->qsos.At(0)->call), "ABCDEFGHIJKL");
+    QCOMPARE(TextOf(app_->qsos.At(0)->freqMode), "14025.5000 / RT");
+  }
+
+  void deleteWithTwoRowsSelectedDeletesNothing() {
+    AddCalls({"A0", "A1", "A2"});
+    auto dlg = Open();
+    SelectRows(dlg->table(), {0, 2});
+    dlg->button(1053)->click();
+    QCOMPARE(messages_.texts, std::vector<std::string>{"Only one QSO may be deleted at a time"});
+    QCOMPARE(app_->qsos.Count(), 3);
+
+    SelectRows(dlg->table(), {1});
+    dlg->button(1053)->click();
+    QCOMPARE(Column(dlg->table(), 0), QStringList({"A0", "A2"}));
+    QCOMPARE(app_->qsos.Count(), 2);
+  }
+
+  void editAndDeleteWithNothingSelectedDoNothing() {
+    AddCalls({"A0"});
+    auto dlg = Open();
+    dlg->button(1054)->click();  // an Edit QSO dialog would wait here for a user
+    dlg->button(1053)->click();
+    QVERIFY(messages_.texts.empty());
+    QCOMPARE(app_->qsos.Count(), 1);
+  }
+
+  void sortByCallReordersListAndTable() {
+    AddCalls({"W1AW", "k1abc", "K1ABC"});
+    auto dlg = Open();
+    dlg->button(1100)->click();
+    QCOMPARE(Column(dlg->table(), 0), QStringList({"K1ABC", "W1AW", "k1abc"}));
+    QCOMPARE(Calls(), QStringList({"K1ABC", "W1AW", "k1abc"}));
+  }
+
+  void selectFontTakesFaceStyleSizeAndColour() {
+    QString family;
+    for (const QString& f : QFontDatabase::families()) {
+      for (const QString& style : QFontDatabase::styles(f)) {
+        const QFont font = QFontDatabase::font(f, style, 12);
+        if (font.bold() && font.italic() && family.isEmpty()) family = f;
+      }
+    }
+    if (family.isEmpty()) QSKIP("no font with a bold italic style is installed");
+    auto dlg = Open();
+    WhenShown<QFontDialog>([&](QFontDialog* fonts) {
+      QCOMPARE(fonts->currentFont().pointSize(), 12);
+      fonts->setCurrentFont(QFont(family, 18, QFont::Bold, true));
+      WhenShown<QColorDialog>([](QColorDialog* colors) {
+        colors->setCurrentColor(QColor(255, 0, 0));
+        colors->accept();
+      });
+      fonts->accept();
+    });
+    dlg->button(1063)->click();
+    QCOMPARE(QString::fromLatin1(TextOf(app_->qsoFontFace)), family);
+    QCOMPARE(app_->qsoFontSize, 18);
+    QCOMPARE(app_->qsoFontWeight, 700);
+    QCOMPARE(app_->qsoFontItalic, 1);
+    QCOMPARE(app_->qsoTextColor, COLORREF{0x0000FF});
+  }
+
+  void qsoColourUsesAndKeepsTheCustomColours() {
+    auto dlg = Open();
+    app_->qsoTextColor = 0x00AA00;
+    WhenShown<QColorDialog>([this](QColorDialog* colors) {
+      QCOMPARE(colors->currentColor(), ToQColor(0x00AA00));
+      QCOMPARE(QColorDialog::customColor(2), ToQColor(app_->customColors[2]));
+      QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+      colors->setCurrentColor(QColor(0, 0, 255));
+      colors->accept();
+    });
+    dlg->button(1066)->click();
+    QCOMPARE(app_->qsoTextColor, COLORREF{0xFF0000});
+    QCOMPARE(app_->customColors[5], COLORREF{0x030201});
+  }
+
+  void aTransferWhileOpenShowsAtOnce() {
+    NoView view;
+    TransferReceiver receiver(CopyDataHandler(*app_, view));
+    QString error;
+    QVERIFY2(receiver.Listen(&error), qPrintable(error));
+    AddCalls({"A0"});
+    const QString file = dir_.filePath(QStringLiteral("two.bin"));
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      const std::string block = test::TransferRecord("W1AW") + test::TransferRecord("K1ABC");
+      f.write(block.data(), static_cast<qint64>(block.size()));
+    }
+    {
+      auto dlg = Open(&receiver);
+      dlg->show();
+      QProcess sender;
+      sender.start(QStringLiteral(CARTEO_BINARY), {QStringLiteral("--send"), file});
+      QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 10000);
+      QCOMPARE(sender.exitCode(), 0);
+      QCOMPARE(Column(dlg->table(), 0), QStringList({"A0", "W1AW", "K1ABC"}));
+    }
+    // Once the dialog has closed, the main window's handling alone takes the messages again.
+    QProcess sender;
+    sender.start(QStringLiteral(CARTEO_BINARY), {QStringLiteral("--send"), file});
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(app_->qsos.Count(), 5);
+    QCOMPARE(receiver.handledCount(), 2);
+  }
+};
+
+QTEST_MAIN(QsoListDialogTest)
+#include "qso_list_dialog_test.moc"
