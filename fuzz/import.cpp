@@ -1,6 +1,6 @@
 // Runs every importer over arbitrary bytes: the first byte picks the importer and the filter, the
-// rest is the file. Checks the list's invariants and that the ADIF reader's tag never outgrows its
-// buffer.
+// rest is the file. Checks the list's invariants, that the ADIF reader's tag never outgrows its
+// buffer, and that an ADIF import gives the same whether the file arrives whole or in small pieces.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,17 +24,41 @@ class NoProgress : public carteo::ProgressSink {
   void SetText(std::string_view) override {}
 };
 
+// Hands out the bytes in pieces of 1 to 7, so lines cross the text source's reads everywhere.
+class PieceReader : public carteo::ByteReader {
+ public:
+  explicit PieceReader(std::string_view data) : data_(data) {}
+  std::size_t Read(void* dst, std::size_t n) override {
+    std::size_t k = 1 + (pos_ + data_.size()) % 7;
+    if (k > n) k = n;
+    if (k > data_.size() - pos_) k = data_.size() - pos_;
+    if (k > 0) std::memcpy(dst, data_.data() + pos_, k);
+    pos_ += k;
+    return k;
+  }
+  bool Failed() const override { return false; }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+// Some runs start near the capacity, so the limits are reached.
+std::unique_ptr<carteo::QSOList> StartList(std::uint8_t choice) {
+  auto list = std::make_unique<carteo::QSOList>();
+  if (choice & 0x80) {
+    for (int i = 0; i < 995; ++i) list->Append({"X", "", "", "", "", ""});
+  }
+  return list;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
   const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
-  auto list = std::make_unique<carteo::QSOList>();
-  // Some runs start near the capacity, so the limits are reached.
-  if (choice & 0x80) {
-    for (int i = 0; i < 995; ++i) list->Append({"X", "", "", "", "", ""});
-  }
+  auto list = StartList(choice);
   carteo::MemoryReader in(file);
   carteo::ImportTextSource source(in);
   NoProgress progress;
@@ -49,6 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       filter.first = 1;
       filter.last = 3;
       carteo::ImportAdif(source, filter, *list, progress, messages);
+      // The same QSOs and message however the file's bytes arrive.
+      auto again = StartList(choice);
+      PieceReader pieces(file);
+      carteo::ImportTextSource piecesSource(pieces);
+      carteo::RecordingMessages piecesMessages;
+      carteo::ImportAdif(piecesSource, filter, *again, progress, piecesMessages);
+      if (again->count != list->count || piecesMessages.texts != messages.texts ||
+          std::memcmp(again->records, list->records,
+                      sizeof(carteo::QSORecord) * static_cast<std::size_t>(list->count)) != 0) {
+        std::abort();
+      }
       break;
     }
     case 1: {
