@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Carteo and starts it. Without a display (and without arguments)
-# it prints the bundled sample instead: the cards of samples/sample.qsl filled with the contacts of
-# samples/CarteoSavedQSOCache.bin, as a PDF in out/.
+# it prints the bundled sample contacts of samples/CarteoSavedQSOCache.bin onto the default card
+# instead, as a PDF in out/.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -10,7 +10,7 @@ scripts/build.sh build >&2
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   mkdir -p out
   # The program reads the QSO cache file from its working directory.
-  (cd samples && ../build/src/gui/carteo --export-pdf ../out/sample.pdf sample.qsl)
+  (cd samples && ../build/src/gui/carteo --export-pdf ../out/sample.pdf)
   echo "No display: wrote the sample cards to $PWD/out/sample.pdf"
   exit 0
 fi

@@ -87,8 +87,9 @@ void BM_ImportAdif(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportAdif)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The line reading alone, to show what the tag scanning adds on top.
-void BM_ReadLines(benchmark::State& state) {
+// The reading alone, whole lines at a time as the importer reads, to show what the tag scanning
+// adds on top.
+void BM_ReadWholeLines(benchmark::State& state) {
   const Log& log = TheLog();
   for (auto _ : state) {
     std::FILE* f = std::fopen(log.path.c_str(), "rb");
@@ -98,15 +99,15 @@ void BM_ReadLines(benchmark::State& state) {
     }
     carteo::FileReader in(f);
     carteo::ImportTextSource source(in);
-    std::string_view line;
-    std::size_t lines = 0;
-    while (source.ReadLine(carteo::ImportTextSource::kLineChars, line)) ++lines;
+    std::string_view text;
+    std::size_t bytes = 0;
+    while (source.ReadWholeLines(text)) bytes += text.size();
     std::fclose(f);
-    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(bytes);
   }
   state.SetBytesProcessed(state.iterations() * log.bytes);
 }
-BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadWholeLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

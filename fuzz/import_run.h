@@ -3,15 +3,18 @@
 // options (ADIF), the remembered folder, the importer, closing the file and the trailing-duplicate
 // check. The file is the whole input; its last byte also picks the options and whether the list
 // starts nearly full, so the fixtures serve as seed corpus as they are. Aborts when the list breaks
-// its rules or more than one message is shown.
+// its rules, more than one message is shown, or the import gives anything else when the file's
+// bytes arrive in small pieces.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/carteo_app.h"
 #include "app/memory_profile.h"
@@ -21,33 +24,60 @@
 
 namespace carteo::fuzzing {
 
+// Hands out the bytes in pieces of 1 to 7, so lines cross the text source's reads everywhere.
+class PieceReader : public ByteReader {
+ public:
+  explicit PieceReader(std::string_view data) : data_(data) {}
+  std::size_t Read(void* dst, std::size_t n) override {
+    std::size_t k = 1 + (pos_ + data_.size()) % 7;
+    if (k > n) k = n;
+    if (k > data_.size() - pos_) k = data_.size() - pos_;
+    if (k > 0) std::memcpy(dst, data_.data() + pos_, k);
+    pos_ += k;
+    return k;
+  }
+  bool Failed() const override { return false; }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
 class BytesImportPort : public ImportPort {
  public:
-  BytesImportPort(std::string_view bytes, ImportOptions options)
-      : bytes_(bytes), options_(options) {}
+  BytesImportPort(std::string_view bytes, ImportOptions options, bool inPieces)
+      : bytes_(bytes), options_(options), inPieces_(inPieces) {}
 
   ImportOptions RunOptionsDialog(const ImportOptions&) override { return options_; }
   std::optional<ChosenFile> ChooseFile(const FileRequest&) override {
     return ChosenFile{"/logs/file.txt", "file.txt"};
   }
   std::unique_ptr<ByteReader> OpenFile(const ChosenFile&) override {
+    if (inPieces_) return std::make_unique<PieceReader>(bytes_);
     return std::make_unique<MemoryReader>(bytes_);
   }
   void SaveSettings() override { ++settingsSaved; }
   void SetText(std::string_view) override {}
-  void Show(std::string_view) override { ++messages; }
+  void Show(std::string_view text) override { messages.emplace_back(text); }
 
   int settingsSaved = 0;
-  int messages = 0;
+  std::vector<std::string> messages;
 
  private:
   std::string_view bytes_;
   ImportOptions options_;
+  bool inPieces_;
 };
 
-inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::uint8_t knobs = size > 0 ? data[size - 1] : 0;
+struct ImportResult {
+  MemoryProfile profile;
+  std::unique_ptr<CCarteoApp> app;
+  ImportOutcome outcome = ImportOutcome::kCancelled;
+  std::vector<std::string> messages;
+};
+
+inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,
+                                                std::uint8_t knobs, bool inPieces) {
   ImportOptions options = ImportOptions::AdifInitial();
   options.ClickSent((knobs & 3) == 0 ? kSentN : (knobs & 3) == 1 ? kSentP : kSentAny);
   options.m_dateOn = (knobs & 4) != 0;
@@ -58,26 +88,44 @@ inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::siz
   options.m_rangeFrom = 2;
   options.m_rangeTo = 4;
 
-  MemoryProfile profile;
-  auto app = std::make_unique<CCarteoApp>(profile);
+  auto result = std::make_unique<ImportResult>();
+  result->app = std::make_unique<CCarteoApp>(result->profile);
   // Some runs start near the capacity, so the limits are reached; the records differ, so the
   // trailing-duplicate check can only take one that the import added.
   constexpr int kPrefilled = QSOList::kCapacity - 5;
   const int prefilled = (knobs & 0x80) ? kPrefilled : 0;
   for (int i = 0; i < prefilled; ++i) {
     const std::string call = "P" + std::to_string(i);
-    app->qsos.Append({call, "", "", "", "", ""});
+    result->app->qsos.Append({call, "", "", "", "", ""});
   }
 
-  BytesImportPort port(bytes, options);
-  const ImportOutcome outcome = RunImport(format, *app, port);
+  BytesImportPort port(bytes, options, inPieces);
+  result->outcome = RunImport(format, *result->app, port);
+  result->messages = port.messages;
 
-  CheckList(app->qsos);
-  if (app->qsos.count < prefilled) std::abort();
-  if (port.messages > 1 || (outcome == ImportOutcome::kFailed) != (port.messages == 1)) {
+  const QSOList& list = result->app->qsos;
+  CheckList(list);
+  if (list.count < prefilled) std::abort();
+  if (port.messages.size() > 1 ||
+      (result->outcome == ImportOutcome::kFailed) != (port.messages.size() == 1)) {
     std::abort();
   }
   if (port.settingsSaved > 1) std::abort();
+  return result;
+}
+
+inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::uint8_t knobs = size > 0 ? data[size - 1] : 0;
+  const auto whole = ImportOver(format, bytes, knobs, false);
+  const auto pieces = ImportOver(format, bytes, knobs, true);
+  const QSOList& a = whole->app->qsos;
+  const QSOList& b = pieces->app->qsos;
+  if (a.count != b.count || whole->messages != pieces->messages ||
+      std::memcmp(a.records, b.records, sizeof(QSORecord) * static_cast<std::size_t>(a.count)) !=
+          0) {
+    std::abort();
+  }
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/memory_profile.h"
+#include "app/qt_color.h"
 #include "app/text_codec.h"
 #include "card/carteo_doc.h"
 #include "dialogs/call_sign_dlg.h"
@@ -22,7 +23,6 @@
 #include "dialogs/info_block_dlg.h"
 #include "dialogs/name_address_dlg.h"
 #include "dialogs/property_dialog.h"
-#include "app/qt_color.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dlg.h"
 #include "util/fixed_text.h"
@@ -500,28 +500,14 @@ class SetDialogsTest : public QObject {
         }
         dlg->reject();
       });
-      QVERIFY2(!command.run(nullptr, *doc, [this] { ++redraws; }), command.toolTip);
-      QVERIFY2(Snapshot(*doc) == before, command.toolTip);
-      QVERIFY2(!doc->IsModified(), command.toolTip);
-      QVERIFY2(redraws == 0, command.toolTip);
-      QVERIFY2(profile->writes().empty(), command.toolTip);
+      QVERIFY2(!command.run(nullptr, *doc, [this] { ++redraws; }),
+               qPrintable(QString::number(command.id)));
+      QVERIFY2(Snapshot(*doc) == before, qPrintable(QString::number(command.id)));
+      QVERIFY2(!doc->IsModified(), qPrintable(QString::number(command.id)));
+      QVERIFY2(redraws == 0, qPrintable(QString::number(command.id)));
+      QVERIFY2(profile->writes().empty(), qPrintable(QString::number(command.id)));
       QCOMPARE(std::string(TextOf(app->DefaultCard)), std::string());
     }
-  }
-
-  void setActionsCarryTextsAndShortcuts() {
-    QObject owner;
-    QStringList shortcuts;
-    for (const SetCommand& command : kSetCommands) {
-      QAction* action = MakeSetAction(command, &owner);
-      shortcuts << action->shortcut().toString();
-      QCOMPARE(action->toolTip(), QString::fromLatin1(command.toolTip));
-    }
-    QCOMPARE(shortcuts,
-             QStringList({"Ctrl+G", "Ctrl+D", "Ctrl+L", "Ctrl+A", "Ctrl+B", "Ctrl+R", "Ctrl+E"}));
-    QCOMPARE(MakeSetAction(kSetCommands[2], &owner)->text(), QStringLiteral("Ca&ll"));
-    QCOMPARE(MakeSetAction(kSetCommands[6], &owner)->statusTip(),
-             QStringLiteral("Setup grids, member numbers, etc."));
   }
 
  private:

@@ -81,6 +81,8 @@ class TransferReceiverTest : public QObject {
     // Senders and receivers of this test meet in a runtime folder of their own.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(work_.filePath(QStringLiteral("config"))));
+    // The program started below makes the desktop association there, not in the user's folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work_.filePath(QStringLiteral("data"))));
     QVERIFY(QDir::setCurrent(work_.path()));
     QCOMPARE(TransferServerName(), runtime_.filePath(QStringLiteral("Carteo__FRAME_CLASS")));
   }

@@ -52,7 +52,10 @@ class AdifReader {
   // byte from 0x80 up.
   static bool IsSkipped(char c) { return static_cast<signed char>(c) < 32; }
   // Lets the next NextChar hand out the last character again.
-  void StepBack() { --position; }
+  void StepBack() {
+    --position;
+    nextTag_ = -1;
+  }
   // Reads up to and including the next tag; false at the end of the file, also inside a tag. What
   // stands before the tag's '<' is skipped. Characters of a tag beyond the 117th are dropped.
   bool ReadTag();
@@ -63,7 +66,7 @@ class AdifReader {
   std::string_view RawTag() const { return {rawTag, static_cast<std::size_t>(rawTagLength)}; }
   std::string_view TagName() const { return {tagName, static_cast<std::size_t>(tagNameLength)}; }
 
-  std::string_view line;  // the current line, as the source read it
+  std::string_view line;  // the current text: whole lines, or one read of a line (ReadWholeLines)
   int lineLength = -1;
   int position = 9999;  // index in `line` of the character last handed out
   char rawTag[kTagSize] = {};
@@ -73,10 +76,17 @@ class AdifReader {
   std::int32_t fieldLength = 0;  // the declared value length; 0 when the tag gives none
 
  private:
-  // Reads the next line; false at the end of the file.
+  // Reads the next text; false at the end of the file.
   bool NextLine();
+  // Takes the tag whose '<' is at `position` character by character, across texts; false at the end
+  // of the file.
+  bool TakeTagAcrossTexts();
 
   ImportTextSource& source_;
+  // Where the next tag's '<' is in this text, when taking the last tag showed it; -1 when it
+  // didn't or the reader stepped back. No '<' stands between that tag's '<' and this one, so it is
+  // the next tag as long as `position`, which only moves forward, is below it.
+  int nextTag_ = -1;
 };
 
 // Appends the records that pass `filter`, showing the count after every record. Returns false when

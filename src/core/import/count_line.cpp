@@ -28,4 +28,12 @@ void ShowCount(ProgressSink& sink, CountWording wording, int count) {
   sink.SetText(std::string_view(buf, Format(buf, wording, count)));
 }
 
+void CountLine::Show(int count) {
+  if (length_ == 0 || count != count_) {
+    count_ = count;
+    length_ = Format(text_, wording_, count);
+  }
+  sink_.SetText(std::string_view(text_, length_));
+}
+
 }  // namespace carteo

@@ -29,7 +29,22 @@ enum class CountWording {
   kInMemoryPadded,  // "%3d QSOs in memory"
 };
 
-// Shows the count without allocating: the ADIF importer does this after every record.
+// Shows the count once, without allocating.
 void ShowCount(ProgressSink& sink, CountWording wording, int count);
+
+// Shows the count after every record of a file: the text is made again only when the count has
+// changed, which in a long, filtered log is seldom.
+class CountLine {
+ public:
+  CountLine(ProgressSink& sink, CountWording wording) : sink_(sink), wording_(wording) {}
+  void Show(int count);
+
+ private:
+  ProgressSink& sink_;
+  CountWording wording_;
+  int count_ = 0;
+  std::size_t length_ = 0;  // 0 until the first Show
+  char text_[64] = {};
+};
 
 }  // namespace carteo

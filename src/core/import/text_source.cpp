@@ -6,21 +6,33 @@ namespace carteo {
 
 namespace {
 // Large reads keep the per-line cost low on long logs; a line never needs more than 512 bytes.
-constexpr std::size_t kBufferSize = 64 * 1024;
+// Reads of whole pages into a page-aligned buffer go straight from the system to us, not through
+// the C library's own buffer. What a read leaves (less than a line) is moved into the page in
+// front, so the text stays in one piece.
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kReadSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
+static_assert(ImportTextSource::kLineChars + 1 <= kPage,
+              "what a read leaves fits the page in front");
 }  // namespace
 
 ImportTextSource::ImportTextSource(ByteReader& in)
-    : in_(in), buf_(std::make_unique<char[]>(kBufferSize)) {}
+    : in_(in), storage_(std::make_unique<char[]>(kPage + kPage + kReadSize)) {
+  void* p = storage_.get();
+  std::size_t space = kPage + kPage + kReadSize;
+  buf_ = static_cast<char*>(std::align(kPage, kPage + kReadSize, p, space));
+}
 
 void ImportTextSource::Fill(std::size_t want) {
   if (dataEnded_ || end_ - begin_ >= want) return;
-  std::memmove(buf_.get(), buf_.get() + begin_, end_ - begin_);
-  end_ -= begin_;
-  begin_ = 0;
-  while (!dataEnded_ && end_ < want) {
-    char* dst = buf_.get() + end_;
-    const std::size_t got = in_.Read(dst, kBufferSize - end_);
+  // Less than `want`, so it fits the page in front of the read.
+  const std::size_t left = end_ - begin_;
+  std::memmove(buf_ + kPage - left, buf_ + begin_, left);
+  begin_ = kPage - left;
+  end_ = kPage;
+  while (!dataEnded_ && end_ - begin_ < want) {
+    char* dst = buf_ + end_;
+    const std::size_t got = in_.Read(dst, kPage + kReadSize - end_);
     if (got == 0) {
       // The end of the data or a read error: either way nothing more can be read.
       dataEnded_ = true;
@@ -45,7 +57,7 @@ bool ImportTextSource::ReadLine(std::size_t maxChars, std::string_view& line) {
     atEnd_ = true;
     return false;
   }
-  char* p = buf_.get() + begin_;
+  char* p = buf_ + begin_;
   const std::size_t look = avail < maxChars + 1 ? avail : maxChars + 1;
   std::size_t len = 0;
   std::size_t consumed = 0;
@@ -70,6 +82,24 @@ bool ImportTextSource::ReadLine(std::size_t maxChars, std::string_view& line) {
   const void* nul = std::memchr(p, '\0', len);
   line =
       std::string_view(p, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : len);
+  return true;
+}
+
+bool ImportTextSource::ReadWholeLines(std::string_view& text) {
+  Fill(kLineChars + 1);
+  const std::size_t avail = end_ - begin_;
+  const char* const p = buf_ + begin_;
+  const void* const nul = std::memchr(p, '\0', avail);
+  const std::size_t clean =
+      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : avail;
+  // Only when the first line ends within one read: searching a long line's whole length on every
+  // call would make a file without line ends slow to read.
+  const std::size_t reach = clean < kLineChars + 1 ? clean : kLineChars + 1;
+  if (reach == 0 || std::memchr(p, '\n', reach) == nullptr) return ReadLine(kLineChars, text);
+  std::size_t n = clean;
+  while (p[n - 1] != '\n') --n;
+  begin_ += n;
+  text = std::string_view(p, n);
   return true;
 }
 

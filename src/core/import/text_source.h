@@ -28,6 +28,12 @@ class ImportTextSource {
   // views the text until the next read.
   bool ReadLine(std::size_t maxChars, std::string_view& line);
 
+  // For readers to whom a line end is a character like any other: as many whole lines as are at
+  // hand, in one text. They are the characters that ReadLine would give line after line, but for a
+  // CR LF, which stays as written. Where a NUL cuts a line, and for a line longer than one read,
+  // this is one ReadLine of kLineChars, so a NUL drops the same characters either way.
+  bool ReadWholeLines(std::string_view& text);
+
   // As ReadLine, copying the text into `line`; a read that yields nothing leaves `line` as it was,
   // so the importers that look at the buffer again see the line before.
   bool ReadLineInto(std::size_t maxChars, std::string& line);
@@ -40,7 +46,8 @@ class ImportTextSource {
   void Fill(std::size_t want);
 
   ByteReader& in_;
-  std::unique_ptr<char[]> buf_;
+  std::unique_ptr<char[]> storage_;
+  char* buf_ = nullptr;  // page-aligned, in storage_
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool dataEnded_ = false;

@@ -1,13 +1,8 @@
 #include "util/parse_number.h"
 
-#include <limits>
-
 namespace carteo {
 
 namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -18,23 +13,6 @@ int HexValue(char c) {
   return -1;
 }
 }  // namespace
-
-std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && IsBlank(s[i])) ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t magnitude = 0;
-  for (; i < s.size() && IsDigit(s[i]); ++i) {
-    magnitude = magnitude * 10 + (s[i] - '0');
-    if (magnitude > kMax + 1) magnitude = kMax + 1;
-  }
-  std::int64_t v = negative ? -magnitude : magnitude;
-  if (v > kMax) v = kMax;
-  return ParsedNumber{static_cast<std::int32_t>(v), i};
-}
 
 std::optional<ParsedNumber> ParseLeadingHex(std::string_view s) {
   std::size_t i = 0;

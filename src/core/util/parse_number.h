@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -15,8 +16,30 @@ struct ParsedNumber {
 };
 
 // The leading number of `s`, or nothing when no digit follows the blanks and sign. Values beyond
-// the 32-bit range saturate.
-std::optional<ParsedNumber> ParseLeadingInt(std::string_view s);
+// the 32-bit range saturate. Inline: importers read one for every tag of a file.
+inline std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i >= s.size() || !isDigit(s[i])) return std::nullopt;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  // Nine digits can't go beyond the range; only longer numbers need the check.
+  std::uint32_t head = 0;
+  for (const std::size_t stop = s.size() - i < 9 ? s.size() : i + 9; i < stop && isDigit(s[i]);
+       ++i) {
+    head = head * 10 + static_cast<std::uint32_t>(s[i] - '0');
+  }
+  std::int64_t magnitude = head;
+  for (; i < s.size() && isDigit(s[i]); ++i) {
+    magnitude = magnitude * 10 + (s[i] - '0');
+    if (magnitude > kMax + 1) magnitude = kMax + 1;
+  }
+  std::int64_t v = negative ? -magnitude : magnitude;
+  if (v > kMax) v = kMax;
+  return ParsedNumber{static_cast<std::int32_t>(v), i};
+}
 
 // The leading hexadecimal digits of `s` (either case) as a 32-bit value, or nothing when `s` does
 // not start with a hex digit. Longer runs keep the low 32 bits.

@@ -23,6 +23,7 @@ constexpr BatchCommand kCommands[] = {
     {"--list", RunListQsos},
     {"--clear", RunClearQsos},
     {"--send", RunSend},
+    {"--install-desktop-files", RunInstallDesktopFiles},
 };
 }  // namespace
 

@@ -22,5 +22,8 @@ int RunImportCommand(int argc, char** argv);
 int RunListQsos(int argc, char** argv);
 // --clear: empties the QSO list by deleting the cache file.
 int RunClearQsos(int argc, char** argv);
+// Writes the desktop entry, the MIME type of template files and the icons under a data folder
+// (what `cmake --install` does): --install-desktop-files DATADIR PROGRAM.
+int RunInstallDesktopFiles(int argc, char** argv);
 
 }  // namespace carteo

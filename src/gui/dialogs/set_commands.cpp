@@ -1,7 +1,6 @@
 #include "dialogs/set_commands.h"
 
-#include <QAction>
-#include <QKeySequence>
+#include <QDialog>
 
 #include "card/edit_commands.h"
 #include "dialogs/call_sign_dialog.h"
@@ -70,15 +69,6 @@ bool RunSetGreetingCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& 
 
 bool RunSetExtrasCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
   return Run<ExtrasDialog>(OnSetExtras, parent, doc, updateAllViews);
-}
-
-QAction* MakeSetAction(const SetCommand& command, QObject* parent) {
-  auto* action = new QAction(QString::fromLatin1(command.menuText), parent);
-  action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
-  action->setStatusTip(QString::fromLatin1(command.statusTip));
-  action->setToolTip(QString::fromLatin1(command.toolTip));
-  action->setIconText(QString::fromLatin1(command.toolTip));
-  return action;
 }
 
 }  // namespace carteo

@@ -172,6 +172,9 @@ TEST(ImportAdif, FieldsOfARecord) {
       {"QSL_SENT Y is filtered out", "<CALL:2>K1<QSL_SENT:1>Y", ""},
       {"lower-case tag names", "<call:2>K1<Mode:2>CW", "K1||| CW| |"},
       {"unknown fields skipped", "<NAME:3>Bob<CALL:2>K1<GRIDSQUARE:4>FN42", "K1||| | |"},
+      {"names that only begin like a field's are other fields",
+       "<CALLSIGN:3>ABC<CAL:3>DEF<QSO_DATE_OFF:8>20020316<CALL:2>K1<EORX><MODE:2>CW",
+       "K1||| CW| |"},
       {"a high byte takes one more character",
        "<CALL:4>K\xC4"
        "1AB",

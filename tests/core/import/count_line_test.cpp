@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace carteo {
 namespace {
 
@@ -27,6 +30,17 @@ TEST(ShowCount, TheThreeWordings) {
     ASSERT_EQ(progress.texts.size(), 1u);
     EXPECT_EQ(progress.texts[0], c.text) << c.count;
   }
+}
+
+// The count line is shown at every call, also when the count stayed, and follows a changed count.
+TEST(CountLine, ShowsEveryCallWithTheCurrentCount) {
+  RecordingProgress progress;
+  CountLine line(progress, CountWording::kInMemory);
+  for (int count : {0, 0, 1, 1, 1, 12, 0}) line.Show(count);
+  EXPECT_EQ(progress.texts,
+            (std::vector<std::string>{"0 QSOs in memory.", "0 QSOs in memory.", "1 QSOs in memory.",
+                                      "1 QSOs in memory.", "1 QSOs in memory.",
+                                      "12 QSOs in memory.", "0 QSOs in memory."}));
 }
 
 }  // namespace

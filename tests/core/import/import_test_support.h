@@ -1,5 +1,6 @@
 #pragma once
-// Helpers of the import tests: texts of the list's records, fixture files, a source over memory.
+// Helpers of the import tests: texts of the list's records, fixture files, a reader that hands out
+// one byte at a time.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "qso/qso_list.h"
 #include "util/atomic_file.h"
+#include "util/byte_stream.h"
 #include "util/fixed_text.h"
 
 namespace carteo::testing {
@@ -38,6 +40,22 @@ inline std::string Fixture(const std::string& name) {
   EXPECT_TRUE(ReadWholeFile(FixturePath(name), bytes, 1 << 20)) << name;
   return bytes;
 }
+
+// Hands out the bytes one at a time, so every line crosses the source's internal reads.
+class TrickleReader : public ByteReader {
+ public:
+  explicit TrickleReader(std::string_view data) : data_(data) {}
+  std::size_t Read(void* dst, std::size_t n) override {
+    if (n == 0 || pos_ >= data_.size()) return 0;
+    *static_cast<char*>(dst) = data_[pos_++];
+    return 1;
+  }
+  bool Failed() const override { return false; }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
 
 // Fills the list with `n` distinct records.
 inline void FillList(QSOList& list, int n) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "import_test_support.h"
+
 namespace carteo {
 namespace {
+
+using testing::TrickleReader;
 
 // Every read until one yields nothing, with whether the end was met after it.
 struct Read {
@@ -90,21 +95,6 @@ TEST(ImportTextSource, LongLinesArriveInPieces) {
 
 // Lines that cross the source's internal reads, also with a reader that hands out one byte at a
 // time.
-class TrickleReader : public ByteReader {
- public:
-  explicit TrickleReader(std::string_view data) : data_(data) {}
-  std::size_t Read(void* dst, std::size_t n) override {
-    if (n == 0 || pos_ >= data_.size()) return 0;
-    *static_cast<char*>(dst) = data_[pos_++];
-    return 1;
-  }
-  bool Failed() const override { return false; }
-
- private:
-  std::string_view data_;
-  std::size_t pos_ = 0;
-};
-
 TEST(ImportTextSource, ManyLinesAcrossReads) {
   std::string data;
   std::vector<std::string> expected;
@@ -143,6 +133,81 @@ TEST(ImportTextSource, ReadIntoLeavesTheBufferAtTheEnd) {
   EXPECT_FALSE(source.ReadLineInto(ImportTextSource::kLineChars, line));
   EXPECT_EQ(line, "two\n");
   EXPECT_TRUE(source.AtEnd());
+}
+
+// Every text that ReadWholeLines gives until one yields nothing.
+std::vector<Read> ReadAllWhole(ByteReader& in) {
+  ImportTextSource source(in);
+  std::vector<Read> reads;
+  std::string_view text;
+  while (source.ReadWholeLines(text)) reads.push_back({std::string(text), source.AtEnd()});
+  EXPECT_TRUE(source.AtEnd());
+  return reads;
+}
+
+TEST(ImportTextSource, WholeLines) {
+  const std::string x600(600, 'x');
+  struct Case {
+    const char* name;
+    std::string data;
+    std::vector<Read> reads;
+  };
+  const Case cases[] = {
+      {"lines in one text, CR LF as written", "ab\r\ncd\nef\r\n", {{"ab\r\ncd\nef\r\n", false}}},
+      {"a last line without LF comes by itself", "ab\ncd", {{"ab\n", false}, {"cd", true}}},
+      {"the line with a NUL comes by itself",
+       std::string("ab\ncd\0x\nef\n", 11),
+       {{"ab\n", false}, {"cd", false}, {"ef\n", false}}},
+      {"a line longer than a read arrives in reads",
+       x600 + "\nab\n",
+       {{std::string(511, 'x'), false}, {std::string(89, 'x') + "\nab\n", false}}},
+      {"Ctrl-Z ends the file",
+       "ab\ncd\x1A"
+       "ef\n",
+       {{"ab\n", false}, {"cd", true}}},
+      {"empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    MemoryReader in(c.data);
+    EXPECT_EQ(ReadAllWhole(in), c.reads) << c.name;
+  }
+}
+
+// Whatever the lines and however the bytes arrive, whole lines hold the characters that reading
+// line by line gives, CR LF aside. Lines of every length around the read limit and the internal
+// reads, with NULs, lone CRs and CR LF.
+TEST(ImportTextSource, WholeLinesHoldTheCharactersOfLineByLine) {
+  std::mt19937 random(4711);
+  const auto below = [&random](unsigned n) { return static_cast<std::size_t>(random() % n); };
+  for (int round = 0; round < 20; ++round) {
+    std::string data;
+    const std::size_t lines = below(2) ? 1500 : 40;
+    for (std::size_t i = 0; i < lines; ++i) {
+      const std::size_t length = below(4) ? below(80) : 505 + below(20) + 511 * below(3);
+      for (std::size_t k = 0; k < length; ++k) {
+        const std::size_t pick = below(400);
+        data += pick == 0 ? '\0' : pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+      }
+      data += below(2) ? "\r\n" : "\n";
+    }
+    if (below(2)) data += "last line";
+    const auto withoutCr = [](std::string text) {
+      std::erase(text, '\r');
+      return text;
+    };
+    std::string byLines;
+    for (const Read& r : ReadAll(data)) byLines += r.text;
+    for (bool trickle : {false, true}) {
+      MemoryReader memory(data);
+      TrickleReader slow(data);
+      std::string whole;
+      for (const Read& r : ReadAllWhole(trickle ? static_cast<ByteReader&>(slow) : memory)) {
+        whole += r.text;
+      }
+      EXPECT_EQ(withoutCr(whole), withoutCr(byLines))
+          << "round " << round << (trickle ? " trickled" : "");
+    }
+  }
 }
 
 class FailingReader : public ByteReader {

@@ -18,14 +18,28 @@ TEST(ParseLeadingInt, ReadsBlanksSignAndDigitsUpToTheFirstOtherCharacter) {
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   const IntCase cases[] = {
-      {"120", 120, 3},           {"  -400", -400, 6},
-      {"\t+7x", 7, 3},           {"0xff", 0, 1},
-      {"100 -400", 100, 3},      {"007", 7, 3},
-      {"2147483647", kMax, 10},  {"99999999999", kMax, 11},
-      {"-2147483648", kMin, 11}, {"-99999999999", kMin, 12},
-      {"", std::nullopt, 0},     {"   ", std::nullopt, 0},
-      {"-", std::nullopt, 0},    {"+ 5", std::nullopt, 0},
-      {"abc", std::nullopt, 0},  {"--5", std::nullopt, 0},
+      {"120", 120, 3},
+      {"  -400", -400, 6},
+      {"\t+7x", 7, 3},
+      {"0xff", 0, 1},
+      {"100 -400", 100, 3},
+      {"007", 7, 3},
+      {"2147483647", kMax, 10},
+      {"99999999999", kMax, 11},
+      {"-2147483648", kMin, 11},
+      {"-99999999999", kMin, 12},
+      {"", std::nullopt, 0},
+      {"   ", std::nullopt, 0},
+      {"-", std::nullopt, 0},
+      {"+ 5", std::nullopt, 0},
+      {"abc", std::nullopt, 0},
+      {"--5", std::nullopt, 0},
+      // Around the ninth digit, where the reading starts checking the range.
+      {"999999999", 999999999, 9},
+      {"1000000000", 1000000000, 10},
+      {"2147483648", kMax, 10},
+      {"-2147483649", kMin, 11},
+      {"00000000000000000012", 12, 20},
   };
   for (const IntCase& c : cases) {
     const auto got = ParseLeadingInt(c.text);

@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line: a template file to open, the print and print-to switches, the
+// desktop registration switches and the switches that start without the splash screen.
+
+#include <span>
+#include <string>
+
+namespace carteo {
+
+enum class ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+
+struct CommandLineInfo {
+  ShellCommand shellCommand = ShellCommand::FileNew;
+  bool showSplash = true;
+  bool runEmbedded = false;
+  bool runAutomated = false;
+  std::string fileName;
+  // Only with "pt": the printer, then the driver and the port (which this platform does not need).
+  std::string printerName;
+  std::string driverName;
+  std::string portName;
+};
+
+// Reads the arguments after the program's name. A switch begins with "-" or "/"; "p", "pt" and
+// "dde" are matched with their case, "Unregister", "Unregserver", "Embedding" and "Automation"
+// without; other switches are ignored. Because an absolute path here begins with "/", an argument
+// that begins with "/" is a switch only when it names one of these; otherwise it is a file name.
+CommandLineInfo ParseCommandLine(std::span<const std::string> args);
+
+}  // namespace carteo

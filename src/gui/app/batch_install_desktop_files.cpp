@@ -1,0 +1,27 @@
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/batch_commands.h"
+#include "app/desktop_integration.h"
+#include "app/init_resources.h"
+
+namespace carteo {
+
+int RunInstallDesktopFiles(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: carteo --install-desktop-files DATADIR PROGRAM\n");
+    return 2;
+  }
+  QCoreApplication qapp(argc, argv);
+  InitResources();
+  const QString dataDir = QString::fromLocal8Bit(argv[1]);
+  QString error;
+  if (!WriteDesktopFiles(dataDir, QString::fromLocal8Bit(argv[2]), &error)) {
+    std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  UpdateDesktopDatabases(dataDir, true);
+  return 0;
+}
+
+}  // namespace carteo

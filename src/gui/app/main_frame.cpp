@@ -1,0 +1,172 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/app_icons.h"
+#include "app/child_frame.h"
+#include "app/commands.h"
+#include "app/context_help_mode.h"
+#include "app/lock_indicators.h"
+#include "app/qsettings_profile.h"
+#include "app/splash_wnd.h"
+#include "app/text_codec.h"
+#include "app/toolbar_pictures.h"
+#include "card/carteo_document.h"
+#include "qso/transfer_receiver.h"
+#include "render/carteo_view.h"
+
+namespace carteo {
+
+namespace {
+constexpr const char* kBarStateName = "Tools";
+
+QToolBar* MakeToolBar(QMainWindow* frame, const QString& title, const QString& name,
+                      std::span<const int> buttons, const QHash<int, QAction*>& actions) {
+  auto* bar = new QToolBar(title, frame);
+  bar->setObjectName(name);  // the key of its place in the saved layout
+  bar->setIconSize(QSize(kButtonWidth, kButtonHeight));
+  bar->setAllowedAreas(Qt::AllToolBarAreas);
+  bar->setFloatable(true);
+  bar->setMovable(true);
+  for (int command : buttons) {
+    if (command == 0) {
+      bar->addSeparator();
+    } else {
+      bar->addAction(actions.value(command));
+    }
+  }
+  return bar;
+}
+}  // namespace
+
+CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages,
+                       Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
+  setWindowTitle(FromCp1252(kAppTitle));
+  setWindowIcon(AppIcon());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(screen->availableGeometry().size() * 3 / 4);
+  }
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUI(); });
+
+  CreateActions();
+  CreateToolBars();
+  CreateStatusBar();
+  LoadBarState();
+  // Logging programs find the program by this receiver's fixed name. When another Carteo of the
+  // same user already has it, that one receives and this one runs without, as only one window
+  // can be found by the name.
+  receiver_ = new TransferReceiver(CopyDataHandler(app_, *this), this);
+  receiver_->Listen();
+  profile_.setBarStateSaver(
+      [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
+  CSplashWnd::ShowSplashScreen(this);
+
+  CreateMenus();
+  BindCommands();
+  ReadRecentFiles();
+  UpdateMenuBar();
+  UpdateCommandUI();
+  setAcceptDrops(true);
+}
+
+CMainFrame::~CMainFrame() {
+  profile_.setBarStateSaver({});
+  delete receiver_;  // no message is handled by a frame that is going
+  // The document windows (closed ones waiting for deletion too) go before this frame does, so
+  // their last signals find it whole.
+  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
+    disconnect(frame, nullptr, this, nullptr);
+    delete frame;
+  }
+}
+
+void CMainFrame::CreateToolBars() {
+  m_standardToolBar = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
+                                  StandardToolBar(), actions_);
+  m_settingsToolBar = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
+                                  SettingsToolBar(), actions_);
+  addToolBar(Qt::TopToolBarArea, m_standardToolBar);
+  addToolBar(Qt::TopToolBarArea, m_settingsToolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+  m_statusBar = statusBar();
+  const QString idle = FromCp1252(kIdlePrompt);
+  // The message pane falls back to the idle text whenever a prompt goes away.
+  connect(m_statusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+    if (text.isEmpty() && !contextHelp_->isActive()) m_statusBar->showMessage(idle);
+  });
+  lockIndicators_ = new LockIndicators(m_statusBar);
+  contextHelp_ = new ContextHelpMode(m_statusBar, this);
+  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &CMainFrame::OnContextHelpChosen);
+  m_statusBar->showMessage(idle);
+}
+
+void CMainFrame::SaveBarState(QSettings& settings, const QString& name) const {
+  settings.beginGroup(name);
+  settings.setValue(QStringLiteral("Layout"), saveState());
+  settings.setValue(QStringLiteral("StatusBar"), !m_statusBar->isHidden());
+  settings.endGroup();
+}
+
+void CMainFrame::LoadBarState() {
+  QSettings& settings = profile_.settings();
+  settings.beginGroup(QLatin1String(kBarStateName));
+  const QVariant layout = settings.value(QStringLiteral("Layout"));
+  if (layout.isValid()) restoreState(layout.toByteArray());
+  const QVariant statusShown = settings.value(QStringLiteral("StatusBar"));
+  if (statusShown.isValid()) m_statusBar->setVisible(statusShown.toBool());
+  settings.endGroup();
+}
+
+void CMainFrame::RepaintActiveView() {
+  // Every card view shows the list, so all of them are redrawn, not only the one in front.
+  const QList<CChildFrame*> frames = childFrames();
+  for (CChildFrame* frame : frames) frame->view()->viewport()->update();
+  if (frames.isEmpty()) update();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The layout is kept even when the user then keeps the program open.
+  profile_.SaveBarState(kBarStateName);
+  for (CarteoDocument* doc : documents()) {
+    if (!SaveModified(doc)) {
+      event->ignore();
+      return;
+    }
+  }
+  closingAll_ = true;
+  mdiArea_->closeAllSubWindows();
+  closingAll_ = false;
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  activateWindow();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+}
+
+}  // namespace carteo

@@ -1,0 +1,148 @@
+#pragma once
+// The main window: a multiple-document frame with the menu bar, the Standard and Settings toolbars
+// and the status bar, holding one window per open card template. It owns the document commands
+// (New, Open, Save, Close, the recent files, Window), the QSOs menu's commands, printing and help.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPrinter>
+
+#include "app/doc_template.h"
+#include "app/frame_resources.h"
+#include "app/recent_file_list.h"
+#include "app/repaint_port.h"
+
+class QMdiArea;
+class QMenu;
+class QSettings;
+class QStatusBar;
+class QToolBar;
+
+namespace carteo {
+
+class CarteoDocument;
+class CCarteoApp;
+class CChildFrame;
+class ContextHelpMode;
+class CCarteoView;
+class LockIndicators;
+class MessageSink;
+class Prompts;
+class QSettingsProfile;
+class TransferReceiver;
+
+class CMainFrame : public QMainWindow, public RepaintPort {
+  Q_OBJECT
+
+ public:
+  CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages, Prompts& prompts,
+             QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // File New: a new document with the default card in a new window; null when it can't be made.
+  CarteoDocument* OnFileNew();
+  // Opens the template file in a new window, or brings the window of the document that has it
+  // open already to the front. Null, after telling the user, when the file can't be read.
+  CarteoDocument* OpenDocumentFile(const QString& path);
+
+  QAction* action(int command) const { return actions_.value(command); }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  // The document window in front, null when none is open.
+  CChildFrame* activeChildFrame() const;
+  CCarteoView* activeView() const;
+  QList<CChildFrame*> childFrames() const;
+  QList<CarteoDocument*> documents() const;
+  QToolBar* standardToolBar() const { return m_standardToolBar; }
+  QToolBar* settingsToolBar() const { return m_settingsToolBar; }
+  QMenu* menu(std::string_view title) const;
+  const RecentFileList& recentFiles() const { return recentFiles_; }
+  LockIndicators* lockIndicators() const { return lockIndicators_; }
+  TransferReceiver* transferReceiver() const { return receiver_; }
+  ContextHelpMode* contextHelp() const { return contextHelp_; }
+
+  // The card views show the QSO list as it now is.
+  void RepaintActiveView() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // main_frame.cpp: the bars and their layout.
+  void CreateToolBars();
+  void CreateStatusBar();
+  void SaveBarState(QSettings& settings, const QString& name) const;
+  void LoadBarState();
+
+  // main_frame_menus.cpp: actions, menu bars and which commands are enabled.
+  void CreateActions();
+  QAction* CreateAction(int command, std::string_view label);
+  void CreateMenus();
+  QMenu* CreateMenu(const Menu& menu);
+  void BindCommands();
+  void UpdateMenuBar();
+  void UpdateCommandUI();
+  void FillRecentFiles(QMenu* fileMenu);
+  void FillWindowList(QMenu* windowMenu);
+
+  // main_frame_documents.cpp: documents and their windows.
+  CChildFrame* CreateChildFrame(CarteoDocument* doc);
+  QSize DefaultFrameSize(const CChildFrame& frame) const;
+  // After a document window has closed: the others are renumbered and the menus follow.
+  void OnChildFrameClosed(CarteoDocument* doc);
+  QList<CChildFrame*> FramesOf(const CarteoDocument* doc) const;
+  void RenumberFrames(const CarteoDocument* doc);
+  bool MayCloseFrame(CChildFrame* frame);
+  bool SaveModified(CarteoDocument* doc);
+  bool DoSave(CarteoDocument* doc, bool askForName);
+  void OnFileOpen();
+  void OnFileClose();
+  void OnWindowNew();
+  void OnOpenRecentFile(int index);
+  void AddToRecentFiles(const QString& path);
+  void ReadRecentFiles();
+  void WriteRecentFiles() const;
+
+  // main_frame_qso.cpp: the QSOs menu.
+  void OnQsoEdit();
+  void OnQsoClear();
+  void OnQsoImport();
+  void OnUpdateQsoClear();
+
+  // main_frame_help.cpp: printing, About and help.
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  void OnFilePrintSetup();
+  void OnAppAbout();
+  void OnHelp();
+  void OnHelpFinder();
+  void OnContextHelpChosen(int command, QWidget* widget);
+
+  CCarteoApp& app_;
+  QSettingsProfile& profile_;
+  MessageSink& messages_;
+  Prompts& prompts_;
+  DocTemplate docTemplate_;
+  RecentFileList recentFiles_{4};
+  QPrinter printer_{QPrinter::HighResolution};
+
+  QMdiArea* mdiArea_ = nullptr;
+  QToolBar* m_settingsToolBar = nullptr;
+  QStatusBar* m_statusBar = nullptr;
+  QToolBar* m_standardToolBar = nullptr;
+  LockIndicators* lockIndicators_ = nullptr;
+  ContextHelpMode* contextHelp_ = nullptr;
+  TransferReceiver* receiver_ = nullptr;
+  QHash<int, QAction*> actions_;
+  QList<QAction*> recentFileActions_;
+  QList<QAction*> windowListActions_;
+  // One menu per table entry; the QSOs, View and Help menus are shared by both menu bars.
+  QList<QMenu*> mainMenus_;
+  QList<QMenu*> documentMenus_;
+  bool showingDocumentMenu_ = false;
+  bool closingAll_ = false;
+};
+
+}  // namespace carteo

@@ -1,0 +1,241 @@
+#include "app/main_frame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QSettings>
+#include <QStyle>
+
+#include "app/child_frame.h"
+#include "app/prompts.h"
+#include "app/qsettings_profile.h"
+#include "app/text_codec.h"
+#include "card/carteo_document.h"
+#include "card/save_modified.h"
+#include "render/carteo_view.h"
+
+namespace carteo {
+
+namespace {
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+
+QString RecentFileKey(int i) {
+  return kRecentFileSection + QStringLiteral("/File%1").arg(i + 1);
+}
+
+// Two names of one file are one document: compared by the file's canonical path.
+QString SameFileKey(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+}  // namespace
+
+QSize CMainFrame::DefaultFrameSize(const CChildFrame& frame) const {
+  // Room for the whole page where the main window has it.
+  const QStyle* style = frame.style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
+  const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &frame);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+  const QSize wanted =
+      frame.view()->pageSizeInPixels() + QSize(2 * border + bar, title + 2 * border + bar);
+  // Before the main window is first shown its client area has no size yet; the window's own size
+  // less its bars stands in for it.
+  const QSize area = mdiArea_->isVisible() ? mdiArea_->size() : size() - QSize(0, 120);
+  return wanted.boundedTo(area);
+}
+
+QList<CChildFrame*> CMainFrame::childFrames() const {
+  QList<CChildFrame*> frames;
+  for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+    if (auto* frame = qobject_cast<CChildFrame*>(w)) frames.append(frame);
+  }
+  return frames;
+}
+
+CChildFrame* CMainFrame::activeChildFrame() const {
+  return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+}
+
+CCarteoView* CMainFrame::activeView() const {
+  CChildFrame* frame = activeChildFrame();
+  return frame != nullptr ? frame->view() : nullptr;
+}
+
+QList<CarteoDocument*> CMainFrame::documents() const {
+  QList<CarteoDocument*> docs;
+  for (CChildFrame* frame : childFrames()) {
+    if (!docs.contains(frame->document())) docs.append(frame->document());
+  }
+  return docs;
+}
+
+QList<CChildFrame*> CMainFrame::FramesOf(const CarteoDocument* doc) const {
+  QList<CChildFrame*> frames;
+  for (CChildFrame* frame : childFrames()) {
+    if (frame->document() == doc) frames.append(frame);
+  }
+  return frames;
+}
+
+void CMainFrame::RenumberFrames(const CarteoDocument* doc) {
+  const QList<CChildFrame*> frames = FramesOf(doc);
+  for (int i = 0; i < frames.size(); ++i) frames[i]->setFrameNumber(i, frames.size());
+}
+
+CChildFrame* CMainFrame::CreateChildFrame(CarteoDocument* doc) {
+  if (FramesOf(doc).isEmpty()) {
+    connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
+  }
+  auto* frame = new CChildFrame(
+      doc, app_, [this](CChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  mdiArea_->addSubWindow(frame);
+  connect(frame, &CChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
+  // The document goes with its last window, once no view of it is left.
+  connect(frame, &QObject::destroyed, doc, [this, doc] {
+    if (FramesOf(doc).isEmpty()) doc->deleteLater();
+  });
+  RenumberFrames(doc);
+  UpdateMenuBar();
+  frame->resize(DefaultFrameSize(*frame));
+  frame->show();
+  mdiArea_->setActiveSubWindow(frame);
+  UpdateCommandUI();
+  return frame;
+}
+
+void CMainFrame::OnChildFrameClosed(CarteoDocument* doc) {
+  RenumberFrames(doc);
+  UpdateMenuBar();
+  UpdateCommandUI();
+}
+
+bool CMainFrame::MayCloseFrame(CChildFrame* frame) {
+  // Only the last window of a document asks about its changes.
+  if (closingAll_ || FramesOf(frame->document()).size() > 1) return true;
+  return SaveModified(frame->document());
+}
+
+bool CMainFrame::SaveModified(CarteoDocument* doc) {
+  return carteo::SaveModified(
+      doc->doc(), doc->title().toStdString(),
+      [this, doc](const std::string& question) {
+        if (CChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
+        return prompts_.AskSaveChanges(this, QString::fromStdString(question));
+      },
+      [this, doc] { return DoSave(doc, false); });
+}
+
+bool CMainFrame::DoSave(CarteoDocument* doc, bool askForName) {
+  QString path = doc->pathName();
+  const QFileInfo info(path);
+  if (askForName || path.isEmpty() || (info.exists() && !info.isWritable())) {
+    QString suggestion = path;
+    if (suggestion.isEmpty()) {
+      suggestion = doc->title();
+      if (QFileInfo(suggestion).suffix().isEmpty()) {
+        suggestion += FromCp1252(GetDocString(DocString::FilterExt));
+      }
+    }
+    path = prompts_.SaveFileName(this, suggestion);
+    if (path.isEmpty()) return false;
+  }
+  QString error;
+  if (!doc->SaveFile(path, &error)) {
+    messages_.Show(
+        ToCp1252(QStringLiteral("Unable to save the template file %1.\n%2").arg(path, error)));
+    return false;
+  }
+  AddToRecentFiles(path);
+  return true;
+}
+
+CarteoDocument* CMainFrame::OnFileNew() {
+  auto* doc = new CarteoDocument(app_, messages_, this);
+  if (!doc->doc().OnNewDocument()) {
+    delete doc;
+    return nullptr;
+  }
+  doc->setTitle(QString::fromStdString(docTemplate_.NextUntitledTitle()));
+  CreateChildFrame(doc);
+  return doc;
+}
+
+CarteoDocument* CMainFrame::OpenDocumentFile(const QString& path) {
+  const QString key = SameFileKey(path);
+  for (CarteoDocument* open : documents()) {
+    if (!open->pathName().isEmpty() && SameFileKey(open->pathName()) == key) {
+      mdiArea_->setActiveSubWindow(FramesOf(open).constFirst());
+      return open;
+    }
+  }
+  auto* doc = new CarteoDocument(app_, messages_, this);
+  QString error;
+  if (!doc->OpenFile(QFileInfo(path).absoluteFilePath(), &error)) {
+    delete doc;
+    messages_.Show(
+        ToCp1252(QStringLiteral("Unable to open the template file %1.\n%2").arg(path, error)));
+    return nullptr;
+  }
+  CreateChildFrame(doc);
+  AddToRecentFiles(doc->pathName());
+  return doc;
+}
+
+void CMainFrame::OnFileOpen() {
+  const QString path = prompts_.OpenFileName(this);
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CMainFrame::OnFileClose() {
+  CChildFrame* frame = activeChildFrame();
+  if (frame == nullptr) return;
+  CarteoDocument* doc = frame->document();
+  if (!SaveModified(doc)) return;
+  // Every window of the document goes, without asking again.
+  closingAll_ = true;
+  for (CChildFrame* f : FramesOf(doc)) f->close();
+  closingAll_ = false;
+}
+
+void CMainFrame::OnWindowNew() {
+  if (CChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
+}
+
+void CMainFrame::OnOpenRecentFile(int index) {
+  if (index >= static_cast<int>(recentFiles_.Entries().size())) return;
+  const QString path = PathFromNative(recentFiles_.Entries()[index]);
+  if (OpenDocumentFile(path) == nullptr) {
+    // A file that can no longer be opened leaves the list.
+    recentFiles_.Remove(index);
+    WriteRecentFiles();
+  }
+}
+
+void CMainFrame::AddToRecentFiles(const QString& path) {
+  recentFiles_.Add(NativePath(QFileInfo(path).absoluteFilePath()));
+  WriteRecentFiles();
+}
+
+void CMainFrame::ReadRecentFiles() {
+  std::vector<std::string> paths;
+  for (int i = 0; i < recentFiles_.Size(); ++i) {
+    paths.push_back(NativePath(profile_.settings().value(RecentFileKey(i)).toString()));
+  }
+  recentFiles_.Assign(paths);
+}
+
+void CMainFrame::WriteRecentFiles() const {
+  QSettings& settings = profile_.settings();
+  const auto& entries = recentFiles_.Entries();
+  for (int i = 0; i < recentFiles_.Size(); ++i) {
+    if (i < static_cast<int>(entries.size())) {
+      settings.setValue(RecentFileKey(i), PathFromNative(entries[i]));
+    } else {
+      settings.remove(RecentFileKey(i));
+    }
+  }
+  settings.sync();
+}
+
+}  // namespace carteo

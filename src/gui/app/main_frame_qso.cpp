@@ -1,0 +1,28 @@
+#include "app/main_frame.h"
+
+#include "app/commands.h"
+#include "app/qso_commands.h"
+#include "import/import_qso_dialog.h"
+#include "qso/qso_list_dialog.h"
+
+namespace carteo {
+
+void CMainFrame::OnQsoEdit() {
+  carteo::OnQsoEdit(
+      app_, [this] { RunQsoListDialog(this, app_, messages_, receiver_); }, *this, messages_);
+}
+
+void CMainFrame::OnQsoImport() {
+  carteo::OnQsoImport(
+      app_, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
+}
+
+void CMainFrame::OnQsoClear() {
+  carteo::OnQsoClear(app_, *this, messages_);
+}
+
+void CMainFrame::OnUpdateQsoClear() {
+  actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_, *this));
+}
+
+}  // namespace carteo

@@ -1,0 +1,44 @@
+#include "app/prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/doc_template.h"
+#include "app/text_codec.h"
+
+namespace carteo {
+
+QString TemplateFileFilter(bool withAllFiles) {
+  QString filter = FromCp1252(GetDocString(DocString::FilterName));
+  if (withAllFiles) filter += QStringLiteral(";;All Files (*)");
+  return filter;
+}
+
+QString DialogPrompts::OpenFileName(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
+                                      TemplateFileFilter(true));
+}
+
+QString DialogPrompts::SaveFileName(QWidget* parent, const QString& suggestion) {
+  QFileDialog dialog(parent, QStringLiteral("Save As"), suggestion, TemplateFileFilter(false));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(FromCp1252(GetDocString(DocString::FilterExt)).mid(1));
+  dialog.selectFile(suggestion);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+SaveAnswer DialogPrompts::AskSaveChanges(QWidget* parent, const QString& question) {
+  switch (QMessageBox::question(parent, FromCp1252(kAppTitle), question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return SaveAnswer::Yes;
+    case QMessageBox::No:
+      return SaveAnswer::No;
+    default:
+      return SaveAnswer::Cancel;
+  }
+}
+
+}  // namespace carteo

@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace carteo {
+namespace {
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  ShellCommand command;
+  bool splash;
+  std::string file;
+  std::string printer;
+};
+
+const Case kCases[] = {
+    {"nothing", {}, ShellCommand::FileNew, true, "", ""},
+    {"a file", {"card.qsl"}, ShellCommand::FileOpen, true, "card.qsl", ""},
+    {"an absolute path",
+     {"/home/op/card.qsl"},
+     ShellCommand::FileOpen,
+     true,
+     "/home/op/card.qsl",
+     ""},
+    {"print", {"-p", "card.qsl"}, ShellCommand::FilePrint, true, "card.qsl", ""},
+    {"print with slash", {"/p", "card.qsl"}, ShellCommand::FilePrint, true, "card.qsl", ""},
+    {"print after the file", {"card.qsl", "-p"}, ShellCommand::FilePrint, true, "card.qsl", ""},
+    {"print is matched with its case",
+     {"-P", "card.qsl"},
+     ShellCommand::FileOpen,
+     true,
+     "card.qsl",
+     ""},
+    {"print to",
+     {"-pt", "card.qsl", "Laser"},
+     ShellCommand::FilePrintTo,
+     true,
+     "card.qsl",
+     "Laser"},
+    {"print to with driver and port",
+     {"/pt", "a.qsl", "Laser", "drv", "port"},
+     ShellCommand::FilePrintTo,
+     true,
+     "a.qsl",
+     "Laser"},
+    {"dde", {"-dde"}, ShellCommand::FileDDE, true, "", ""},
+    {"Unregister any case", {"/uNrEgIsTeR"}, ShellCommand::AppUnregister, true, "", ""},
+    {"Unregserver", {"-Unregserver"}, ShellCommand::AppUnregister, true, "", ""},
+    {"Embedding", {"-Embedding"}, ShellCommand::FileNew, false, "", ""},
+    {"Automation with a file",
+     {"/automation", "x.qsl"},
+     ShellCommand::FileOpen,
+     false,
+     "x.qsl",
+     ""},
+    {"unknown dash switch ignored",
+     {"-verbose", "x.qsl"},
+     ShellCommand::FileOpen,
+     true,
+     "x.qsl",
+     ""},
+    {"unknown slash word is a path", {"/tmp"}, ShellCommand::FileOpen, true, "/tmp", ""},
+    {"second name ignored", {"a.qsl", "b.qsl"}, ShellCommand::FileOpen, true, "a.qsl", ""},
+    {"print without a file", {"-p"}, ShellCommand::FilePrint, true, "", ""},
+};
+
+TEST(CommandLine, Cases) {
+  for (const Case& c : kCases) {
+    const CommandLineInfo info = ParseCommandLine(c.args);
+    EXPECT_EQ(info.shellCommand, c.command) << c.name;
+    EXPECT_EQ(info.showSplash, c.splash) << c.name;
+    EXPECT_EQ(info.fileName, c.file) << c.name;
+    EXPECT_EQ(info.printerName, c.printer) << c.name;
+  }
+}
+
+TEST(CommandLine, PrintToTakesDriverAndPortInOrder) {
+  const std::vector<std::string> args = {"-pt", "a.qsl", "Laser", "drv", "port", "extra"};
+  const CommandLineInfo info = ParseCommandLine(args);
+  EXPECT_EQ(info.driverName, "drv");
+  EXPECT_EQ(info.portName, "port");
+}
+
+}  // namespace
+}  // namespace carteo

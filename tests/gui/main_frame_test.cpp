@@ -1,0 +1,491 @@
+// The main window: its menus, keys and bars, the documents and their windows, the QSOs menu.
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+
+#include "../core/support/transfer_record.h"
+#include "app/carteo_app.h"
+#include "app/child_frame.h"
+#include "app/commands.h"
+#include "app/frame_resources.h"
+#include "app/lock_indicators.h"
+#include "app/main_frame.h"
+#include "app/qsettings_profile.h"
+#include "app/text_codec.h"
+#include "card/carteo_document.h"
+#include "gui_test_support.h"
+#include "import/import_qso_dialog.h"
+#include "qso/qso_cache.h"
+#include "qso/qso_list_dialog.h"
+#include "support/when_shown.h"
+#include "util/fixed_text.h"
+
+using namespace carteo;
+
+namespace {
+QStringList MenuTitles(QMenuBar* bar) {
+  QStringList titles;
+  for (QAction* a : bar->actions()) titles.append(a->text());
+  return titles;
+}
+
+// Each item of the menu bar against the table it is built from: text, command, shown key.
+void CheckMenuBar(CMainFrame& frame, std::span<const Menu> table) {
+  const QList<QAction*> bar = frame.menuBar()->actions();
+  QCOMPARE(bar.size(), static_cast<qsizetype>(table.size()));
+  for (std::size_t m = 0; m < table.size(); ++m) {
+    QMenu* menu = bar[m]->menu();
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->title(), FromCp1252(table[m].title));
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), static_cast<qsizetype>(table[m].items.size()));
+    for (std::size_t i = 0; i < table[m].items.size(); ++i) {
+      const MenuItem& expected = table[m].items[i];
+      const QString where = menu->title() + QStringLiteral(" item ") + QString::number(i);
+      if (expected.command == 0) {
+        QVERIFY2(items[i]->isSeparator(), qPrintable(where));
+        continue;
+      }
+      QCOMPARE(items[i]->data().toInt(), expected.command);
+      QCOMPARE(items[i]->text(), FromCp1252(ItemLabel(expected.text)));
+      QCOMPARE(items[i]->shortcut(),
+               QKeySequence(FromCp1252(ShownShortcut(expected.text)), QKeySequence::PortableText));
+    }
+  }
+}
+
+void WriteCache(int count) {
+  QSOList list;
+  for (int i = 0; i < count; ++i)
+    list.Append({"W1AW", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
+  QVERIFY(SaveQSOCache(list, kCacheFileName));
+}
+
+void OpenMenu(QMenu* menu) {
+  QMetaObject::invokeMethod(menu, "aboutToShow");
+}
+}  // namespace
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QFile::remove(QString::fromLatin1(kCacheFileName));
+    profile_ = std::make_unique<QSettingsProfile>();
+    profile_->settings().clear();
+    app_ = std::make_unique<CCarteoApp>(*profile_);
+    app_->ReadSettings();
+    messages_.texts.clear();
+    prompts_ = test::ScriptedPrompts();
+    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+
+  void cleanup() {
+    frame_.reset();
+    app_.reset();
+    profile_.reset();
+  }
+
+  void menuBarWithoutDocument() {
+    QCOMPARE(MenuTitles(frame_->menuBar()), (QStringList{"&File", "&View", "&QSOs", "&Help"}));
+    CheckMenuBar(*frame_, MainMenu());
+  }
+
+  void menuBarWithDocument() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    QCOMPARE(MenuTitles(frame_->menuBar()),
+             (QStringList{"&File", "&Edit", "&View", "&Set", "&QSOs", "&Window", "&Help"}));
+    CheckMenuBar(*frame_, DocumentMenu());
+    // Closing the last document brings the short menu bar back.
+    frame_->activeChildFrame()->close();
+    QTRY_COMPARE(MenuTitles(frame_->menuBar()).size(), 4);
+  }
+
+  void itemsAndKeys() {
+    struct Case {
+      int command;
+      const char* text;
+      QList<QKeySequence> keys;
+    } cases[] = {
+        {cmd::kFileNew, "&New", {QKeySequence("Ctrl+N")}},
+        {cmd::kFilePrint, "&Print...", {QKeySequence("Ctrl+P")}},
+        {cmd::kQsoEdit, "&Edit", {QKeySequence("Ctrl+Q")}},
+        {cmd::kSetPage, "&Page", {QKeySequence("Ctrl+G")}},
+        {cmd::kSetGreeting, "&Greeting", {QKeySequence("Ctrl+R")}},
+        {cmd::kEditCopy, "&Copy", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+        {cmd::kEditPaste, "&Paste", {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+        {cmd::kEditCut, "Cu&t", {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+        {cmd::kEditUndo, "&Undo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {cmd::kHelp, "Help", {QKeySequence("F1")}},
+        {cmd::kContextHelp, "Help", {QKeySequence("Shift+F1")}},
+        {cmd::kQsoClear, "Clear", {}},
+    };
+    for (const Case& c : cases) {
+      QAction* a = frame_->action(c.command);
+      QVERIFY2(a != nullptr, c.text);
+      QCOMPARE(a->text(), QString::fromLatin1(c.text));
+      QCOMPARE(a->shortcuts(), c.keys);
+    }
+    QCOMPARE(frame_->action(cmd::kFileSave)->statusTip(),
+             QStringLiteral("Save the active document"));
+    QCOMPARE(frame_->action(cmd::kFileSave)->toolTip(), QStringLiteral("Save"));
+    QCOMPARE(frame_->action(cmd::kSetCall)->toolTip(), QStringLiteral("Call"));
+    // Ctrl+H and F6 have no command here: nothing is bound to them.
+    for (QAction* a : frame_->actions()) {
+      QVERIFY(!a->shortcuts().contains(QKeySequence("Ctrl+H")));
+      QVERIFY(!a->shortcuts().contains(QKeySequence("F6")));
+    }
+  }
+
+  void editCommandsAreDisabled() {
+    frame_->OnFileNew();
+    for (int c : {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste}) {
+      QVERIFY(!frame_->action(c)->isEnabled());
+      QWidget* button = frame_->standardToolBar()->widgetForAction(frame_->action(c));
+      if (c != cmd::kEditUndo) QVERIFY(button != nullptr && !button->isEnabled());
+    }
+  }
+
+  void toolbars() {
+    const auto commands = [](QToolBar* bar) {
+      QList<int> list;
+      for (QAction* a : bar->actions()) list.append(a->isSeparator() ? 0 : a->data().toInt());
+      return list;
+    };
+    QCOMPARE(frame_->standardToolBar()->windowTitle(), QStringLiteral("Standard"));
+    QCOMPARE(frame_->settingsToolBar()->windowTitle(), QStringLiteral("Settings"));
+    const auto standard = StandardToolBar();
+    const auto settings = SettingsToolBar();
+    QCOMPARE(commands(frame_->standardToolBar()), QList<int>(standard.begin(), standard.end()));
+    QCOMPARE(commands(frame_->settingsToolBar()), QList<int>(settings.begin(), settings.end()));
+    for (QAction* a : frame_->settingsToolBar()->actions()) {
+      QCOMPARE(a->icon().pixmap(QSize(16, 15)).size(), QSize(16, 15));
+    }
+    // View > Toolbar acts on the Standard toolbar only.
+    frame_->action(cmd::kViewToolbar)->setChecked(true);
+    frame_->action(cmd::kViewToolbar)->trigger();
+    QVERIFY(frame_->standardToolBar()->isHidden());
+    QVERIFY(!frame_->settingsToolBar()->isHidden());
+  }
+
+  void statusBar() {
+    QCOMPARE(frame_->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));
+    QStringList panes;
+    for (QLabel* l : frame_->statusBar()->findChildren<QLabel*>()) panes.append(l->text());
+    QVERIFY(panes.contains("CAP") && panes.contains("NUM") && panes.contains("SCRL"));
+    // The lock panes follow the lock keys.
+    QVERIFY(!frame_->lockIndicators()->caps());
+    QTest::keyClick(frame_.get(), Qt::Key_CapsLock);
+    QVERIFY(frame_->lockIndicators()->caps());
+    QTest::keyClick(frame_.get(), Qt::Key_ScrollLock);
+    QVERIFY(frame_->lockIndicators()->scroll());
+    QTest::keyClick(frame_.get(), Qt::Key_CapsLock);
+    QVERIFY(!frame_->lockIndicators()->caps());
+    frame_->statusBar()->showMessage(QStringLiteral("a prompt"));
+    frame_->statusBar()->clearMessage();
+    QCOMPARE(frame_->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));
+  }
+
+  void newGivesCarteo1ThenCarteo2() {
+    CarteoDocument* first = frame_->OnFileNew();
+    CarteoDocument* second = frame_->OnFileNew();
+    QVERIFY(first && second);
+    QCOMPARE(first->title(), QStringLiteral("Carteo1"));
+    QCOMPARE(second->title(), QStringLiteral("Carteo2"));
+    QCOMPARE(frame_->activeChildFrame()->document(), second);
+    QCOMPARE(frame_->windowTitle(), QStringLiteral("Carteo - Carteo2"));
+    QCOMPARE(QString::fromLatin1(first->doc().m_call), QStringLiteral("N0CALL"));
+    // Ctrl+N on the main window does the same.
+    frame_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTest::keyClick(frame_.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(frame_->documents().size(), 3);
+    QCOMPARE(frame_->documents().last()->title(), QStringLiteral("Carteo3"));
+  }
+
+  void saveWritesATemplateThatReadsBack() {
+    CarteoDocument* doc = frame_->OnFileNew();
+    CopyText(doc->doc().m_call, "K1ABC");
+    doc->doc().m_numCards = 4;
+    doc->setModified(true);
+    const QString path = QDir::currentPath() + QStringLiteral("/saved.qsl");
+    prompts_.saveName = path;
+    frame_->action(cmd::kFileSave)->trigger();
+    QCOMPARE(prompts_.suggestions, QStringList{QStringLiteral("Carteo1.qsl")});
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!doc->isModified());
+    QCOMPARE(doc->title(), QStringLiteral("saved.qsl"));
+    QCOMPARE(frame_->activeChildFrame()->windowTitle(), QStringLiteral("saved.qsl[*]"));
+    QCOMPARE(frame_->recentFiles().Entries().size(), 1u);
+
+    RecordingMessages quiet;
+    CCarteoDoc back(*app_, quiet);
+    QVERIFY(back.OpenDocument(NativePath(path)));
+    QCOMPARE(QString::fromLatin1(back.m_call), QStringLiteral("K1ABC"));
+    QCOMPARE(back.m_numCards, 4);
+
+    // A second Save goes to the same file without asking.
+    prompts_.saveName.clear();
+    frame_->action(cmd::kFileSave)->trigger();
+    QCOMPARE(prompts_.suggestions.size(), 1);
+  }
+
+  void failedSaveKeepsTheDocumentModified() {
+    CarteoDocument* doc = frame_->OnFileNew();
+    doc->setModified(true);
+    prompts_.saveName = QDir::currentPath() + QStringLiteral("/no/such/folder/x.qsl");
+    frame_->action(cmd::kFileSaveAs)->trigger();
+    QVERIFY(doc->isModified());
+    QCOMPARE(doc->title(), QStringLiteral("Carteo1"));
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+  }
+
+  void closingAModifiedDocumentAsks() {
+    CarteoDocument* doc = frame_->OnFileNew();
+    doc->setModified(true);
+    prompts_.answer = SaveAnswer::Cancel;
+    frame_->activeChildFrame()->close();
+    QCOMPARE(prompts_.questions, QStringList{QStringLiteral("Save changes to Carteo1?")});
+    QCOMPARE(frame_->childFrames().size(), 1);
+
+    prompts_.answer = SaveAnswer::No;
+    frame_->action(cmd::kFileClose)->trigger();
+    QCOMPARE(prompts_.questions.size(), 2);
+    QTRY_COMPARE(frame_->childFrames().size(), 0);
+
+    // Unmodified: no question.
+    frame_->OnFileNew();
+    frame_->activeChildFrame()->close();
+    QCOMPARE(prompts_.questions.size(), 2);
+  }
+
+  void closingTheProgramAsksForEveryModifiedDocument() {
+    frame_->OnFileNew()->setModified(true);
+    frame_->OnFileNew();
+    prompts_.answer = SaveAnswer::Cancel;
+    QVERIFY(!frame_->close());
+    QCOMPARE(prompts_.questions.size(), 1);
+    QCOMPARE(frame_->childFrames().size(), 2);
+    prompts_.answer = SaveAnswer::No;
+    QVERIFY(frame_->close());
+  }
+
+  void openBringsAnOpenFileToTheFront() {
+    const QString path = QDir::currentPath() + QStringLiteral("/front.qsl");
+    CarteoDocument* doc = frame_->OnFileNew();
+    prompts_.saveName = path;
+    frame_->action(cmd::kFileSaveAs)->trigger();
+    frame_->OnFileNew();
+    QCOMPARE(frame_->activeChildFrame()->document()->title(), QStringLiteral("Carteo2"));
+    prompts_.openName = QStringLiteral("./front.qsl");
+    frame_->action(cmd::kFileOpen)->trigger();
+    QCOMPARE(frame_->documents().size(), 2);
+    QCOMPARE(frame_->activeChildFrame()->document(), doc);
+  }
+
+  void openFailureIsToldAndOpensNothing() {
+    QVERIFY(frame_->OpenDocumentFile(QStringLiteral("missing.qsl")) == nullptr);
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QVERIFY(frame_->childFrames().isEmpty());
+  }
+
+  void recentFilesKeepFour() {
+    for (int i = 1; i <= 5; ++i) {
+      const QString path = QDir::currentPath() + QStringLiteral("/r%1.qsl").arg(i);
+      prompts_.saveName = path;
+      frame_->OnFileNew();
+      frame_->action(cmd::kFileSaveAs)->trigger();
+    }
+    QCOMPARE(frame_->recentFiles().Entries().size(), 4u);
+    QVERIFY(PathFromNative(frame_->recentFiles().Entries()[0]).endsWith("r5.qsl"));
+    QMenu* file = frame_->menu("&File");
+    OpenMenu(file);
+    QStringList texts;
+    for (QAction* a : file->actions()) {
+      if (a->isVisible() && a->text().startsWith('&') && a->data().toInt() >= cmd::kFileMru1) {
+        texts.append(a->text());
+      }
+    }
+    QCOMPARE(texts, (QStringList{"&1 r5.qsl", "&2 r4.qsl", "&3 r3.qsl", "&4 r2.qsl"}));
+    QCOMPARE(profile_->settings().value("Recent File List/File1").toString(),
+             QDir::currentPath() + QStringLiteral("/r5.qsl"));
+    // An entry whose file has gone is told and leaves the list.
+    frame_->mdiArea()->closeAllSubWindows();
+    QTRY_VERIFY(frame_->documents().isEmpty());
+    QVERIFY(QFile::remove(QStringLiteral("r4.qsl")));
+    QAction* second = nullptr;
+    for (QAction* a : file->actions()) {
+      if (a->text() == QStringLiteral("&2 r4.qsl")) second = a;
+    }
+    QVERIFY(second != nullptr);
+    second->trigger();
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QCOMPARE(frame_->recentFiles().Entries().size(), 3u);
+    // The others open.
+    second->trigger();
+    QCOMPARE(frame_->documents().size(), 1);
+    QCOMPARE(frame_->documents()[0]->title(), QStringLiteral("r3.qsl"));
+  }
+
+  void windowMenu() {
+    CarteoDocument* doc = frame_->OnFileNew();
+    frame_->action(cmd::kWindowNew)->trigger();
+    QCOMPARE(frame_->childFrames().size(), 2);
+    QCOMPARE(frame_->childFrames()[0]->windowTitle(), QStringLiteral("Carteo1:1[*]"));
+    QCOMPARE(frame_->childFrames()[1]->windowTitle(), QStringLiteral("Carteo1:2[*]"));
+    // Closing one of two windows does not ask, even when the document is modified.
+    doc->setModified(true);
+    frame_->childFrames()[1]->close();
+    QTRY_COMPARE(frame_->childFrames().size(), 1);
+    QCOMPARE(frame_->childFrames()[0]->windowTitle(), QStringLiteral("Carteo1[*]"));
+    QVERIFY(prompts_.questions.isEmpty());
+    frame_->action(cmd::kWindowCascade)->trigger();
+    frame_->action(cmd::kWindowTile)->trigger();
+    frame_->action(cmd::kWindowArrange)->trigger();
+    QMenu* window = frame_->menu("&Window");
+    OpenMenu(window);
+    QVERIFY(window->actions().last()->text().endsWith(QStringLiteral("1 Carteo1")));
+  }
+
+  void droppedFilesAreOpened() {
+    const QString path = QDir::currentPath() + QStringLiteral("/dropped.qsl");
+    prompts_.saveName = path;
+    frame_->OnFileNew();
+    frame_->action(cmd::kFileSaveAs)->trigger();
+    frame_->action(cmd::kFileClose)->trigger();
+    QTRY_VERIFY(frame_->childFrames().isEmpty());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &drop);
+    QCOMPARE(frame_->documents().size(), 1);
+    QCOMPARE(frame_->documents()[0]->title(), QStringLiteral("dropped.qsl"));
+  }
+
+  void setCommandsEditTheDocumentInFront() {
+    QVERIFY(!frame_->action(cmd::kSetPage)->isEnabled());
+    CarteoDocument* doc = frame_->OnFileNew();
+    for (int c : {cmd::kSetPage, cmd::kSetCard, cmd::kSetCall, cmd::kSetAddress, cmd::kSetBlock,
+                  cmd::kSetGreeting, cmd::kSetExtras}) {
+      QVERIFY(frame_->action(c)->isEnabled());
+    }
+    const auto answer = [](bool ok) {
+      QTimer::singleShot(0, [ok] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          ok ? dialog->accept() : dialog->reject();
+        }
+      });
+    };
+    answer(false);
+    frame_->action(cmd::kSetGreeting)->trigger();
+    QVERIFY(!doc->isModified());
+    answer(true);
+    frame_->action(cmd::kSetGreeting)->trigger();
+    QVERIFY(doc->isModified());
+    QVERIFY(frame_->activeChildFrame()->isWindowModified());
+  }
+
+  void openingTheQsoMenuLoadsTheCacheAndEnablesClear() {
+    QMenu* qsos = frame_->menu("&QSOs");
+    OpenMenu(qsos);
+    QVERIFY(!frame_->action(cmd::kQsoClear)->isEnabled());
+    WriteCache(2);
+    OpenMenu(qsos);
+    QCOMPARE(app_->qsos.Count(), 2);
+    QVERIFY(frame_->action(cmd::kQsoClear)->isEnabled());
+  }
+
+  void qsoEditRunsTheListDialogAndSavesTheList() {
+    WriteCache(2);
+    int rows = -1;
+    test::WhenShown<QsoListDialog>([&rows](QsoListDialog* dialog) {
+      rows = dialog->table()->rowCount();
+      dialog->accept();
+    });
+    frame_->action(cmd::kQsoEdit)->trigger();
+    QCOMPARE(rows, 2);
+    QFile cache(QString::fromLatin1(kCacheFileName));
+    QCOMPARE(cache.size(), 4 + 2 * 120);
+    QVERIFY(messages_.texts.empty());
+    // A list that can't be written back is told.
+    QVERIFY(cache.remove());
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kCacheFileName)));
+    test::WhenShown<QsoListDialog>([](QsoListDialog* dialog) { dialog->accept(); });
+    frame_->action(cmd::kQsoEdit)->trigger();
+    QCOMPARE(messages_.texts, std::vector<std::string>{"Warning, unable to save QSO information."});
+    QVERIFY(QDir().rmdir(QString::fromLatin1(kCacheFileName)));
+  }
+
+  void qsoImportRunsTheImportDialogAndSavesTheList() {
+    WriteCache(1);
+    bool shown = false;
+    test::WhenShown<ImportQsoDialog>([&shown](ImportQsoDialog* dialog) {
+      shown = true;
+      dialog->dismissButton()->click();
+    });
+    frame_->action(cmd::kQsoImport)->trigger();
+    QVERIFY(shown);
+    QCOMPARE(app_->qsos.Count(), 1);
+    QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 120);
+  }
+
+  void aTransferReachesTheListAndTheCache() {
+    frame_->OnFileNew();
+    QVERIFY(frame_->transferReceiver() != nullptr);
+    const QString file = QDir::currentPath() + QStringLiteral("/two.bin");
+    QFile records(file);
+    QVERIFY(records.open(QIODevice::WriteOnly));
+    records.write(
+        QByteArray::fromStdString(test::TransferRecord("K1ABC") + test::TransferRecord("DL2XYZ")));
+    records.close();
+    QProcess sender;
+    sender.start(QStringLiteral(CARTEO_BINARY), {QStringLiteral("--send"), file});
+    QTRY_COMPARE_WITH_TIMEOUT(app_->qsos.Count(), 2, 10000);
+    // The answer goes out from this event loop, so the sender is waited for in it.
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(sender.exitCode(), 0);
+    QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 2 * 120);
+  }
+
+  void clearDeletesTheCacheFile() {
+    WriteCache(3);
+    frame_->OnFileNew();
+    OpenMenu(frame_->menu("&QSOs"));
+    frame_->action(cmd::kQsoClear)->trigger();
+    QCOMPARE(app_->qsos.Count(), 0);
+    QVERIFY(!QFile::exists(QString::fromLatin1(kCacheFileName)));
+    QVERIFY(messages_.texts.empty());
+    OpenMenu(frame_->menu("&QSOs"));
+    QVERIFY(!frame_->action(cmd::kQsoClear)->isEnabled());
+    // Clear once more, with no file left: the warning.
+    frame_->action(cmd::kQsoClear)->setEnabled(true);
+    frame_->action(cmd::kQsoClear)->trigger();
+    QCOMPARE(messages_.texts, std::vector<std::string>{"Warning, unable to delete QSO cache."});
+  }
+
+ private:
+  std::unique_ptr<QSettingsProfile> profile_;
+  std::unique_ptr<CCarteoApp> app_;
+  RecordingMessages messages_;
+  test::ScriptedPrompts prompts_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+CARTEO_GUI_TEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"

@@ -1,0 +1,159 @@
+// Printing and print preview through the card view: the page count, the label warning, a page
+// range to PDF, and the view back on page 1 afterwards.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <memory>
+
+#include "app/carteo_app.h"
+#include "app/child_frame.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "app/qsettings_profile.h"
+#include "card/carteo_document.h"
+#include "gui_test_support.h"
+#include "render/card_printing.h"
+#include "render/carteo_view.h"
+
+using namespace carteo;
+
+namespace {
+// The number of pages a PDF file holds.
+int PdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray pdf = file.readAll();
+  return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                          pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                          pdf.count("/Type /Page>"));
+}
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    profile_ = std::make_unique<QSettingsProfile>();
+    app_ = std::make_unique<CCarteoApp>(*profile_);
+    messages_.texts.clear();
+    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_->show();
+    doc_ = frame_->OnFileNew();
+    QVERIFY(doc_ != nullptr);
+  }
+
+  void cleanup() {
+    frame_.reset();
+    app_.reset();
+    profile_.reset();
+  }
+
+  void previewComposesEveryPage_data() {
+    QTest::addColumn<int>("qsos");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("5 QSOs, 2 cards") << 5 << 2 << 0 << 3 << false;
+    QTest::newRow("8 QSOs, 4 cards") << 8 << 4 << 0 << 2 << false;
+    QTest::newRow("3 QSOs, 1 card") << 3 << 1 << 0 << 3 << false;
+    QTest::newRow("no QSOs") << 0 << 2 << 0 << 1 << false;
+    QTest::newRow("label with QSOs") << 12 << 2 << 1 << 1 << true;
+    QTest::newRow("label without QSOs") << 0 << 2 << 1 << 1 << false;
+  }
+
+  void previewComposesEveryPage() {
+    QFETCH(int, qsos);
+    QFETCH(int, cards);
+    QFETCH(int, label);
+    QFETCH(int, pages);
+    QFETCH(bool, warned);
+    for (int i = 0; i < qsos; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    doc_->doc().m_numCards = cards;
+    doc_->doc().m_blockLabel = label;
+
+    int previewed = -1;
+    // The preview is modal: it is looked at and closed from the event loop it runs.
+    QTimer::singleShot(0, this, [&previewed] {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+      if (widget != nullptr) previewed = widget->pageCount();
+      dialog->reject();
+    });
+    frame_->action(cmd::kFilePrintPreview)->trigger();
+    QCOMPARE(previewed, pages);
+    QCOMPARE(messages_.texts.size(), std::size_t{warned ? 1u : 0u});
+    if (warned) {
+      QCOMPARE(messages_.texts[0], "WARNING - Label selected, QSO info will not be printed");
+    }
+    QCOMPARE(frame_->activeView()->composer().m_currentPage, 1);
+  }
+
+  void aPageRangePrintsToPdf() {
+    for (int i = 0; i < 5; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    CCarteoView& view = *frame_->activeView();
+    QCOMPARE(OnPreparePrinting(view, messages_), 3);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = QDir::currentPath() + QStringLiteral("/pages.pdf");
+    printer.setOutputFileName(path);
+    QVERIFY(PrintPages(view, printer, 2, 3));
+    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(view.composer().m_currentPage, 1);
+  }
+
+  void thePrintDialogPrintsToAPdfFile() {
+    for (int i = 0; i < 3; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    const QString path = QDir::currentPath() + QStringLiteral("/dialog.pdf");
+    QStringList printers;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (list == nullptr || file == nullptr) {
+        dialog->reject();
+        return;
+      }
+      for (int i = 0; i < list->count(); ++i) printers.append(list->itemText(i));
+      list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
+      file->setText(path);
+      dialog->accept();
+    });
+    frame_->action(cmd::kFilePrint)->trigger();
+    QVERIFY2(!printers.isEmpty() && printers.last().contains(QStringLiteral("PDF")),
+             qPrintable(printers.join(',')));
+    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(frame_->activeView()->composer().m_currentPage, 1);
+  }
+
+  void directPrintWithoutAPrinterIsTold() {
+    CCarteoView& view = *frame_->activeView();
+    QVERIFY(!OnFilePrintDirect(view, QStringLiteral("No Such Printer 42"), messages_));
+    QCOMPARE(messages_.texts,
+             std::vector<std::string>{"There is no printer named No Such Printer 42."});
+  }
+
+ private:
+  std::unique_ptr<QSettingsProfile> profile_;
+  std::unique_ptr<CCarteoApp> app_;
+  RecordingMessages messages_;
+  test::ScriptedPrompts prompts_;
+  std::unique_ptr<CMainFrame> frame_;
+  CarteoDocument* doc_ = nullptr;
+};
+
+CARTEO_GUI_TEST_MAIN(PrintingTest)
+#include "printing_test.moc"
