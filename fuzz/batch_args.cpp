@@ -1,12 +1,15 @@
-// Reads arbitrary bytes as the arguments of a batch command, separated by NUL bytes as a command
-// line's are, and checks that whatever the parsers accept is within the options' ranges.
+// Reads arbitrary bytes as a command line, its arguments separated by NUL bytes: as the arguments
+// of the batch commands, whose accepted options must be within their ranges, and as the windowed
+// program's command line, which a line without a batch switch is.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/batch_args.h"
+#include "app/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -32,5 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto e = carteo::ParseExportArgs(args)) {
     if (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)) std::abort();
   }
+
+  const std::vector<std::string> line(args.begin(), args.end());
+  const carteo::CommandLineInfo info = carteo::ParseCommandLine(line);
+  using carteo::ShellCommand;
+  if (info.shellCommand == ShellCommand::FileOpen && info.fileName.empty()) std::abort();
+  if (info.shellCommand != ShellCommand::FilePrintTo &&
+      !(info.printerName.empty() && info.driverName.empty() && info.portName.empty())) {
+    std::abort();
+  }
+  if (info.showSplash != !(info.runEmbedded || info.runAutomated)) std::abort();
   return 0;
 }
