@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a command line, its arguments separated by NUL bytes: as the arguments
 // of the batch commands, whose accepted options must be within their ranges, and as the windowed
 // program's command line, which a line without a batch switch is.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,8 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const carteo::CommandLineInfo info = carteo::ParseCommandLine(line);
   using carteo::ShellCommand;
   if (info.shellCommand == ShellCommand::FileOpen && info.fileName.empty()) std::abort();
-  if (info.shellCommand != ShellCommand::FilePrintTo &&
-      !(info.printerName.empty() && info.driverName.empty() && info.portName.empty())) {
+  // Printer, driver and port are gathered only after a print-to switch (a later print switch
+  // may still win, as the last switch does).
+  const bool printTo = std::find(line.begin(), line.end(), "/pt") != line.end() ||
+                       std::find(line.begin(), line.end(), "-pt") != line.end();
+  if (!printTo && !(info.printerName.empty() && info.driverName.empty() && info.portName.empty())) {
     std::abort();
   }
   if (info.showSplash != !(info.runEmbedded || info.runAutomated)) std::abort();
