@@ -21,20 +21,35 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Runs one target; its log stays in the scratch folder.
+fuzz_one() {
+  local t=$1
+  mkdir -p "$scratch/$t"
+  local seeds=()
+  [ -d "$top/fuzz/corpus/$t" ] && seeds=("$top/fuzz/corpus/$t")
+  (cd "$scratch" && "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+    -artifact_prefix="$top/fuzz-build/artifacts/$t-" \
+    -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${seeds[@]}" >"$scratch/$t.log" 2>&1)
+}
+
+# As many targets at once as there are cores, each for the full time.
+mkdir -p "$top/fuzz-build/artifacts"
+jobs_max=$(nproc)
+declare -A pids=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  echo "== fuzz_$t for ${seconds}s"
+  fuzz_one "$t" &
+  pids[$t]=$!
+done
 status=0
 for t in "${targets[@]}"; do
-  mkdir -p "$scratch/$t"
-  seeds=()
-  [ -d "$top/fuzz/corpus/$t" ] && seeds=("$top/fuzz/corpus/$t")
-  echo "== fuzz_$t for ${seconds}s"
-  mkdir -p "$top/fuzz-build/artifacts"
-  if ! (cd "$scratch" && "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
-        -artifact_prefix="$top/fuzz-build/artifacts/$t-" \
-        -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${seeds[@]}" 2>"$scratch/$t.log"); then
+  if wait "${pids[$t]}"; then
+    echo "-- fuzz_$t: $(grep -E '^#[0-9]+.*DONE' "$scratch/$t.log" | tail -n 1)"
+  else
+    echo "-- fuzz_$t FAILED:" >&2
     tail -n 60 "$scratch/$t.log" >&2
     status=1
-  else
-    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$scratch/$t.log" || true
   fi
 done
 exit $status
