@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,6 +155,12 @@ bool SendOne(const sockaddr_un& address, const Message& m) {
   return ok;
 }
 
+// The sender that a call of Call() names; -1 for any other call.
+int SenderOf(const std::string& call) {
+  if (call.size() < 2 || call[0] != 'S' || call[1] < '0' || call[1] > '9') return -1;
+  return std::atoi(call.c_str() + 1);
+}
+
 QByteArray Bytes(const std::string& s) {
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -277,7 +284,8 @@ class TransferLoadTest : public QObject {
   }
 
   // Sends each plan from a process of its own, each message on a connection of its own; returns
-  // the plans whose receiver did not behave, as "sender S, message M" (M 0: did not finish).
+  // the plans whose receiver did not behave, as "sender S, message M" (M -1: the sender did not
+  // end in time).
   QStringList RunSenders(const std::vector<Plan>& plans) {
     std::vector<std::function<int()>> jobs;
     for (const Plan& plan : plans) {
@@ -418,7 +426,7 @@ class TransferLoadTest : public QObject {
     QCOMPARE(calls.size(), total);
     QCOMPARE(std::set<std::string>(calls.begin(), calls.end()).size(), total);
     std::map<int, std::vector<std::string>> bySender;
-    for (const std::string& c : calls) bySender[std::stoi(c.substr(1))].push_back(c);
+    for (const std::string& c : calls) bySender[SenderOf(c)].push_back(c);
     for (auto& [s, expected] : sent_) QCOMPARE(bySender[s], expected);
     CompareCacheWithList();
     QVERIFY(receiver_->droppedCount() >= stalls);
@@ -439,7 +447,7 @@ class TransferLoadTest : public QObject {
     QCOMPARE(std::set<std::string>(full.begin(), full.end()).size(), std::size_t{1000});
     std::map<int, std::vector<std::string>> added;
     for (std::size_t i = before.size(); i < full.size(); ++i) {
-      added[std::stoi(full[i].substr(1))].push_back(full[i]);
+      added[SenderOf(full[i])].push_back(full[i]);
     }
     for (auto& [s, got] : added) {
       const std::vector<std::string>& all = sent_[s];
