@@ -25,11 +25,11 @@ trap 'rm -rf "$scratch"' EXIT
 fuzz_one() {
   local t=$1
   mkdir -p "$scratch/$t"
-  local seeds=()
-  [ -d "$top/fuzz/corpus/$t" ] && seeds=("$top/fuzz/corpus/$t")
+  local corpus_dirs=()
+  [ -d "$top/fuzz/corpus/$t" ] && corpus_dirs=("$top/fuzz/corpus/$t")
   (cd "$scratch" && "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
     -artifact_prefix="$top/fuzz-build/artifacts/$t-" \
-    -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${seeds[@]}" >"$scratch/$t.log" 2>&1)
+    -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${corpus_dirs[@]}" >"$scratch/$t.log" 2>&1)
 }
 
 # As many targets at once as there are cores, each for the full time.

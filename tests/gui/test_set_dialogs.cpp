@@ -25,28 +25,13 @@
 #include "dialogs/property_dialog.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dlg.h"
+#include "support/when_shown.h"
 #include "util/fixed_text.h"
 
 using namespace carteo;
+using carteo::test::WhenShown;
 
 namespace {
-
-// Runs `act` on the modal dialog of type W once it shows; `act` ends by closing it. A dialog that a
-// failed check left open, or one of another type, is cancelled, so a failing test never waits
-// forever.
-template <class W>
-void WhenShown(std::function<void(W*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* top = QApplication::activeModalWidget();
-    if (auto* shown = qobject_cast<W*>(top)) {
-      act(shown);
-      if (shown->isVisible()) shown->reject();
-      return;
-    }
-    if (auto* other = qobject_cast<QDialog*>(top)) other->reject();
-    QFAIL("the expected dialog did not show");
-  });
-}
 
 // Everything of a card that some dialog shows, as the dialogs show it, so two cards can be told
 // apart by any field the Set commands edit.

@@ -19,7 +19,7 @@ bool IsBlank(char c) {
 }
 
 // An edit's text as an integer: blanks, an optional sign, digits, blanks, and nothing else.
-std::optional<std::int32_t> ParseEditInt(std::string_view text) {
+std::optional<std::int32_t> ParseIntegerBox(std::string_view text) {
   const auto parsed = ParseLeadingInt(text);
   if (!parsed) return std::nullopt;
   for (std::size_t i = parsed->end; i < text.size(); ++i) {
@@ -36,7 +36,7 @@ std::string RangeMessage(std::int32_t low, std::int32_t high) {
 // Reads one numeric edit and checks it against [low, high].
 std::optional<ImportOptionsError> ExchangeInt(std::string_view text, int control, std::int32_t low,
                                               std::int32_t high, std::int32_t& out) {
-  const auto value = ParseEditInt(text);
+  const auto value = ParseIntegerBox(text);
   if (!value) return ImportOptionsError{"Please enter an integer.", control};
   if (*value < low || *value > high) return ImportOptionsError{RangeMessage(low, high), control};
   out = *value;
