@@ -18,8 +18,17 @@
 
 namespace {
 
+// Reads as a new document does: over the built-in card, whose captions a file only names when it
+// changes them.
 std::unique_ptr<carteo::CardTemplate> Read(std::string_view bytes) {
-  auto card = std::make_unique<carteo::CardTemplate>();
+  static const auto builtIn = [] {
+    carteo::MemoryProfile profile;
+    const carteo::CCarteoApp app(profile);
+    auto card = std::make_unique<carteo::CardTemplate>();
+    carteo::SetBuiltInCard(*card, app);
+    return card;
+  }();
+  auto card = std::make_unique<carteo::CardTemplate>(*builtIn);
   carteo::MemoryReader in(bytes);
   if (carteo::ReadTemplateLines(in, *card).readError) std::abort();
   return card;

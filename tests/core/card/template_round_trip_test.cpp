@@ -14,6 +14,7 @@
 #include "card/template_rows.h"
 #include "card/template_writer.h"
 #include "card_fixture.h"
+#include "support/temp_dir.h"
 #include "util/byte_stream.h"
 #include "util/fixed_text.h"
 
@@ -184,6 +185,21 @@ TEST_F(TemplateRoundTrip, AnyFileReadsToACardThatWritesStably) {
     }
     const std::string first = WriteTemplateText(*Read(file));
     ASSERT_EQ(WriteTemplateText(*Read(first)), first) << "file " << n << ":\n" << file;
+  }
+}
+
+// A file that names a caption with its built-in text is read over the built-in card, so the
+// caption is left out on writing and stays the built-in one when read again. The second file was
+// found by fuzzing.
+TEST_F(TemplateRoundTrip, ACaptionNamedAsBuiltInIsLeftOutAndReadsBackTheSame) {
+  const std::string files[] = {
+      "Block Text 2=Date (Z)\r\nBlock Text 3=UTC\r\n",
+      testing::ReadFileBytes(CARTEO_TEST_DATA "/card/caption_as_built_in.qsl")};
+  for (const std::string& file : files) {
+    ASSERT_FALSE(file.empty());
+    const std::string first = WriteTemplateText(*Read(file));
+    EXPECT_EQ(first.find("Block Text 2="), std::string::npos) << first;
+    EXPECT_EQ(WriteTemplateText(*Read(first)), first);
   }
 }
 
