@@ -9,6 +9,7 @@
 
 #include "app/carteo_app.h"
 #include "app/memory_profile.h"
+#include "app/message_sink.h"
 #include "card/card_template.h"
 #include "card/carteo_doc.h"
 #include "card/template_reader.h"
@@ -52,11 +53,6 @@ class NullSurface : public carteo::Surface {
   int height_ = 1;
 };
 
-class NoMessages : public carteo::MessageSink {
- public:
-  void Show(std::string_view) override {}
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
     app->qsos.Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }
-  NoMessages messages;
+  carteo::RecordingMessages messages;
   auto doc = std::make_unique<carteo::CCarteoDoc>(*app, messages);
   static_cast<carteo::CardTemplate&>(*doc) = *card;
   carteo::PageComposer composer(*app);

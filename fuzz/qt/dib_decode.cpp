@@ -8,15 +8,8 @@
 #include "dib/dib.h"
 #include "render/paint_cache.h"
 
-namespace {
-class NoMessages : public carteo::MessageSink {
- public:
-  void Show(std::string_view) override {}
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  NoMessages messages;
+  carteo::RecordingMessages messages;
   carteo::MemoryReader in(std::string_view(reinterpret_cast<const char*>(data), size));
   carteo::CDib dib;
   if (!dib.LoadBmp(in, messages)) return 0;
