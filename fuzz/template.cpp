@@ -22,14 +22,14 @@ namespace {
 // Reads as a new document does: over the built-in card, whose captions a file only names when it
 // changes them.
 std::unique_ptr<carteo::CardTemplate> Read(std::string_view bytes) {
-  static const auto builtIn = [] {
+  static const carteo::CardTemplate builtIn = [] {
     carteo::MemoryProfile profile;
     const carteo::CCarteoApp app(profile);
-    auto card = std::make_unique<carteo::CardTemplate>();
-    carteo::SetBuiltInCard(*card, app);
+    carteo::CardTemplate card;
+    carteo::SetBuiltInCard(card, app);
     return card;
   }();
-  auto card = std::make_unique<carteo::CardTemplate>(*builtIn);
+  auto card = std::make_unique<carteo::CardTemplate>(builtIn);
   carteo::MemoryReader in(bytes);
   if (carteo::ReadTemplateLines(in, *card).readError) std::abort();
   return card;
