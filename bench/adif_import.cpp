@@ -12,10 +12,10 @@
 #include <system_error>
 
 #include "adif_log_generator.h"
-#include "app/message_sink.h"
-#include "import/adif_importer.h"
-#include "import/count_line.h"
-#include "import/text_source.h"
+#include "base/message_sink.h"
+#include "formats/adif_importer.h"
+#include "formats/count_line.h"
+#include "formats/text_source.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "../tests/core/render/recording_surface.h"
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "card/carteo_doc.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "formats/carteo_doc.h"
 #include "render/page_composer.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -21,17 +21,17 @@ namespace {
 void BM_ComposeAllPages(benchmark::State& state) {
   MemoryProfile profile;
   auto app = std::make_unique<CCarteoApp>(profile);
-  app->ReadSettings();
+  app->settings.ReadSettings();
   for (int i = 0; i < QSOList::kCapacity; ++i) {
     const std::string call = "K" + std::to_string(i);
     app->qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
   }
   RecordingMessages messages;
-  CCarteoDoc doc(*app, messages);
-  SetBuiltInCard(doc, *app);
+  CCarteoDoc doc(app->settings, messages);
+  SetBuiltInCard(doc, app->settings);
   doc.m_numCards = static_cast<int>(state.range(0));
   CopyText(doc.m_extras[0].text, "Thanks for the contact, hope to meet you again");
-  PageComposer composer(*app);
+  PageComposer composer(app->qsos, app->qsoStyle);
   const int pages = composer.OnPreparePrinting(doc, messages);
   RecordingSurface surface;
   for (auto _ : state) {

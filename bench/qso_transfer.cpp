@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/repaint_port.h"
-#include "qso/qso_transfer.h"
-#include "qso/transfer_framing.h"
+#include "base/memory_profile.h"
+#include "base/repaint_port.h"
+#include "formats/qso_transfer.h"
+#include "formats/transfer_framing.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void BM_FullMessageIntoEmptyList(benchmark::State& state) {
   for (auto _ : state) {
     app.qsos.Clear();
     std::remove(cache.c_str());
-    carteo::OnCopyData(app, carteo::kQsoTransferId, block.data(), block.size(), cache, view);
+    carteo::OnCopyData(app.qsos, app.settings, carteo::kQsoTransferId, block.data(), block.size(),
+                       cache, view);
   }
   std::remove(cache.c_str());
   state.SetItemsProcessed(state.iterations() * 1000);

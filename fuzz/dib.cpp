@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/message_sink.h"
-#include "dib/dib.h"
+#include "base/message_sink.h"
+#include "model/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   carteo::RecordingMessages messages;

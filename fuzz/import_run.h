@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "import/import_flow.h"
+#include "base/byte_stream.h"
+#include "base/memory_profile.h"
+#include "dialogs/import_flow.h"
 #include "list_checks.h"
-#include "util/byte_stream.h"
 
 namespace carteo::fuzzing {
 
@@ -100,7 +100,7 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   }
 
   BytesImportPort port(bytes, options, inPieces);
-  result->outcome = RunImport(format, *result->app, port);
+  result->outcome = RunImport(format, result->app->settings, result->app->qsos, port);
   result->messages = port.messages;
 
   const QSOList& list = result->app->qsos;

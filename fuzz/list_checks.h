@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "qso/qso_list.h"
+#include "model/qso_list.h"
 
 namespace carteo::fuzzing {
 

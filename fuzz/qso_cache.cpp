@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/qso_cache.h"
 #include "list_checks.h"
-#include "qso/qso_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto list = std::make_unique<carteo::QSOList>();

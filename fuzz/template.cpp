@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/message_sink.h"
-#include "card/card_template.h"
-#include "card/carteo_doc.h"
-#include "card/template_reader.h"
-#include "card/template_writer.h"
+#include "base/byte_stream.h"
+#include "base/memory_profile.h"
+#include "base/message_sink.h"
+#include "formats/carteo_doc.h"
+#include "formats/template_reader.h"
+#include "formats/template_writer.h"
+#include "model/card_template.h"
 #include "render/page_composer.h"
-#include "util/byte_stream.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app->qsos.Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }
   carteo::RecordingMessages messages;
-  auto doc = std::make_unique<carteo::CCarteoDoc>(*app, messages);
+  auto doc = std::make_unique<carteo::CCarteoDoc>(app->settings, messages);
   static_cast<carteo::CardTemplate&>(*doc) = *card;
-  carteo::PageComposer composer(*app);
+  carteo::PageComposer composer(app->qsos, app->qsoStyle);
   NullSurface surface;
   const int pages = composer.OnPreparePrinting(*doc, messages);
   if (pages < 1) std::abort();

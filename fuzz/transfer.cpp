@@ -13,13 +13,13 @@
 #include <string_view>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/repaint_port.h"
+#include "base/atomic_file.h"
+#include "base/memory_profile.h"
+#include "base/repaint_port.h"
+#include "formats/qso_cache.h"
+#include "formats/qso_transfer.h"
+#include "formats/transfer_framing.h"
 #include "list_checks.h"
-#include "qso/qso_cache.h"
-#include "qso/qso_transfer.h"
-#include "qso/transfer_framing.h"
-#include "util/atomic_file.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(CachePath());
   carteo::MemoryProfile profile;
   auto app = std::make_unique<carteo::CCarteoApp>(profile);
-  app->IsOldLogWIn = knobs & 1;
+  app->settings.IsOldLogWIn = knobs & 1;
   // Some runs start near the capacity, so the limit is reached.
   if (knobs & 2) {
     for (int i = 0; i < carteo::QSOList::kCapacity - 3; ++i)
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected = std::min<std::size_t>(block.size() / carteo::kTransferRecordSize,
                                        carteo::QSOList::kCapacity - before);
     }
-    if (carteo::OnCopyData(*app, reader.id(), block.data(), block.size(), CachePath(), repaint) !=
-        0) {
+    if (carteo::OnCopyData(app->qsos, app->settings, reader.id(), block.data(), block.size(),
+                           CachePath(), repaint) != 0) {
       std::abort();
     }
     if (app->qsos.Count() != before + static_cast<int>(expected)) std::abort();

@@ -5,5 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build}
 shift || true
-cmake -S "$top" -B "$top/$dir" "$@" >/dev/null
+launcher=()
+# A compiler cache, where one is installed, makes rebuilds of other trees and modes cheap.
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$top/$dir" -DCARTEO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$top/$dir" -j "$(nproc)"

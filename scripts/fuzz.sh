@@ -6,7 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?seconds}
 shift
-CC=clang CXX=clang++ cmake -S "$top" -B "$top/fuzz-build" -DCARTEO_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$top" -B "$top/fuzz-build" -DCARTEO_FUZZ=ON -DCARTEO_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/fuzz-build" -j "$(nproc)"
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 #include "import/import_options_dialog.h"
 #include "import/import_qso_dialog.h"
 #include "support/when_shown.h"
-#include "util/fixed_text.h"
 
 using namespace carteo;
 using test::WhenShown;
@@ -126,7 +126,7 @@ class ImportDialogsTest : public QObject {
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "K1ABC");
     QCOMPARE(TextOf(app_->qsos.At(1)->call), "W1AW");
     QCOMPARE(dlg.countLine()->text(), QStringLiteral("2 QSOs in memory."));
-    QCOMPARE(QString::fromLatin1(TextOf(app_->DirectoryADI)), logs_);
+    QCOMPARE(QString::fromLatin1(TextOf(app_->settings.DirectoryADI)), logs_);
     QVERIFY(profile_.Find("Settings", "DirectoryADI") != nullptr);
     QVERIFY(messages_.texts.empty());
 
@@ -145,7 +145,7 @@ class ImportDialogsTest : public QObject {
   }
 
   void theOptionsDialogRefusesYear2011() {
-    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Options"));
     dlg.show();
     Toggle(dlg.check(kDateCheck));
@@ -167,7 +167,7 @@ class ImportDialogsTest : public QObject {
   }
 
   void digitsOnlyAndTheRangeEndFollowsItsStart() {
-    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     dlg.show();
     Toggle(dlg.check(kRangeCheck));
     Retype(dlg.edit(kRangeFromEdit), QStringLiteral("1x0"));
@@ -184,7 +184,7 @@ class ImportDialogsTest : public QObject {
   }
 
   void cancelKeepsTheValuesButTheClickedSentChoice() {
-    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), *app_, messages_);
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     dlg.show();
     Toggle(dlg.check(kDateCheck));
     Retype(dlg.edit(kYearEdit), QStringLiteral("2005"));

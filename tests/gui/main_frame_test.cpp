@@ -22,13 +22,13 @@
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
+#include "base/fixed_text.h"
 #include "card/carteo_document.h"
+#include "formats/qso_cache.h"
 #include "gui_test_support.h"
 #include "import/import_qso_dialog.h"
-#include "qso/qso_cache.h"
 #include "qso/qso_list_dialog.h"
 #include "support/when_shown.h"
-#include "util/fixed_text.h"
 
 using namespace carteo;
 
@@ -85,7 +85,7 @@ class MainFrameTest : public QObject {
     profile_ = std::make_unique<QSettingsProfile>();
     profile_->settings().clear();
     app_ = std::make_unique<CCarteoApp>(*profile_);
-    app_->ReadSettings();
+    app_->settings.ReadSettings();
     messages_.texts.clear();
     prompts_ = test::ScriptedPrompts();
     frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
@@ -232,7 +232,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->recentFiles().Entries().size(), 1u);
 
     RecordingMessages quiet;
-    CCarteoDoc back(*app_, quiet);
+    CCarteoDoc back(app_->settings, quiet);
     QVERIFY(back.OpenDocument(NativePath(path)));
     QCOMPARE(QString::fromLatin1(back.m_call), QStringLiteral("K1ABC"));
     QCOMPARE(back.m_numCards, 4);

@@ -14,14 +14,14 @@
 
 #include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
 #include "app/qt_color.h"
-#include "app/repaint_port.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "base/repaint_port.h"
 #include "qso/edit_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
 #include "qso/transfer_receiver.h"
 #include "support/when_shown.h"
-#include "util/fixed_text.h"
 
 using namespace carteo;
 using test::WhenShown;
@@ -292,26 +292,26 @@ class QsoListDialogTest : public QObject {
       fonts->accept();
     });
     dlg->button(1063)->click();
-    QCOMPARE(QString::fromLatin1(TextOf(app_->qsoFontFace)), family);
-    QCOMPARE(app_->qsoFontSize, 18);
-    QCOMPARE(app_->qsoFontWeight, 700);
-    QCOMPARE(app_->qsoFontItalic, 1);
-    QCOMPARE(app_->qsoTextColor, COLORREF{0x0000FF});
+    QCOMPARE(QString::fromLatin1(TextOf(app_->qsoStyle.face)), family);
+    QCOMPARE(app_->qsoStyle.size, 18);
+    QCOMPARE(app_->qsoStyle.weight, 700);
+    QCOMPARE(app_->qsoStyle.italic, 1);
+    QCOMPARE(app_->qsoStyle.color, COLORREF{0x0000FF});
   }
 
   void qsoColourUsesAndKeepsTheCustomColours() {
     auto dlg = Open();
-    app_->qsoTextColor = 0x00AA00;
+    app_->qsoStyle.color = 0x00AA00;
     WhenShown<QColorDialog>([this](QColorDialog* colors) {
       QCOMPARE(colors->currentColor(), ToQColor(0x00AA00));
-      QCOMPARE(QColorDialog::customColor(2), ToQColor(app_->customColors[2]));
+      QCOMPARE(QColorDialog::customColor(2), ToQColor(app_->settings.customColors[2]));
       QColorDialog::setCustomColor(5, QColor(1, 2, 3));
       colors->setCurrentColor(QColor(0, 0, 255));
       colors->accept();
     });
     dlg->button(1066)->click();
-    QCOMPARE(app_->qsoTextColor, COLORREF{0xFF0000});
-    QCOMPARE(app_->customColors[5], COLORREF{0x030201});
+    QCOMPARE(app_->qsoStyle.color, COLORREF{0xFF0000});
+    QCOMPARE(app_->settings.customColors[5], COLORREF{0x030201});
   }
 
   void aTransferWhileOpenShowsAtOnce() {

@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "card/carteo_doc.h"
-#include "qso/qso_cache.h"
+#include "base/memory_profile.h"
+#include "formats/carteo_doc.h"
+#include "formats/qso_cache.h"
 #include "render/page_export.h"
 
 using namespace carteo;
@@ -78,15 +78,15 @@ class RenderExportTest : public QObject {
  private slots:
   void init() {
     app = std::make_unique<CCarteoApp>(profile);
-    app->ReadSettings();
-    doc = std::make_unique<CCarteoDoc>(*app, messages);
-    SetBuiltInCard(*doc, *app);
+    app->settings.ReadSettings();
+    doc = std::make_unique<CCarteoDoc>(app->settings, messages);
+    SetBuiltInCard(*doc, app->settings);
     messages.texts.clear();
   }
 
   void defaultCardWithOneQsoToPng() {
     QVERIFY(app->qsos.Append({"W1AW", "5-Mar-02", "12:34", "14.025 CW", "100", "599"}));
-    PageComposer composer(*app);
+    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("card")), &error), 1);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -134,7 +134,7 @@ class RenderExportTest : public QObject {
     QVERIFY(doc->m_wallpaper.LoadBmp(in, messages));
     doc->m_wallpaperLoaded = true;
     doc->m_numCards = 1;
-    PageComposer composer(*app);
+    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("wall")), &error), 1);
     const QImage page(PngPagePath(dir.filePath(QStringLiteral("wall")), 1));
@@ -146,7 +146,7 @@ class RenderExportTest : public QObject {
   void labelModePdfWarnsAndPrintsOnePage() {
     for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
     doc->m_blockLabel = 1;
-    PageComposer composer(*app);
+    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     const QString path = dir.filePath(QStringLiteral("label.pdf"));
     QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 1);
@@ -160,7 +160,7 @@ class RenderExportTest : public QObject {
   }
 
   void unwritableOutputFailsWithoutAFile() {
-    PageComposer composer(*app);
+    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     const QString path = dir.filePath(QStringLiteral("missing/out.pdf"));
     QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 0);
@@ -180,7 +180,7 @@ class RenderExportTest : public QObject {
     doc->m_pseTnxStyle.size = 1000000;  // a glyph far larger than the page, over the page
     doc->m_cardOrigin[1] = {2147483647, -2147483647 - 1};
     doc->m_blockStyle.weight = 5000;
-    PageComposer composer(*app);
+    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("far")), &error), 1);
     QCOMPARE(ExportPdf(*doc, composer, messages, dir.filePath(QStringLiteral("far.pdf")), &error),

@@ -78,7 +78,7 @@ class StartupTest : public QObject {
     QCOMPARE(frame()->documents().size(), 1);
     QCOMPARE(frame()->documents()[0]->title(), QStringLiteral("Carteo1"));
     QCOMPARE(application_->app().qsos.Count(), 0);
-    QCOMPARE(QString::fromLatin1(application_->app().qsoFontFace),
+    QCOMPARE(QString::fromLatin1(application_->app().qsoStyle.face),
              QStringLiteral("Times New Roman"));
     QVERIFY(CSplashWnd::instance() != nullptr);
     CSplashWnd::instance()->HideSplashScreen();
@@ -189,7 +189,7 @@ class StartupTest : public QObject {
     QVERIFY(!frame()->settingsToolBar()->isHidden());
     // SaveSettings keeps the layout as well.
     frame()->addToolBar(Qt::BottomToolBarArea, frame()->settingsToolBar());
-    application_->app().SaveSettings();
+    application_->app().settings.SaveSettings();
     QCOMPARE(Start({QStringLiteral("-Embedding")}), std::nullopt);
     QCOMPARE(frame()->toolBarArea(frame()->settingsToolBar()), Qt::BottomToolBarArea);
     frame()->standardToolBar()->show();

@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/memory_profile.h"
 #include "app/qt_color.h"
 #include "app/text_codec.h"
-#include "card/carteo_doc.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 #include "dialogs/call_sign_dlg.h"
 #include "dialogs/card_options_dlg.h"
 #include "dialogs/extras_dlg.h"
@@ -25,8 +25,8 @@
 #include "dialogs/property_dialog.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dlg.h"
+#include "formats/carteo_doc.h"
 #include "support/when_shown.h"
-#include "util/fixed_text.h"
 
 using namespace carteo;
 using carteo::test::WhenShown;
@@ -108,7 +108,7 @@ class SetDialogsTest : public QObject {
     profile = std::make_unique<MemoryProfile>();
     app = std::make_unique<CCarteoApp>(*profile);
     messages = std::make_unique<RecordingMessages>();
-    doc = std::make_unique<CCarteoDoc>(*app, *messages);
+    doc = std::make_unique<CCarteoDoc>(app->settings, *messages);
     doc->OnNewDocument();
     redraws = 0;
   }
@@ -174,7 +174,7 @@ class SetDialogsTest : public QObject {
       });
       QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
       QCOMPARE(enabled, !path.empty());
-      QCOMPARE(std::string(TextOf(app->DefaultCard)), path);
+      QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), path);
       QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCard")), path);
     }
   }
@@ -218,7 +218,7 @@ class SetDialogsTest : public QObject {
       QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 0, 0));
       WhenShown<QColorDialog>([this](QColorDialog* colors) {
         QCOMPARE(colors->currentColor(), ToQColor(0x00FFF0E0));  // the value, not the typing
-        QCOMPARE(QColorDialog::customColor(4), ToQColor(app->customColors[4]));
+        QCOMPARE(QColorDialog::customColor(4), ToQColor(app->settings.customColors[4]));
         QColorDialog::setCustomColor(5, QColor(1, 2, 3));
         colors->setCurrentColor(QColor(0, 0, 255));
         colors->accept();
@@ -229,7 +229,7 @@ class SetDialogsTest : public QObject {
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
     QCOMPARE(doc->m_cardColor, COLORREF{0x00FF0000});
-    QCOMPARE(app->customColors[5], COLORREF{0x00030201});
+    QCOMPARE(app->settings.customColors[5], COLORREF{0x00030201});
     QCOMPARE(std::get<std::int32_t>(*profile->Find("Settings", "color5")), 0x00030201);
   }
 
@@ -252,7 +252,7 @@ class SetDialogsTest : public QObject {
     QCOMPARE(std::string(TextOf(doc->m_call)), std::string("DL1ABC"));
     QCOMPARE(doc->m_callPos.x, 275);
     QCOMPARE(doc->m_callCentered, std::uint8_t{1});
-    QCOMPARE(std::string(TextOf(app->DefaultCall)), std::string("DL1ABC"));
+    QCOMPARE(std::string(TextOf(app->settings.DefaultCall)), std::string("DL1ABC"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCall")), "DL1ABC");
     QCOMPARE(redraws, 1);
   }
@@ -309,7 +309,7 @@ class SetDialogsTest : public QObject {
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(app->customColors[3], COLORREF{0x00070809});
+    QCOMPARE(app->settings.customColors[3], COLORREF{0x00070809});
     QVERIFY(profile->writes().empty());
   }
 
@@ -341,7 +341,7 @@ class SetDialogsTest : public QObject {
     });
     QVERIFY(RunSetAddressCommand(nullptr, *doc, {}));
     QCOMPARE(std::string(TextOf(doc->m_addrLines[3])), std::string("K\xF6ln"));
-    QCOMPARE(std::string(TextOf(app->DefaultAddr4)), std::string("K\xF6ln"));
+    QCOMPARE(std::string(TextOf(app->settings.DefaultAddr4)), std::string("K\xF6ln"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultAddr1")), "Chris Q Sample");
   }
 
@@ -491,7 +491,7 @@ class SetDialogsTest : public QObject {
       QVERIFY2(!doc->IsModified(), qPrintable(QString::number(command.id)));
       QVERIFY2(redraws == 0, qPrintable(QString::number(command.id)));
       QVERIFY2(profile->writes().empty(), qPrintable(QString::number(command.id)));
-      QCOMPARE(std::string(TextOf(app->DefaultCard)), std::string());
+      QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), std::string());
     }
   }
 

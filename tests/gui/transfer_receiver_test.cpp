@@ -13,14 +13,14 @@
 
 #include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/repaint_port.h"
-#include "qso/qso_cache.h"
-#include "qso/qso_transfer.h"
-#include "qso/transfer_framing.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "base/repaint_port.h"
+#include "formats/qso_cache.h"
+#include "formats/qso_transfer.h"
+#include "formats/transfer_framing.h"
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_socket.h"
-#include "util/fixed_text.h"
 
 using namespace carteo;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "util/parse_number.h"
+#include "base/parse_number.h"
 
 namespace carteo {
 

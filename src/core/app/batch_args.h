@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "import/import_flow.h"
-#include "import/import_options.h"
+#include "dialogs/import_flow.h"
+#include "formats/import_options.h"
 
 namespace carteo {
 

@@ -1,7 +1,7 @@
 #include "dialogs/call_sign_dlg.h"
 
+#include "base/fixed_text.h"
 #include "dialogs/color_chooser.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 
@@ -38,7 +38,7 @@ void CCallSignDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
 }
 
 void CCallSignDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                                 COLORREF (&customColors)[kCustomColorCount]) {
+                                 CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
 }
 

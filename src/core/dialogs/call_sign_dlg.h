@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -30,8 +30,7 @@ class CCallSignDlg {
 
   void DoDataExchange(DataExchange& dx);
   void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                     COLORREF (&customColors)[kCustomColorCount]);
+  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
 
   std::string m_call;
   CardPos m_pos;

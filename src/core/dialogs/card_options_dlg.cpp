@@ -1,12 +1,12 @@
 #include "dialogs/card_options_dlg.h"
 
+#include "base/fixed_text.h"
 #include "dialogs/color_chooser.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 
 bool CanBeDefaultCard(const std::string& pathName) {
-  return !pathName.empty() && pathName.size() < sizeof(CCarteoApp::DefaultCard);
+  return !pathName.empty() && pathName.size() < sizeof(Settings::DefaultCard);
 }
 
 void CCardOptionsDlg::CopyFrom(const CCarteoDoc& doc) {
@@ -25,7 +25,7 @@ void CCardOptionsDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CCardOptionsDlg::OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
-                                        COLORREF (&customColors)[kCustomColorCount]) {
+                                        CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kColorBox, m_cardColor);
 }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "card/carteo_doc.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
+#include "formats/carteo_doc.h"
 
 namespace carteo {
 
@@ -27,8 +27,7 @@ class CCardOptionsDlg {
 
   void DoDataExchange(DataExchange& dx);
   // "Set Background Color".
-  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
-                         COLORREF (&customColors)[kCustomColorCount]);
+  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
   // The wallpaper button: the chosen file, or "none" when the chooser was cancelled.
   void OnWallpaper(ControlPort& controls, FileChooser& chooser);
   // "Clear".

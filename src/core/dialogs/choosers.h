@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/carteo_app.h"
+#include "base/colour.h"
 
 namespace carteo {
 
@@ -40,8 +40,7 @@ class ColorChooser {
   virtual ~ColorChooser() = default;
   // Offers `customColors` as the custom colours and may change them, whatever the outcome.
   // Nothing when the user cancelled.
-  virtual std::optional<COLORREF> Choose(COLORREF initial,
-                                         COLORREF (&customColors)[kCustomColorCount]) = 0;
+  virtual std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) = 0;
 };
 
 // The file types offered when a wallpaper bitmap is chosen, the first one selected; each names its

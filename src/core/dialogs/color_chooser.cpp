@@ -1,12 +1,12 @@
 #include "dialogs/color_chooser.h"
 
+#include "base/parse_number.h"
 #include "dialogs/data_exchange.h"
-#include "util/parse_number.h"
 
 namespace carteo {
 
-void ChooseColor(ControlPort& controls, ColorChooser& chooser,
-                 COLORREF (&customColors)[kCustomColorCount], int box, COLORREF& value) {
+void ChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors, int box,
+                 COLORREF& value) {
   const auto chosen = chooser.Choose(value, customColors);
   if (!chosen) return;
   value = *chosen;

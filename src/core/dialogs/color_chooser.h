@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/carteo_app.h"
+#include "base/colour.h"
 #include "dialogs/choosers.h"
 #include "dialogs/control_port.h"
 
@@ -13,8 +13,8 @@ namespace carteo {
 
 // Opens the chooser on `value` with the application's custom colours; on OK `value` takes the
 // chosen colour and box `box` shows it. The custom colours may change whatever the outcome.
-void ChooseColor(ControlPort& controls, ColorChooser& chooser,
-                 COLORREF (&customColors)[kCustomColorCount], int box, COLORREF& value);
+void ChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors, int box,
+                 COLORREF& value);
 
 // The colours a box is painted in: its text and behind it; an empty member leaves the usual one.
 struct BoxColors {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/carteo_app.h"
+#include "base/colour.h"
 #include "dialogs/control_port.h"
 
 namespace carteo {

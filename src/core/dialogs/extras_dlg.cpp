@@ -1,7 +1,7 @@
 #include "dialogs/extras_dlg.h"
 
+#include "base/fixed_text.h"
 #include "dialogs/color_chooser.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 
@@ -39,7 +39,7 @@ void CExtrasDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
 }
 
 void CExtrasDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                               COLORREF (&customColors)[kCustomColorCount]) {
+                               CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
 }
 

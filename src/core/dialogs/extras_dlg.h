@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -42,8 +42,7 @@ class CExtrasDlg {
 
   void DoDataExchange(DataExchange& dx);
   void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                     COLORREF (&customColors)[kCustomColorCount]);
+  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
 
   ExtraLineValues m_lines[kExtraLines];
   FontValues m_font;

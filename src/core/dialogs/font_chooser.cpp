@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "util/fixed_text.h"
-#include "util/saturate.h"
+#include "base/fixed_text.h"
+#include "base/saturate.h"
 
 namespace carteo {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
+#include "model/card_template.h"
 
 namespace carteo {
 

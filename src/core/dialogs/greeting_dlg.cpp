@@ -1,7 +1,7 @@
 #include "dialogs/greeting_dlg.h"
 
+#include "base/fixed_text.h"
 #include "dialogs/color_chooser.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 
@@ -47,7 +47,7 @@ void CGreetingDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser, boo
 }
 
 void CGreetingDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                                 COLORREF (&customColors)[kCustomColorCount], bool upper) {
+                                 CustomColors& customColors, bool upper) {
   ChooseColor(controls, chooser, customColors, upper ? kUpper.font.color : kLower.font.color,
               upper ? m_73.font.color : m_pseTnx.font.color);
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -39,8 +39,8 @@ class CGreetingDlg {
   void DoDataExchange(DataExchange& dx);
   // `upper` picks the 73 line's group, else the Pse/Tnx line's.
   void OnChooseFont(ControlPort& controls, FontChooser& chooser, bool upper);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                     COLORREF (&customColors)[kCustomColorCount], bool upper);
+  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors,
+                     bool upper);
 
   GreetingLine m_73;
   GreetingLine m_pseTnx;

@@ -60,13 +60,13 @@ void CInfoBlockDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
 }
 
 void CInfoBlockDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                                  COLORREF (&customColors)[kCustomColorCount]) {
+                                  CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
   controls.Invalidate(kBackgroundBox);
 }
 
 void CInfoBlockDlg::OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
-                                      COLORREF (&customColors)[kCustomColorCount]) {
+                                      CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kBackgroundBox, m_background);
   controls.Invalidate(kFontBoxes.color);
 }

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/color_chooser.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -32,10 +32,8 @@ class CInfoBlockDlg {
   // Ends with the label rule, when the dialog opens and on OK.
   void DoDataExchange(DataExchange& dx);
   void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                     COLORREF (&customColors)[kCustomColorCount]);
-  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
-                         COLORREF (&customColors)[kCustomColorCount]);
+  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
   // A click on one of the four check boxes, after the box has changed its mark.
   void OnCheckClicked(ControlPort& controls, int box);
 

@@ -1,7 +1,7 @@
 #include "dialogs/name_address_dlg.h"
 
+#include "base/fixed_text.h"
 #include "dialogs/color_chooser.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 
@@ -29,7 +29,7 @@ void CNameAddressDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) 
 }
 
 void CNameAddressDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                                    COLORREF (&customColors)[kCustomColorCount]) {
+                                    CustomColors& customColors) {
   ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
 }
 

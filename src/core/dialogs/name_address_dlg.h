@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "card/card_template.h"
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -25,8 +25,7 @@ class CNameAddressDlg {
 
   void DoDataExchange(DataExchange& dx);
   void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser,
-                     COLORREF (&customColors)[kCustomColorCount]);
+  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
 
   std::string m_lines[kAddrLines];
   CardPos m_pos;

@@ -1,6 +1,6 @@
 #include "dialogs/setup_page_dlg.h"
 
-#include "util/parse_number.h"
+#include "base/parse_number.h"
 
 namespace carteo {
 

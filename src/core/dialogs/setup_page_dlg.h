@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "card/card_template.h"
 #include "dialogs/data_exchange.h"
+#include "model/card_template.h"
 
 namespace carteo {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "base/fixed_text.h"
+#include "base/saturate.h"
 #include "render/text_layout.h"
-#include "util/fixed_text.h"
-#include "util/saturate.h"
 
 namespace carteo {
 
@@ -81,8 +81,7 @@ void CardRenderer::MakeCardFonts(const CardTemplate& card) {
   m_font73 = MakeFont(card.m_73Style);
   m_fontPseTnx = MakeFont(card.m_pseTnxStyle);
   m_fontExtra = MakeFont(card.m_extraStyle);
-  m_fontQso = MakeFont(m_app.qsoFontFace, m_app.qsoFontSize, m_app.qsoFontWeight,
-                       m_app.qsoFontItalic, kFamilyRoman);
+  m_fontQso = MakeFont(m_qsoStyle);
 }
 
 void CardRenderer::ReleaseCardFonts() {
@@ -93,7 +92,7 @@ void CardRenderer::ReleaseCardFonts() {
 }
 
 void CardRenderer::SetBlockColumns(int index) {
-  const QSORecord* r = m_app.qsos.At(index);
+  const QSORecord* r = m_qsos.At(index);
   m_columns = r && TextOf(r->power) == " " ? kFiveColumns : kSixColumns;
 }
 
@@ -104,9 +103,9 @@ void CardRenderer::DrawCard(Surface& surface, const CCarteoDoc& doc, int originX
                    SaturateToInt32(y + kCardHeight), doc.m_cardColor);
   // The bitmap's rows run top-down onto the card when drawn from its top edge with a negative
   // height.
-  if (doc.m_wallpaperLoaded && doc.m_wallpaper.GetSize().first > 0) {
-    doc.m_wallpaper.DrawStretched(surface, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
-                                  -kCardHeight);
+  if (doc.m_wallpaperLoaded && doc.m_wallpaper.GetSize().first > 0 && doc.m_wallpaper.HasPixels()) {
+    surface.DrawDib(doc.m_wallpaper, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
+                    -kCardHeight);
   }
   if (doc.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
 
@@ -194,11 +193,11 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const CardTemplate& card, std
 
 void CardRenderer::DrawQsoData(Surface& surface, const CardTemplate& card, int originX, int originY,
                                int index) const {
-  const QSORecord* r = m_app.qsos.At(index);
+  const QSORecord* r = m_qsos.At(index);
   if (!r) return;
   const std::int64_t bx = static_cast<std::int64_t>(originX) + card.m_blockPos.x;
   const std::int64_t by = static_cast<std::int64_t>(originY) + card.m_blockPos.y;
-  surface.SetTextColor(m_app.qsoTextColor);
+  surface.SetTextColor(m_qsoStyle.color);
   const FontSpec& font = Selected(surface, m_fontQso);
   const auto value = [&](const char(&field)[QSORecord::kFieldSize], int fromColumn, int toColumn) {
     DrawTextInBox(surface, font, TextOf(field),

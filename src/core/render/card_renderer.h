@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/carteo_app.h"
-#include "card/card_template.h"
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
+#include "model/card_template.h"
+#include "model/qso_list.h"
 #include "render/surface.h"
 
 namespace carteo {
@@ -31,8 +31,9 @@ int FontHeight(std::int32_t points);
 
 class CardRenderer {
  public:
-  // The QSO list and the QSO data font are the application's.
-  explicit CardRenderer(const CCarteoApp& app) : m_app(app) {}
+  // The QSOs to print and the font and colour of their data.
+  CardRenderer(const QSOList& qsos, const TextStyle& qsoStyle)
+      : m_qsos(qsos), m_qsoStyle(qsoStyle) {}
 
   // The seven fonts of one page, made before its first card and released after its last, so a
   // change to the template or the QSO data font shows on the next page drawn.
@@ -56,7 +57,8 @@ class CardRenderer {
   void DrawInfoBlock(Surface& surface, const CardTemplate& card, std::int64_t x,
                      std::int64_t y) const;
 
-  const CCarteoApp& m_app;
+  const QSOList& m_qsos;
+  const TextStyle& m_qsoStyle;
 };
 
 }  // namespace carteo

@@ -21,15 +21,15 @@ int PageCount(const CardTemplate& card, const QSOList& qsos) {
 }
 
 int PageComposer::OnPreparePrinting(const CardTemplate& card, MessageSink& messages) const {
-  if (LabelWarningDue(card, m_app.qsos)) messages.Show(kLabelWarning);
-  return PageCount(card, m_app.qsos);
+  if (LabelWarningDue(card, m_qsos)) messages.Show(kLabelWarning);
+  return PageCount(card, m_qsos);
 }
 
 void PageComposer::OnDraw(Surface& surface, const CCarteoDoc& doc) {
   m_renderer.MakeCardFonts(doc);
   m_renderer.SetDefaultColumns();
   const int c = CardsPerPage(doc);
-  const int n = m_app.qsos.Count();
+  const int n = m_qsos.Count();
   std::int64_t first = (static_cast<std::int64_t>(m_currentPage) - 1) * c;
   if (first >= 0 && doc.m_blockLabel != 0) first = -1;
   if (n > 0 && first >= 0) {

@@ -2,10 +2,10 @@
 // A printed page: up to four cards at the template's card origins, each filled with one QSO of the
 // list in list order, page after page. The screen shows page 1 composed the same way.
 
-#include "app/carteo_app.h"
-#include "app/message_sink.h"
-#include "card/card_template.h"
-#include "card/carteo_doc.h"
+#include "base/message_sink.h"
+#include "formats/carteo_doc.h"
+#include "model/card_template.h"
+#include "model/qso_list.h"
 #include "render/card_renderer.h"
 #include "render/surface.h"
 
@@ -24,7 +24,8 @@ bool LabelWarningDue(const CardTemplate& card, const QSOList& qsos);
 
 class PageComposer {
  public:
-  explicit PageComposer(const CCarteoApp& app) : m_renderer(app), m_app(app) {}
+  PageComposer(const QSOList& qsos, const TextStyle& qsoStyle)
+      : m_renderer(qsos, qsoStyle), m_qsos(qsos) {}
 
   // Before printing or preview: the number of pages, after the label warning when it is due.
   int OnPreparePrinting(const CardTemplate& card, MessageSink& messages) const;
@@ -41,7 +42,7 @@ class PageComposer {
   CardRenderer m_renderer;
 
  private:
-  const CCarteoApp& m_app;
+  const QSOList& m_qsos;
 };
 
 }  // namespace carteo

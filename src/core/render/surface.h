@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/carteo_app.h"
-#include "util/saturate.h"
+#include "base/colour.h"
+#include "base/saturate.h"
 
 namespace carteo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "util/saturate.h"
+#include "base/saturate.h"
 
 namespace carteo {
 

@@ -4,7 +4,7 @@
 
 #include "app/batch_commands.h"
 #include "app/carteo_app.h"
-#include "qso/qso_cache.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 

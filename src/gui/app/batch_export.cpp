@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/batch_args.h"
-#include "qso/qso_cache.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 
@@ -17,11 +17,12 @@ void UseOffscreenPlatform() {
 }
 }  // namespace
 
-ExportSession::ExportSession() : m_app(m_profile), m_doc(m_app, messages), m_composer(m_app) {
+ExportSession::ExportSession()
+    : m_app(m_profile), m_doc(m_app.settings, messages), m_composer(m_app.qsos, m_app.qsoStyle) {
   UseOffscreenPlatform();
   m_qapp = std::make_unique<QGuiApplication>(m_qtArgc, m_qtArgv);
-  m_app.ReadSettings();
-  LoadQSOCacheIfEmpty(m_app.qsos, m_app.cacheFileName);
+  m_app.settings.ReadSettings();
+  LoadQSOCacheIfEmpty(m_app.qsos, m_app.settings.cacheFileName);
 }
 
 bool ExportSession::Open(const char* templatePath) {

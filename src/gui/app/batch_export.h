@@ -8,7 +8,7 @@
 #include "app/carteo_app.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
 #include "render/page_composer.h"
 
 namespace carteo {

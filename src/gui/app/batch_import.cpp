@@ -12,9 +12,9 @@
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
 #include "app/text_codec.h"
-#include "import/import_flow.h"
-#include "qso/qso_cache.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
+#include "dialogs/import_flow.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 
@@ -46,7 +46,7 @@ class BatchImportPort : public ImportPort {
     return nullptr;
   }
 
-  void SaveSettings() override { app_.SaveSettings(); }
+  void SaveSettings() override { app_.settings.SaveSettings(); }
 
   void SetText(std::string_view text) override {
     std::printf("%s\n", FromCp1252(text).toLocal8Bit().constData());
@@ -79,12 +79,12 @@ int RunImportCommand(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
   auto app = std::make_unique<CCarteoApp>(profile);
-  app->ReadSettings();
-  const std::string cacheFile(TextOf(app->cacheFileName));
+  app->settings.ReadSettings();
+  const std::string cacheFile(TextOf(app->settings.cacheFileName));
   LoadQSOCacheIfEmpty(app->qsos, cacheFile);
 
   BatchImportPort port(*app, args->options, QFile::decodeName(args->file.c_str()));
-  const ImportOutcome outcome = RunImport(args->format, *app, port);
+  const ImportOutcome outcome = RunImport(args->format, app->settings, app->qsos, port);
   int status = outcome == ImportOutcome::kFailed ? 1 : 0;
   // The windowed import ends silently here; a batch run must not report it as success.
   if (outcome == ImportOutcome::kNotOpened) {

@@ -5,8 +5,8 @@
 #include "app/batch_commands.h"
 #include "app/carteo_app.h"
 #include "app/text_codec.h"
-#include "qso/qso_cache.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 

@@ -5,7 +5,7 @@
 #include "app/carteo_app.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
 
 namespace carteo {
 
@@ -13,9 +13,9 @@ int RunPrintDefaultCard(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
   CCarteoApp app(profile);
-  app.ReadSettings();
+  app.settings.ReadSettings();
   StderrMessages messages;
-  CCarteoDoc doc(app, messages);
+  CCarteoDoc doc(app.settings, messages);
   doc.OnNewDocument();
   const std::string bytes = doc.WriteTemplate();
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

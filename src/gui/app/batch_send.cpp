@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/batch_commands.h"
-#include "qso/qso_transfer.h"
+#include "formats/qso_transfer.h"
 #include "qso/transfer_sender.h"
 
 namespace carteo {

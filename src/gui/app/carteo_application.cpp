@@ -25,7 +25,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   CSplashWnd::EnableSplashScreen(cmdInfo.showSplash);
   QApplication::setWindowIcon(AppIcon());
 
-  app_.ReadSettings();
+  app_.settings.ReadSettings();
   // Removing the file type needs no window, so it is done before any is made.
   if (cmdInfo.shellCommand == ShellCommand::AppUnregister) {
     return UnregisterShellFileTypes() ? 0 : 1;

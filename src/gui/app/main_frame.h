@@ -11,7 +11,7 @@
 #include "app/doc_template.h"
 #include "app/frame_resources.h"
 #include "app/recent_file_list.h"
-#include "app/repaint_port.h"
+#include "base/repaint_port.h"
 
 class QMdiArea;
 class QMenu;

@@ -6,12 +6,13 @@
 #include <QSettings>
 #include <QStyle>
 
+#include "app/carteo_app.h"
 #include "app/child_frame.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
-#include "card/save_modified.h"
+#include "dialogs/save_modified.h"
 #include "render/carteo_view.h"
 
 namespace carteo {
@@ -151,7 +152,7 @@ bool CMainFrame::DoSave(CarteoDocument* doc, bool askForName) {
 }
 
 CarteoDocument* CMainFrame::OnFileNew() {
-  auto* doc = new CarteoDocument(app_, messages_, this);
+  auto* doc = new CarteoDocument(app_.settings, messages_, this);
   if (!doc->doc().OnNewDocument()) {
     delete doc;
     return nullptr;
@@ -169,7 +170,7 @@ CarteoDocument* CMainFrame::OpenDocumentFile(const QString& path) {
       return open;
     }
   }
-  auto* doc = new CarteoDocument(app_, messages_, this);
+  auto* doc = new CarteoDocument(app_.settings, messages_, this);
   QString error;
   if (!doc->OpenFile(QFileInfo(path).absoluteFilePath(), &error)) {
     delete doc;

@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/commands.h"
-#include "app/qso_commands.h"
+#include "dialogs/qso_commands.h"
 #include "import/import_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
 
@@ -9,20 +9,21 @@ namespace carteo {
 
 void CMainFrame::OnQsoEdit() {
   carteo::OnQsoEdit(
-      app_, [this] { RunQsoListDialog(this, app_, messages_, receiver_); }, *this, messages_);
+      app_.qsos, app_.settings, [this] { RunQsoListDialog(this, app_, messages_, receiver_); },
+      *this, messages_);
 }
 
 void CMainFrame::OnQsoImport() {
   carteo::OnQsoImport(
-      app_, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
+      app_.qsos, app_.settings, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
 }
 
 void CMainFrame::OnQsoClear() {
-  carteo::OnQsoClear(app_, *this, messages_);
+  carteo::OnQsoClear(app_.qsos, app_.settings, *this, messages_);
 }
 
 void CMainFrame::OnUpdateQsoClear() {
-  actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_, *this));
+  actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_.qsos, app_.settings, *this));
 }
 
 }  // namespace carteo

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 
 namespace carteo {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "card/save_modified.h"
+#include "dialogs/save_modified.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QString>
 
-#include "util/byte_stream.h"
+#include "base/byte_stream.h"
 
 namespace carteo {
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <functional>
 
-#include "app/profile.h"
+#include "base/profile.h"
 
 namespace carteo {
 
@@ -16,8 +16,7 @@ class QSettingsProfile : public Profile {
   std::string GetString(std::string_view section, std::string_view key,
                         std::string_view def) override;
   void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
-  void WriteString(std::string_view section, std::string_view key,
-                   std::string_view value) override;
+  void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
   void SaveBarState(std::string_view name) override;
 
   // The main window hands over how it stores its toolbar layout under a name.

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/message_sink.h"
 #include "app/text_codec.h"
+#include "base/message_sink.h"
 
 namespace carteo {
 

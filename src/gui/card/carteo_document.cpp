@@ -14,8 +14,8 @@ QString PathFromNative(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-CarteoDocument::CarteoDocument(CCarteoApp& app, MessageSink& messages, QObject* parent)
-    : QObject(parent), doc_(app, messages) {}
+CarteoDocument::CarteoDocument(Settings& settings, MessageSink& messages, QObject* parent)
+    : QObject(parent), doc_(settings, messages) {}
 
 void CarteoDocument::setTitle(const QString& title) {
   if (title == title_) return;

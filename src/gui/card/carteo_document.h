@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
 
 namespace carteo {
 
@@ -13,7 +13,7 @@ class CarteoDocument : public QObject {
   Q_OBJECT
 
  public:
-  CarteoDocument(CCarteoApp& app, MessageSink& messages, QObject* parent = nullptr);
+  CarteoDocument(Settings& settings, MessageSink& messages, QObject* parent = nullptr);
 
   CCarteoDoc& doc() { return doc_; }
   const CCarteoDoc& doc() const { return doc_; }

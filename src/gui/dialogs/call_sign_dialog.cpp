@@ -11,9 +11,9 @@ namespace carteo {
 
 using D = CCallSignDlg;
 
-CallSignDialog::CallSignDialog(QWidget* parent, CCallSignDlg& dlg, CCarteoApp& app,
+CallSignDialog::CallSignDialog(QWidget* parent, CCallSignDlg& dlg, Settings& settings,
                                MessageSink& messages)
-    : PropertyDialogOf(parent, "Call Sign Properties", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Call Sign Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* callRow = new QFormLayout;
   callRow->addRow(QStringLiteral("Call"), AddEdit(D::kCallBox, Input::Any));

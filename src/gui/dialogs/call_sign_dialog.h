@@ -8,7 +8,7 @@ namespace carteo {
 
 class CallSignDialog : public PropertyDialogOf<CCallSignDlg> {
  public:
-  CallSignDialog(QWidget* parent, CCallSignDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  CallSignDialog(QWidget* parent, CCallSignDlg& dlg, Settings& settings, MessageSink& messages);
 };
 
 }  // namespace carteo

@@ -9,9 +9,9 @@ namespace carteo {
 
 using D = CCardOptionsDlg;
 
-CardOptionsDialog::CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, CCarteoApp& app,
+CardOptionsDialog::CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, Settings& settings,
                                      MessageSink& messages)
-    : PropertyDialogOf(parent, "Card Options", dlg, app, messages), fileChooser_(this) {
+    : PropertyDialogOf(parent, "Card Options", dlg, settings, messages), fileChooser_(this) {
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Card Background Color"), this), 0, 0);
@@ -26,7 +26,7 @@ CardOptionsDialog::CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, CCar
   AddOkCancel(layout);
 
   connect(button(D::kColorButton), &QPushButton::clicked, this,
-          [this] { dlg_.OnBackgroundColor(*this, colorChooser_, app_.customColors); });
+          [this] { dlg_.OnBackgroundColor(*this, colorChooser_, settings_.customColors); });
   connect(button(D::kWallpaperButton), &QPushButton::clicked, this,
           [this] { dlg_.OnWallpaper(*this, fileChooser_); });
   connect(button(D::kClearButton), &QPushButton::clicked, this, [this] { dlg_.OnClear(*this); });

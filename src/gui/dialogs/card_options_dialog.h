@@ -8,7 +8,8 @@ namespace carteo {
 
 class CardOptionsDialog : public PropertyDialogOf<CCardOptionsDlg> {
  public:
-  CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, Settings& settings,
+                    MessageSink& messages);
 
  private:
   QtFileChooser fileChooser_;

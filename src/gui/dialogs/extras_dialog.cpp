@@ -15,8 +15,9 @@ constexpr const char* kCenteredText[kExtraLines] = {"C&entered", "Ce&ntered", "C
                                                     "Ce&ntered", "Ce&ntered", "Ce&ntered"};
 }  // namespace
 
-ExtrasDialog::ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, CCarteoApp& app, MessageSink& messages)
-    : PropertyDialogOf(parent, "Extras Properties", dlg, app, messages) {
+ExtrasDialog::ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, Settings& settings,
+                           MessageSink& messages)
+    : PropertyDialogOf(parent, "Extras Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* lines = new QGridLayout;
   lines->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1, Qt::AlignHCenter);

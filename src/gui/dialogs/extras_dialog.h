@@ -8,7 +8,7 @@ namespace carteo {
 
 class ExtrasDialog : public PropertyDialogOf<CExtrasDlg> {
  public:
-  ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, Settings& settings, MessageSink& messages);
 };
 
 }  // namespace carteo

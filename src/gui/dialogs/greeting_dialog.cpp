@@ -9,9 +9,9 @@ namespace carteo {
 
 using D = CGreetingDlg;
 
-GreetingDialog::GreetingDialog(QWidget* parent, CGreetingDlg& dlg, CCarteoApp& app,
+GreetingDialog::GreetingDialog(QWidget* parent, CGreetingDlg& dlg, Settings& settings,
                                MessageSink& messages)
-    : PropertyDialogOf(parent, "Setup Greeting Line", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Setup Greeting Line", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(AddLineGroup("Greeting Text", D::kUpper, "Choose &Font", true));
   layout->addWidget(AddLineGroup("Pse QSL Text", D::kLower, "Choose F&ont", false));
@@ -33,8 +33,9 @@ QGroupBox* GreetingDialog::AddLineGroup(const char* title, const GreetingBoxes& 
 
   connect(button(boxes.chooseFontButton), &QPushButton::clicked, this,
           [this, upper] { dlg_.OnChooseFont(*this, fontChooser_, upper); });
-  connect(button(boxes.colorButton), &QPushButton::clicked, this,
-          [this, upper] { dlg_.OnChooseColor(*this, colorChooser_, app_.customColors, upper); });
+  connect(button(boxes.colorButton), &QPushButton::clicked, this, [this, upper] {
+    dlg_.OnChooseColor(*this, colorChooser_, settings_.customColors, upper);
+  });
   return group;
 }
 

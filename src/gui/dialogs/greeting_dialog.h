@@ -8,7 +8,7 @@ namespace carteo {
 
 class GreetingDialog : public PropertyDialogOf<CGreetingDlg> {
  public:
-  GreetingDialog(QWidget* parent, CGreetingDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  GreetingDialog(QWidget* parent, CGreetingDlg& dlg, Settings& settings, MessageSink& messages);
 
  private:
   QGroupBox* AddLineGroup(const char* title, const GreetingBoxes& boxes, const char* chooseText,

@@ -10,9 +10,9 @@ namespace carteo {
 
 using D = CInfoBlockDlg;
 
-InfoBlockDialog::InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, CCarteoApp& app,
+InfoBlockDialog::InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, Settings& settings,
                                  MessageSink& messages)
-    : PropertyDialogOf(parent, "Set Info Block Properties", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Set Info Block Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* upper = new QHBoxLayout;
   upper->addWidget(AddPositionGroup("Position", D::kXBox, D::kYBox), 0, Qt::AlignTop);
@@ -36,7 +36,7 @@ InfoBlockDialog::InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, CCarteoApp
 
   ConnectFontButtons(D::kChooseFontButton, D::kColorButton);
   connect(button(D::kBackgroundButton), &QPushButton::clicked, this,
-          [this] { dlg_.OnBackgroundColor(*this, colorChooser_, app_.customColors); });
+          [this] { dlg_.OnBackgroundColor(*this, colorChooser_, settings_.customColors); });
   for (int id : {D::kDisableBox, D::kFillBox, D::kLabel89Box, D::kLabel102Box}) {
     connect(check(id), &QCheckBox::clicked, this, [this, id] { dlg_.OnCheckClicked(*this, id); });
   }

@@ -8,7 +8,7 @@ namespace carteo {
 
 class InfoBlockDialog : public PropertyDialogOf<CInfoBlockDlg> {
  public:
-  InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, Settings& settings, MessageSink& messages);
 };
 
 }  // namespace carteo

@@ -9,9 +9,9 @@ namespace carteo {
 
 using D = CNameAddressDlg;
 
-NameAddressDialog::NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, CCarteoApp& app,
+NameAddressDialog::NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Settings& settings,
                                      MessageSink& messages)
-    : PropertyDialogOf(parent, "Name/Address Properties", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Name/Address Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* lines = new QGroupBox(QStringLiteral("Name/Address:"), this);
   auto* form = new QFormLayout(lines);

@@ -8,7 +8,8 @@ namespace carteo {
 
 class NameAddressDialog : public PropertyDialogOf<CNameAddressDlg> {
  public:
-  NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Settings& settings,
+                    MessageSink& messages);
 };
 
 }  // namespace carteo

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "app/text_codec.h"
 #include "app/qt_color.h"
+#include "app/text_codec.h"
 
 namespace carteo {
 
@@ -51,12 +51,12 @@ class TypingRule : public QValidator {
   QString last_;
 };
 
-PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, CCarteoApp& app,
+PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, Settings& settings,
                                MessageSink& messages)
     : QDialog(parent),
-      app_(app),
+      settings_(settings),
       colorChooser_(this),
-      fontChooser_(this, app.customColors),
+      fontChooser_(this, settings.customColors),
       messages_(messages) {
   setWindowTitle(QString::fromLatin1(caption));
 }

@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "app/carteo_app.h"
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "dialogs/color_chooser.h"
 #include "dialogs/control_port.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/font_chooser.h"
 #include "dialogs/qt_choosers.h"
+#include "model/settings.h"
 
 class QBoxLayout;
 
@@ -32,7 +32,7 @@ class PropertyDialog : public QDialog, public ControlPort {
 
  public:
   // `messages` shows why OK was refused; the choosers share the application's custom colours.
-  PropertyDialog(QWidget* parent, const char* caption, CCarteoApp& app, MessageSink& messages);
+  PropertyDialog(QWidget* parent, const char* caption, Settings& settings, MessageSink& messages);
 
   // The control with id `id`, or null.
   QWidget* control(int id) const;
@@ -76,7 +76,7 @@ class PropertyDialog : public QDialog, public ControlPort {
   // Runs the dialog's data exchange out of the controls.
   virtual std::optional<Refusal> SaveValues() = 0;
 
-  CCarteoApp& app_;
+  Settings& settings_;
   QtColorChooser colorChooser_;
   QtFontChooser fontChooser_;
 
@@ -95,9 +95,9 @@ class PropertyDialog : public QDialog, public ControlPort {
 template <class Dlg>
 class PropertyDialogOf : public PropertyDialog {
  public:
-  PropertyDialogOf(QWidget* parent, const char* caption, Dlg& dlg, CCarteoApp& app,
+  PropertyDialogOf(QWidget* parent, const char* caption, Dlg& dlg, Settings& settings,
                    MessageSink& messages)
-      : PropertyDialog(parent, caption, app, messages), dlg_(dlg) {}
+      : PropertyDialog(parent, caption, settings, messages), dlg_(dlg) {}
 
  protected:
   // Once the controls are made and connected.
@@ -107,7 +107,7 @@ class PropertyDialogOf : public PropertyDialog {
     connect(button(chooseButton), &QPushButton::clicked, this,
             [this] { dlg_.OnChooseFont(*this, fontChooser_); });
     connect(button(colorButton), &QPushButton::clicked, this,
-            [this] { dlg_.OnChooseColor(*this, colorChooser_, app_.customColors); });
+            [this] { dlg_.OnChooseColor(*this, colorChooser_, settings_.customColors); });
   }
   std::optional<Refusal> SaveValues() override { return SaveControls(dlg_, *this); }
 

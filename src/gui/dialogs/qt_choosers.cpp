@@ -8,14 +8,13 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
+#include "app/qt_color.h"
 #include "app/text_codec.h"
 #include "dialogs/font_chooser.h"
-#include "app/qt_color.h"
 
 namespace carteo {
 
-std::optional<COLORREF> QtColorChooser::Choose(COLORREF initial,
-                                               COLORREF (&customColors)[kCustomColorCount]) {
+std::optional<COLORREF> QtColorChooser::Choose(COLORREF initial, CustomColors& customColors) {
   const int shared = std::min(kCustomColorCount, QColorDialog::customCount());
   for (int i = 0; i < shared; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
   QColorDialog dialog(ToQColor(initial), parent_);

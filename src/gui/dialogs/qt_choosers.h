@@ -11,8 +11,7 @@ namespace carteo {
 class QtColorChooser : public ColorChooser {
  public:
   explicit QtColorChooser(QWidget* parent) : parent_(parent) {}
-  std::optional<COLORREF> Choose(COLORREF initial,
-                                 COLORREF (&customColors)[kCustomColorCount]) override;
+  std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) override;
 
  private:
   QWidget* parent_;
@@ -22,13 +21,13 @@ class QtColorChooser : public ColorChooser {
 // colour and still takes the font.
 class QtFontChooser : public FontChooser {
  public:
-  QtFontChooser(QWidget* parent, COLORREF (&customColors)[kCustomColorCount])
+  QtFontChooser(QWidget* parent, CustomColors& customColors)
       : parent_(parent), customColors_(customColors) {}
   std::optional<FontChoice> Choose(const FontRequest& request) override;
 
  private:
   QWidget* parent_;
-  COLORREF (&customColors_)[kCustomColorCount];
+  CustomColors& customColors_;
 };
 
 // Paths are handed over in the file system's encoding, as the C library opens them.

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "card/edit_commands.h"
 #include "dialogs/call_sign_dialog.h"
 #include "dialogs/card_options_dialog.h"
+#include "dialogs/edit_commands.h"
 #include "dialogs/extras_dialog.h"
 #include "dialogs/greeting_dialog.h"
 #include "dialogs/info_block_dialog.h"
@@ -21,7 +21,7 @@ class DialogSession : public EditSession<Dlg> {
   DialogSession(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews)
       : parent_(parent), doc_(doc), updateAllViews_(updateAllViews) {}
   bool DoModal(Dlg& dlg) override {
-    Window window(parent_, dlg, doc_.app(), doc_.messages());
+    Window window(parent_, dlg, doc_.settings(), doc_.messages());
     return window.exec() == QDialog::Accepted;
   }
   void UpdateAllViews() override {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/commands.h"
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
 
 class QWidget;
 

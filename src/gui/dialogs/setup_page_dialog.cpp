@@ -9,9 +9,9 @@ namespace carteo {
 
 using D = CSetupPageDlg;
 
-SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, CCarteoApp& app,
+SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& settings,
                                  MessageSink& messages)
-    : PropertyDialogOf(parent, "Setup Page", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Setup Page", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("Number of Cards"), this));

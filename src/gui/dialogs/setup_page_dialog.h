@@ -8,7 +8,7 @@ namespace carteo {
 
 class SetupPageDialog : public PropertyDialogOf<CSetupPageDlg> {
  public:
-  SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, CCarteoApp& app, MessageSink& messages);
+  SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& settings, MessageSink& messages);
 };
 
 }  // namespace carteo

@@ -11,8 +11,8 @@
 namespace carteo {
 
 ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptions& initial,
-                                         CCarteoApp& app, MessageSink& messages)
-    : PropertyDialog(parent, "Import Options", app, messages), options_(initial) {
+                                         Settings& settings, MessageSink& messages)
+    : PropertyDialog(parent, "Import Options", settings, messages), options_(initial) {
   // The date: a check box over the year, month and day, left to right.
   auto* date = new QGridLayout;
   date->addWidget(AddCheck(kDateCheck, "Import only after"), 0, 0, 1, 3);

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "dialogs/property_dialog.h"
-#include "import/import_options.h"
+#include "formats/import_options.h"
 
 namespace carteo {
 
@@ -13,7 +13,7 @@ class ImportOptionsDialog : public PropertyDialog {
   Q_OBJECT
 
  public:
-  ImportOptionsDialog(QWidget* parent, const ImportOptions& initial, CCarteoApp& app,
+  ImportOptionsDialog(QWidget* parent, const ImportOptions& initial, Settings& settings,
                       MessageSink& messages);
 
   // The values the dialog ends with: after OK those of the controls; after Cancel those it was

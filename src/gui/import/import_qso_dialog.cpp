@@ -7,8 +7,8 @@
 
 #include "app/qfile_reader.h"
 #include "app/text_codec.h"
-#include "import/count_line.h"
-#include "import/file_filter.h"
+#include "formats/count_line.h"
+#include "formats/file_filter.h"
 #include "import/import_options_dialog.h"
 
 namespace carteo {
@@ -84,11 +84,11 @@ ImportQsoDialog::ImportQsoDialog(QWidget* parent, CCarteoApp& app, MessageSink& 
 }
 
 void ImportQsoDialog::Import(ImportFormat format) {
-  RunImport(format, app_, *this);
+  RunImport(format, app_.settings, app_.qsos, *this);
 }
 
 ImportOptions ImportQsoDialog::RunOptionsDialog(const ImportOptions& initial) {
-  ImportOptionsDialog dialog(this, initial, app_, messages_);
+  ImportOptionsDialog dialog(this, initial, app_.settings, messages_);
   dialog.exec();
   return dialog.options();
 }
@@ -117,7 +117,7 @@ std::unique_ptr<ByteReader> ImportQsoDialog::OpenFile(const ChosenFile&) {
 }
 
 void ImportQsoDialog::SaveSettings() {
-  app_.SaveSettings();
+  app_.settings.SaveSettings();
 }
 
 void ImportQsoDialog::SetText(std::string_view text) {

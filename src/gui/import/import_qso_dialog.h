@@ -10,8 +10,8 @@
 #include <map>
 
 #include "app/carteo_app.h"
-#include "app/message_sink.h"
-#include "import/import_flow.h"
+#include "base/message_sink.h"
+#include "dialogs/import_flow.h"
 
 namespace carteo {
 

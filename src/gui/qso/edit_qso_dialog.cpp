@@ -10,9 +10,9 @@ namespace carteo {
 
 using D = CEditQSODlg;
 
-EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, CCarteoApp& app,
+EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settings,
                              MessageSink& messages)
-    : PropertyDialogOf(parent, "Edit QSO Information", dlg, app, messages) {
+    : PropertyDialogOf(parent, "Edit QSO Information", dlg, settings, messages) {
   struct Field {
     int id;
     const char* label;
@@ -44,7 +44,7 @@ EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, CCarteoApp& app,
 }
 
 bool QtEditQSODialogPort::DoModal(CEditQSODlg& dlg) {
-  EditQsoDialog window(parent_, dlg, app_, messages_);
+  EditQsoDialog window(parent_, dlg, settings_, messages_);
   return window.exec() == QDialog::Accepted;
 }
 

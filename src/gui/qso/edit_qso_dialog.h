@@ -2,8 +2,8 @@
 // The "Edit QSO Information" dialog on screen, and the port through which the QSO List dialog
 // opens it.
 
+#include "dialogs/edit_qso_dlg.h"
 #include "dialogs/property_dialog.h"
-#include "qso/edit_qso_dlg.h"
 
 namespace carteo {
 
@@ -11,18 +11,18 @@ class EditQsoDialog : public PropertyDialogOf<CEditQSODlg> {
   Q_OBJECT
 
  public:
-  EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, CCarteoApp& app, MessageSink& messages);
+  EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settings, MessageSink& messages);
 };
 
 class QtEditQSODialogPort : public EditQSODialogPort {
  public:
-  QtEditQSODialogPort(QWidget* parent, CCarteoApp& app, MessageSink& messages)
-      : parent_(parent), app_(app), messages_(messages) {}
+  QtEditQSODialogPort(QWidget* parent, Settings& settings, MessageSink& messages)
+      : parent_(parent), settings_(settings), messages_(messages) {}
   bool DoModal(CEditQSODlg& dlg) override;
 
  private:
   QWidget* parent_;
-  CCarteoApp& app_;
+  Settings& settings_;
   MessageSink& messages_;
 };
 

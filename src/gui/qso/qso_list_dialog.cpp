@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/text_codec.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace carteo {
 
@@ -22,10 +22,10 @@ std::array<std::string_view, 6> Fields(const QSORecord& r) {
 QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
                              TransferReceiver* receiver)
     : QDialog(parent),
-      editDialog_(this, app, messages),
-      fontChooser_(this, app.customColors),
+      editDialog_(this, app.settings, messages),
+      fontChooser_(this, app.settings.customColors),
       colorChooser_(this),
-      dlg_(app, *this, messages, editDialog_),
+      dlg_(app.qsos, app.qsoStyle, app.settings.customColors, *this, messages, editDialog_),
       table_(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("QSO List"));
 

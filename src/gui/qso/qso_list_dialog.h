@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "app/carteo_app.h"
-#include "app/message_sink.h"
+#include "base/message_sink.h"
+#include "dialogs/qso_list_dlg.h"
 #include "dialogs/qt_choosers.h"
 #include "qso/edit_qso_dialog.h"
-#include "qso/qso_list_dlg.h"
 #include "qso/transfer_receiver.h"
 
 namespace carteo {

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "app/carteo_app.h"
-#include "qso/qso_transfer.h"
-#include "qso/transfer_framing.h"
+#include "formats/qso_transfer.h"
+#include "formats/transfer_framing.h"
 #include "qso/transfer_socket.h"
 
 namespace carteo {
@@ -168,8 +168,8 @@ TransferHandlerOverride::~TransferHandlerOverride() {
 
 TransferReceiver::Handler CopyDataHandler(CCarteoApp& app, RepaintPort& repaint) {
   return [&app, &repaint](std::uint32_t id, const QByteArray& block) {
-    return OnCopyData(app, id, block.constData(), static_cast<std::size_t>(block.size()),
-                      app.cacheFileName, repaint);
+    return OnCopyData(app.qsos, app.settings, id, block.constData(),
+                      static_cast<std::size_t>(block.size()), app.settings.cacheFileName, repaint);
   };
 }
 

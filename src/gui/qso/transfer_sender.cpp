@@ -2,9 +2,9 @@
 
 #include <QLocalSocket>
 
-#include "qso/transfer_framing.h"
+#include "base/little_endian.h"
+#include "formats/transfer_framing.h"
 #include "qso/transfer_socket.h"
-#include "util/little_endian.h"
 
 namespace carteo {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 
 class QPrinter;
 class QWidget;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "app/carteo_app.h"
 #include "card/carteo_document.h"
 #include "render/page_export.h"
 #include "render/qpainter_surface.h"
@@ -14,7 +15,7 @@ constexpr int kLinesPerPage = 10;  // a scroll arrow moves a tenth of the window
 }  // namespace
 
 CCarteoView::CCarteoView(CarteoDocument* doc, CCarteoApp& app, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(doc), composer_(app) {
+    : QAbstractScrollArea(parent), doc_(doc), composer_(app.qsos, app.qsoStyle) {
   setFocusPolicy(Qt::StrongFocus);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
 }

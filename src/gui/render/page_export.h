@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "app/message_sink.h"
-#include "card/carteo_doc.h"
+#include "base/message_sink.h"
+#include "formats/carteo_doc.h"
 #include "render/page_composer.h"
 
 namespace carteo {

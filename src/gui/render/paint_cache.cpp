@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/text_codec.h"
-#include "dib/dib.h"
+#include "model/dib.h"
 
 namespace carteo {
 

@@ -7,8 +7,8 @@
 
 #include "app/qt_color.h"
 #include "app/text_codec.h"
-#include "dib/dib.h"
-#include "util/saturate.h"
+#include "base/saturate.h"
+#include "model/dib.h"
 
 namespace carteo {
 

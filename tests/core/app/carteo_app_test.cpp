@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/memory_profile.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 
 namespace carteo {
 namespace {
@@ -30,28 +30,28 @@ struct AppFixture {
 
 TEST(CCarteoApp, AnEmptyProfileGivesTheDefaults) {
   AppFixture f;
-  f.app->ReadSettings();
+  f.app->settings.ReadSettings();
   const CCarteoApp& a = *f.app;
-  EXPECT_EQ(TextOf(a.DefaultCall), "N0CALL");
-  EXPECT_EQ(TextOf(a.DefaultAddr1), "Chris Q Sample");
-  EXPECT_EQ(TextOf(a.DefaultAddr2), "123 E. Main St.");
-  EXPECT_EQ(TextOf(a.DefaultAddr3), "Normal, IL 12345");
-  EXPECT_EQ(TextOf(a.DefaultAddr4), "");
-  for (const auto* t :
-       {&a.DefaultCard, &a.DirectoryADI, &a.DirectoryEQF, &a.DirectoryTR, &a.DirectoryYPLog}) {
+  EXPECT_EQ(TextOf(a.settings.DefaultCall), "N0CALL");
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr1), "Chris Q Sample");
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr2), "123 E. Main St.");
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr3), "Normal, IL 12345");
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr4), "");
+  for (const auto* t : {&a.settings.DefaultCard, &a.settings.DirectoryADI, &a.settings.DirectoryEQF,
+                        &a.settings.DirectoryTR, &a.settings.DirectoryYPLog}) {
     EXPECT_EQ(TextOf(*t), "");
   }
-  EXPECT_EQ(TextOf(a.cacheFileName), "CarteoSavedQSOCache.bin");
-  EXPECT_EQ(a.IsOldLogWIn, 0);
+  EXPECT_EQ(TextOf(a.settings.cacheFileName), "CarteoSavedQSOCache.bin");
+  EXPECT_EQ(a.settings.IsOldLogWIn, 0);
   const COLORREF tints[16] = {0xFFFFFF, 0xE7E7E7, 0xE7E7FF, 0xE7FFE7, 0xFFE7E7, 0xE7FFFF,
                               0xFFE7FF, 0xFFFFE7, 0xFFFFFF, 0xCFCFCF, 0xCFCFFF, 0xCFFFCF,
                               0xFFCFCF, 0xCFFFFF, 0xFFCFFF, 0xFFFFCF};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(a.customColors[i], tints[i]) << CustomColorKey(i);
-  EXPECT_EQ(TextOf(a.qsoFontFace), "Times New Roman");
-  EXPECT_EQ(a.qsoFontSize, 12);
-  EXPECT_EQ(a.qsoFontWeight, 400);
-  EXPECT_EQ(a.qsoFontItalic, 0);
-  EXPECT_EQ(a.qsoTextColor, 0u);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(a.settings.customColors[i], tints[i]) << CustomColorKey(i);
+  EXPECT_EQ(TextOf(a.qsoStyle.face), "Times New Roman");
+  EXPECT_EQ(a.qsoStyle.size, 12);
+  EXPECT_EQ(a.qsoStyle.weight, 400);
+  EXPECT_EQ(a.qsoStyle.italic, 0);
+  EXPECT_EQ(a.qsoStyle.color, 0u);
   EXPECT_EQ(a.qsos.Count(), 0);
   EXPECT_TRUE(f.profile.writes().empty());
 }
@@ -65,27 +65,27 @@ TEST(CCarteoApp, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   f.profile.WriteString("Settings", "DefaultAddr3", "");
   f.profile.WriteInt("Settings", "color3", static_cast<std::int32_t>(0xFF123456u));
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);
-  f.app->ReadSettings();
+  f.app->settings.ReadSettings();
   const CCarteoApp& a = *f.app;
-  EXPECT_EQ(TextOf(a.DefaultCall), std::string(23, 'C'));
-  EXPECT_EQ(TextOf(a.DefaultAddr1), std::string(119, 'A'));
-  EXPECT_EQ(TextOf(a.DefaultCard), std::string(255, 'P'));
-  EXPECT_EQ(TextOf(a.DirectoryTR), "/logs/tr");
-  EXPECT_EQ(TextOf(a.DefaultAddr3), "");
-  EXPECT_EQ(a.customColors[3], 0xFF123456u);
-  EXPECT_EQ(a.IsOldLogWIn, 1);
+  EXPECT_EQ(TextOf(a.settings.DefaultCall), std::string(23, 'C'));
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr1), std::string(119, 'A'));
+  EXPECT_EQ(TextOf(a.settings.DefaultCard), std::string(255, 'P'));
+  EXPECT_EQ(TextOf(a.settings.DirectoryTR), "/logs/tr");
+  EXPECT_EQ(TextOf(a.settings.DefaultAddr3), "");
+  EXPECT_EQ(a.settings.customColors[3], 0xFF123456u);
+  EXPECT_EQ(a.settings.IsOldLogWIn, 1);
 }
 
 TEST(CCarteoApp, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   AppFixture f;
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);
-  f.app->ReadSettings();
-  f.app->qsoFontSize = 20;
-  CopyText(f.app->DefaultCall, "DL1XYZ");
-  f.app->customColors[15] = 0x123456;
+  f.app->settings.ReadSettings();
+  f.app->qsoStyle.size = 20;
+  CopyText(f.app->settings.DefaultCall, "DL1XYZ");
+  f.app->settings.customColors[15] = 0x123456;
   for (int round = 0; round < 2; ++round) {
     f.profile.ClearLog();
-    f.app->SaveSettings();
+    f.app->settings.SaveSettings();
     EXPECT_EQ(f.profile.writes(), kSavedKeys) << "round " << round;
     EXPECT_EQ(f.profile.barStates(), std::vector<std::string>{"Tools"}) << "round " << round;
   }
@@ -103,25 +103,25 @@ TEST(CCarteoApp, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   // The next start reads back what was saved and the QSO font's defaults.
   AppFixture next;
   next.profile = f.profile;
-  next.app->ReadSettings();
-  EXPECT_EQ(TextOf(next.app->DefaultCall), "DL1XYZ");
-  EXPECT_EQ(next.app->customColors[15], 0x123456u);
-  EXPECT_EQ(next.app->qsoFontSize, 12);
+  next.app->settings.ReadSettings();
+  EXPECT_EQ(TextOf(next.app->settings.DefaultCall), "DL1XYZ");
+  EXPECT_EQ(next.app->settings.customColors[15], 0x123456u);
+  EXPECT_EQ(next.app->qsoStyle.size, 12);
 }
 
 TEST(CCarteoApp, ResetQsoDisplayRestoresTheQsoFontAndColour) {
   AppFixture f;
-  CopyText(f.app->qsoFontFace, "Arial");
-  f.app->qsoFontSize = 30;
-  f.app->qsoFontWeight = 700;
-  f.app->qsoFontItalic = 1;
-  f.app->qsoTextColor = 0xFF;
+  CopyText(f.app->qsoStyle.face, "Arial");
+  f.app->qsoStyle.size = 30;
+  f.app->qsoStyle.weight = 700;
+  f.app->qsoStyle.italic = 1;
+  f.app->qsoStyle.color = 0xFF;
   f.app->ResetQsoDisplay();
-  EXPECT_EQ(TextOf(f.app->qsoFontFace), "Times New Roman");
-  EXPECT_EQ(f.app->qsoFontSize, 12);
-  EXPECT_EQ(f.app->qsoFontWeight, 400);
-  EXPECT_EQ(f.app->qsoFontItalic, 0);
-  EXPECT_EQ(f.app->qsoTextColor, 0u);
+  EXPECT_EQ(TextOf(f.app->qsoStyle.face), "Times New Roman");
+  EXPECT_EQ(f.app->qsoStyle.size, 12);
+  EXPECT_EQ(f.app->qsoStyle.weight, 400);
+  EXPECT_EQ(f.app->qsoStyle.italic, 0);
+  EXPECT_EQ(f.app->qsoStyle.color, 0u);
 }
 
 }  // namespace

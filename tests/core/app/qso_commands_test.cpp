@@ -1,4 +1,4 @@
-#include "app/qso_commands.h"
+#include "dialogs/qso_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/memory_profile.h"
-#include "qso/qso_cache.h"
+#include "app/carteo_app.h"
+#include "base/memory_profile.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(QsoCommands, EditLoadsRunsRepaintsAndSaves) {
   WriteCache(2);
   int countInDialog = -1;
   OnQsoEdit(
-      app_,
+      app_.qsos, app_.settings,
       [&] {
         countInDialog = app_.qsos.Count();
         app_.qsos.Append({"W1AW", "", "", "", " ", ""});
@@ -68,7 +69,7 @@ TEST_F(QsoCommands, EditLoadsRunsRepaintsAndSaves) {
 TEST_F(QsoCommands, EditReportsAFailedSave) {
   fs::create_directory(kCacheFileName);  // a folder where the file should be: can't be written
   OnQsoEdit(
-      app_, [] {}, repaint_, messages_);
+      app_.qsos, app_.settings, [] {}, repaint_, messages_);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], kQsoSaveFailed);
 }
@@ -77,14 +78,14 @@ TEST_F(QsoCommands, ImportIsSilentAboutAFailedSave) {
   fs::create_directory(kCacheFileName);
   bool ran = false;
   OnQsoImport(
-      app_, [&] { ran = true; }, repaint_);
+      app_.qsos, app_.settings, [&] { ran = true; }, repaint_);
   EXPECT_TRUE(ran);
   EXPECT_EQ(repaints_, 1);
 }
 
 TEST_F(QsoCommands, ImportSavesTheList) {
   OnQsoImport(
-      app_,
+      app_.qsos, app_.settings,
       [&] {
         app_.qsos.Append({"W1AW", "", "", "", " ", ""});
       },
@@ -94,18 +95,18 @@ TEST_F(QsoCommands, ImportSavesTheList) {
 
 TEST_F(QsoCommands, ClearDeletesTheCacheWithoutAMessage) {
   WriteCache(3);
-  EXPECT_TRUE(OnUpdateQsoClear(app_, repaint_));
-  OnQsoClear(app_, repaint_, messages_);
+  EXPECT_TRUE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
+  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_);
   EXPECT_EQ(app_.qsos.Count(), 0);
   EXPECT_FALSE(fs::exists(kCacheFileName));
   EXPECT_TRUE(messages_.texts.empty());
   EXPECT_EQ(repaints_, 2);  // once when the check loaded the list, once for Clear
-  EXPECT_FALSE(OnUpdateQsoClear(app_, repaint_));
+  EXPECT_FALSE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
 }
 
 TEST_F(QsoCommands, ClearWithoutAFileWarns) {
   app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  OnQsoClear(app_, repaint_, messages_);
+  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_);
   EXPECT_EQ(app_.qsos.Count(), 0);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], kQsoDeleteFailed);
@@ -114,13 +115,13 @@ TEST_F(QsoCommands, ClearWithoutAFileWarns) {
 TEST_F(QsoCommands, EnableCheckLoadsOnlyAnEmptyList) {
   WriteCache(3);
   app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  EXPECT_TRUE(OnUpdateQsoClear(app_, repaint_));
+  EXPECT_TRUE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
   EXPECT_EQ(app_.qsos.Count(), 1);
   EXPECT_EQ(repaints_, 0);
 }
 
 TEST_F(QsoCommands, EnableCheckWithoutAFileStaysDisabledAndQuiet) {
-  EXPECT_FALSE(OnUpdateQsoClear(app_, repaint_));
+  EXPECT_FALSE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
   EXPECT_EQ(repaints_, 0);
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/memory_profile.h"
-#include "app/qso_commands.h"
-#include "qso/qso_cache.h"
+#include "app/carteo_app.h"
+#include "base/memory_profile.h"
+#include "dialogs/qso_commands.h"
+#include "formats/qso_cache.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 
@@ -48,7 +49,7 @@ TEST_P(QsoEditFault, IsReportedAndKeepsThePreviousCacheFile) {
       [&]() -> std::string {
         if (previous.size() != 4 + 3 * 120) return "the previous file was not written";
         OnQsoEdit(
-            *app,
+            app->qsos, app->settings,
             [&] {
               app->qsos.Append({"N0NEW", "", "", "", " ", ""});
             },

@@ -1,48 +1,48 @@
 #pragma once
-// An application with an in-memory profile and recorded messages, and documents made over it.
+// Settings over an in-memory profile and recorded messages, and documents made over it.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/message_sink.h"
-#include "card/carteo_doc.h"
-#include "card/template_writer.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "base/message_sink.h"
+#include "formats/carteo_doc.h"
+#include "formats/template_writer.h"
+#include "model/settings.h"
 
 namespace carteo::testing {
 
 struct CardFixture {
   MemoryProfile profile;
-  std::unique_ptr<CCarteoApp> app;
+  std::unique_ptr<Settings> settings;
   RecordingMessages messages;
 
   CardFixture() {
-    app = std::make_unique<CCarteoApp>(profile);
-    app->ReadSettings();
+    settings = std::make_unique<Settings>(profile);
+    settings->ReadSettings();
   }
 
-  void SetDefaultCard(std::string_view path) { CopyText(app->DefaultCard, path); }
+  void SetDefaultCard(std::string_view path) { CopyText(settings->DefaultCard, path); }
 
   std::unique_ptr<CCarteoDoc> NewDocument() {
-    auto doc = std::make_unique<CCarteoDoc>(*app, messages);
+    auto doc = std::make_unique<CCarteoDoc>(*settings, messages);
     doc->OnNewDocument();
     return doc;
   }
 
   // A document opened from `path`, or nullptr when it could not be opened.
   std::unique_ptr<CCarteoDoc> Open(const std::string& path) {
-    auto doc = std::make_unique<CCarteoDoc>(*app, messages);
+    auto doc = std::make_unique<CCarteoDoc>(*settings, messages);
     return doc->OpenDocument(path) ? std::move(doc) : nullptr;
   }
 
   // The card that a new document has when no default template file is set, as a template file.
   std::string BuiltInCardText() {
     CardTemplate card;
-    SetBuiltInCard(card, *app);
+    SetBuiltInCard(card, *settings);
     return WriteTemplateText(card);
   }
 };

@@ -1,4 +1,4 @@
-#include "card/carteo_doc.h"
+#include "formats/carteo_doc.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ TEST(CCarteoDoc, OnNewDocumentStartsOverFromTheSettings) {
   doc->m_callSize = 1;
   doc->SetModifiedFlag();
   doc->SetPathName("/somewhere.qsl");
-  CopyText(f.app->DefaultCall, "W9XYZ");
-  CopyText(f.app->DefaultAddr4, "USA");
+  CopyText(f.settings->DefaultCall, "W9XYZ");
+  CopyText(f.settings->DefaultAddr4, "USA");
   EXPECT_TRUE(doc->OnNewDocument());
   EXPECT_EQ(TextOf(doc->m_call), "W9XYZ");
   EXPECT_EQ(TextOf(doc->m_addrLines[3]), "USA");
@@ -74,7 +74,7 @@ TEST(CCarteoDoc, TheDefaultTemplateFileIsTheStartOfEveryDocument) {
   ASSERT_NE(blue, nullptr);
   EXPECT_EQ(blue->m_cardColor, 0xFF0000u);
   EXPECT_EQ(f.messages.texts, kNoMessages);
-  EXPECT_EQ(TextOf(f.app->DefaultCard), dir.Path("default.qsl"));
+  EXPECT_EQ(TextOf(f.settings->DefaultCard), dir.Path("default.qsl"));
 }
 
 TEST(CCarteoDoc, AnUnusableDefaultTemplateFileIsReportedAndForgotten) {
@@ -103,7 +103,7 @@ TEST(CCarteoDoc, AnUnusableDefaultTemplateFileIsReportedAndForgotten) {
     auto doc = f.NewDocument();
     EXPECT_EQ(f.messages.texts, std::vector<std::string>{c.message}) << c.name;
     EXPECT_EQ(doc->WriteTemplate(), f.BuiltInCardText()) << c.name;
-    EXPECT_EQ(TextOf(f.app->DefaultCard), "") << c.name;
+    EXPECT_EQ(TextOf(f.settings->DefaultCard), "") << c.name;
     EXPECT_EQ(SavedDefaultCard(f.profile), "") << c.name;
     EXPECT_EQ(f.profile.barStates(), std::vector<std::string>{"Tools"}) << c.name;
 
@@ -171,7 +171,7 @@ TEST(CCarteoDoc, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened) {
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(f.messages.texts, once);
   EXPECT_EQ(doc->m_callSize, 33);
-  EXPECT_EQ(TextOf(f.app->DefaultCard), path);
+  EXPECT_EQ(TextOf(f.settings->DefaultCard), path);
   EXPECT_TRUE(f.profile.writes().empty());
 }
 
@@ -252,7 +252,7 @@ TEST(CCarteoDoc, OpeningSetsThePathAndClearsTheModifiedFlag) {
   const Case cases[] = {{"empty file", ""}, {"only **END**", "**END**\r\n"}};
   for (const Case& c : cases) {
     const std::string path = dir.Write("open.qsl", c.bytes);
-    auto doc = std::make_unique<CCarteoDoc>(*f.app, f.messages);
+    auto doc = std::make_unique<CCarteoDoc>(*f.settings, f.messages);
     doc->SetModifiedFlag();
     ASSERT_TRUE(doc->OpenDocument(path)) << c.name;
     EXPECT_EQ(doc->GetPathName(), path) << c.name;
@@ -268,7 +268,7 @@ TEST(CCarteoDoc, FilesThatCanNotBeReadAreNotOpened) {
   for (const std::string& path :
        {dir.Path("missing.qsl"), dir.Path("folder"), std::string("/proc/self/mem")}) {
     CardFixture f;
-    auto doc = std::make_unique<CCarteoDoc>(*f.app, f.messages);
+    auto doc = std::make_unique<CCarteoDoc>(*f.settings, f.messages);
     std::string error;
     EXPECT_FALSE(doc->OpenDocument(path, &error)) << path;
     EXPECT_FALSE(error.empty()) << path;

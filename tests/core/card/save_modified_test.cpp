@@ -1,8 +1,8 @@
-#include "card/save_modified.h"
+#include "dialogs/save_modified.h"
 
 #include <gtest/gtest.h>
 
-#include "app/memory_profile.h"
+#include "base/memory_profile.h"
 
 namespace carteo {
 namespace {
@@ -24,10 +24,10 @@ TEST(SaveModified, Answers) {
       {"Cancel stays open", true, SaveAnswer::Cancel, true, false, 1, 0},
   };
   MemoryProfile profile;
-  CCarteoApp app(profile);
+  Settings settings(profile);
   RecordingMessages messages;
   for (const Case& c : cases) {
-    CCarteoDoc doc(app, messages);
+    CCarteoDoc doc(settings, messages);
     doc.SetModifiedFlag(c.modified);
     int asked = 0, saved = 0;
     std::string question;

@@ -1,4 +1,4 @@
-#include "card/template_reader.h"
+#include "formats/template_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "card/template_writer.h"
 #include "card_fixture.h"
+#include "formats/template_writer.h"
 
 namespace carteo {
 namespace {
@@ -17,7 +17,7 @@ using testing::CardFixture;
 CardTemplate BuiltInCard() {
   CardFixture f;
   CardTemplate card;
-  SetBuiltInCard(card, *f.app);
+  SetBuiltInCard(card, *f.settings);
   return card;
 }
 

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <type_traits>
 
-#include "card/template_reader.h"
-#include "card/template_rows.h"
-#include "card/template_writer.h"
+#include "base/byte_stream.h"
+#include "base/fixed_text.h"
 #include "card_fixture.h"
+#include "formats/template_reader.h"
+#include "formats/template_rows.h"
+#include "formats/template_writer.h"
 #include "support/temp_dir.h"
-#include "util/byte_stream.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -126,7 +126,7 @@ class RandomCards {
 
 class TemplateRoundTrip : public ::testing::Test {
  protected:
-  TemplateRoundTrip() { SetBuiltInCard(builtIn_, *f_.app); }
+  TemplateRoundTrip() { SetBuiltInCard(builtIn_, *f_.settings); }
 
   // The card that a new document gets from `bytes`: the built-in card with the file read over it.
   std::unique_ptr<CardTemplate> Read(std::string_view bytes) {

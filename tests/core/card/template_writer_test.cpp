@@ -1,4 +1,4 @@
-#include "card/template_writer.h"
+#include "formats/template_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +36,17 @@ std::string KeyAfter(const std::string& text, const std::string& key) {
 CardTemplate BuiltInCard() {
   CardFixture f;
   CardTemplate card;
-  SetBuiltInCard(card, *f.app);
+  SetBuiltInCard(card, *f.settings);
   return card;
 }
 
 TEST(TemplateWriter, TheDefaultCardIsWrittenAsTheSampleByteForByte) {
   CardFixture f;
-  CopyText(f.app->DefaultCall, "N0CALL");
-  CopyText(f.app->DefaultAddr1, "Chris Q Sample");
-  CopyText(f.app->DefaultAddr2, "");
-  CopyText(f.app->DefaultAddr3, "");
-  CopyText(f.app->DefaultAddr4, "");
+  CopyText(f.settings->DefaultCall, "N0CALL");
+  CopyText(f.settings->DefaultAddr1, "Chris Q Sample");
+  CopyText(f.settings->DefaultAddr2, "");
+  CopyText(f.settings->DefaultAddr3, "");
+  CopyText(f.settings->DefaultAddr4, "");
   auto doc = f.NewDocument();
   const std::string expected = testing::ReadFileBytes(CARTEO_TEST_DATA "/card/default_card.qsl");
   ASSERT_EQ(LinesOf(expected).size(), 46u);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory_profile.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 #include "fake_controls.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -18,9 +18,9 @@ struct CardOptions {
     LoadControls(dlg, controls);
   }
   MemoryProfile profile;
-  CCarteoApp app{profile};
+  Settings settings{profile};
   RecordingMessages messages;
-  CCarteoDoc doc{app, messages};
+  CCarteoDoc doc{settings, messages};
   D dlg;
   FakeControls controls;
 };
@@ -85,7 +85,7 @@ TEST(CardOptions, BackgroundColourChooserStartsFromTheValueNotTheTypedText) {
   f.Open();
   f.controls.texts[D::kColorBox] = "255";
   FixedColorChooser chooser(0x00FFFFFF);
-  f.dlg.OnBackgroundColor(f.controls, chooser, f.app.customColors);
+  f.dlg.OnBackgroundColor(f.controls, chooser, f.settings.customColors);
   EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
   EXPECT_EQ(f.controls.texts[D::kColorBox], "16777215");
 }

@@ -1,13 +1,13 @@
-#include "card/edit_commands.h"
+#include "dialogs/edit_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "app/memory_profile.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 #include "support/temp_dir.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -39,9 +39,9 @@ class ScriptedSession : public EditSession<Dlg> {
 struct Document {
   Document() { doc.OnNewDocument(); }
   MemoryProfile profile;
-  CCarteoApp app{profile};
+  Settings settings{profile};
   RecordingMessages messages;
-  CCarteoDoc doc{app, messages};
+  CCarteoDoc doc{settings, messages};
 };
 
 // One Set command with an edit that changes one value, and how to see it on the card.
@@ -103,14 +103,14 @@ TEST(EditCommands, OkCopiesBackMarksModifiedRedrawsAndSavesOnlyWhereDue) {
 TEST(EditCommands, CancelLeavesDocumentAndSettingsAlone) {
   for (const CommandCase& c : Commands()) {
     Document d;
-    const std::string callBefore(TextOf(d.app.DefaultCall));
+    const std::string callBefore(TextOf(d.settings.DefaultCall));
     int redraws = 0;
     EXPECT_FALSE(c.run(d.doc, true, false, redraws)) << c.name;
     EXPECT_FALSE(c.edited(d.doc)) << c.name;
     EXPECT_FALSE(d.doc.IsModified()) << c.name;
     EXPECT_EQ(redraws, 0) << c.name;
     EXPECT_TRUE(d.profile.writes().empty()) << c.name;
-    EXPECT_EQ(TextOf(d.app.DefaultCall), callBefore) << c.name;
+    EXPECT_EQ(TextOf(d.settings.DefaultCall), callBefore) << c.name;
   }
 }
 
@@ -128,14 +128,14 @@ TEST(EditCommands, CallBecomesTheDefaultCall) {
   Document d;
   ScriptedSession<CCallSignDlg> session([](auto& dlg) { dlg.m_call = "VK2XYZ"; }, true);
   ASSERT_TRUE(OnSetCall(d.doc, session));
-  EXPECT_EQ(TextOf(d.app.DefaultCall), "VK2XYZ");
+  EXPECT_EQ(TextOf(d.settings.DefaultCall), "VK2XYZ");
   const auto* stored = d.profile.Find("Settings", "DefaultCall");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(std::get<std::string>(*stored), "VK2XYZ");
 
   // The next new card starts from it; an open one keeps its own.
   RecordingMessages messages;
-  CCarteoDoc next(d.app, messages);
+  CCarteoDoc next(d.settings, messages);
   next.OnNewDocument();
   EXPECT_EQ(TextOf(next.m_call), "VK2XYZ");
 }
@@ -151,10 +151,10 @@ TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
       },
       true);
   ASSERT_TRUE(OnSetAddress(d.doc, session));
-  EXPECT_EQ(TextOf(d.app.DefaultAddr1), "Pat Doe");
-  EXPECT_EQ(TextOf(d.app.DefaultAddr2), "");
-  EXPECT_EQ(TextOf(d.app.DefaultAddr3), "Springfield");
-  EXPECT_EQ(TextOf(d.app.DefaultAddr4), "USA");
+  EXPECT_EQ(TextOf(d.settings.DefaultAddr1), "Pat Doe");
+  EXPECT_EQ(TextOf(d.settings.DefaultAddr2), "");
+  EXPECT_EQ(TextOf(d.settings.DefaultAddr3), "Springfield");
+  EXPECT_EQ(TextOf(d.settings.DefaultAddr4), "USA");
   EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultAddr4")), "USA");
 }
 
@@ -162,7 +162,7 @@ TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
   Document d;
   ScriptedSession<CInfoBlockDlg> session(
       [&](auto& dlg) {
-        d.app.customColors[2] = 0x00ABCDEF;  // as a colour chooser in the dialog would
+        d.settings.customColors[2] = 0x00ABCDEF;  // as a colour chooser in the dialog would
         dlg.m_pos = {60, 70};
       },
       true);
@@ -175,9 +175,10 @@ TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
 
 TEST(EditCommands, CancelledCustomColoursStayInMemoryUnsaved) {
   Document d;
-  ScriptedSession<CCallSignDlg> session([&](auto&) { d.app.customColors[0] = 0x010203; }, false);
+  ScriptedSession<CCallSignDlg> session([&](auto&) { d.settings.customColors[0] = 0x010203; },
+                                        false);
   EXPECT_FALSE(OnSetCall(d.doc, session));
-  EXPECT_EQ(d.app.customColors[0], 0x010203u);
+  EXPECT_EQ(d.settings.customColors[0], 0x010203u);
   EXPECT_TRUE(d.profile.writes().empty());
 }
 
@@ -199,11 +200,11 @@ TEST(EditCommands, CardSetsTheDefaultStartupCardOnlyWhenAsked) {
   for (const Case& c : cases) {
     Document d;
     d.doc.SetPathName(c.path);
-    CopyText(d.app.DefaultCard, c.before);
+    CopyText(d.settings.DefaultCard, c.before);
     ScriptedSession<CCardOptionsDlg> session(
         [&](auto& dlg) { dlg.m_makeDefault = c.checked ? 1 : 0; }, true);
     ASSERT_TRUE(OnSetCard(d.doc, session));
-    EXPECT_EQ(TextOf(d.app.DefaultCard), c.after) << c.path.size() << " " << c.checked;
+    EXPECT_EQ(TextOf(d.settings.DefaultCard), c.after) << c.path.size() << " " << c.checked;
     EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultCard")), c.after);
   }
 }
@@ -239,7 +240,7 @@ TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
   EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(d.doc.m_cardColor, 0x000000FFu);
-  EXPECT_EQ(TextOf(d.app.DefaultCard), "/cards/mine.qsl");
+  EXPECT_EQ(TextOf(d.settings.DefaultCard), "/cards/mine.qsl");
   EXPECT_TRUE(d.messages.texts.empty());
 }
 

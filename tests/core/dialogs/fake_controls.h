@@ -61,8 +61,7 @@ class FixedColorChooser : public ColorChooser {
  public:
   explicit FixedColorChooser(std::optional<COLORREF> answer, int customToEdit = -1)
       : answer_(answer), customToEdit_(customToEdit) {}
-  std::optional<COLORREF> Choose(COLORREF initial,
-                                 COLORREF (&customColors)[kCustomColorCount]) override {
+  std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) override {
     initials.push_back(initial);
     if (customToEdit_ >= 0) customColors[customToEdit_] = 0x123456;
     return answer_;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/fixed_text.h"
 #include "fake_controls.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {

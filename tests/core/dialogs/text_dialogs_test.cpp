@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/fixed_text.h"
 #include "dialogs/call_sign_dlg.h"
 #include "dialogs/extras_dlg.h"
 #include "dialogs/greeting_dlg.h"
 #include "dialogs/name_address_dlg.h"
 #include "fake_controls.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {

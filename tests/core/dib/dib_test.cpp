@@ -1,4 +1,4 @@
-#include "dib/dib.h"
+#include "model/dib.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "render/surface.h"
 #include "support/bmp_builder.h"
 
 namespace carteo {
@@ -15,26 +14,6 @@ namespace {
 
 using testing::BmpSpec;
 using testing::MakeBmp;
-
-// Records the bitmaps handed to the platform.
-class DibRecorder : public Surface {
- public:
-  struct Draw {
-    const CDib* dib;
-    int x, y, width, height;
-  };
-  void FillRect(int, int, int, int, COLORREF) override {}
-  void Line(int, int, int, int, const Pen&) override {}
-  void RoundRect(int, int, int, int, int, int, const Pen&) override {}
-  void SetFont(const FontSpec&) override {}
-  void SetTextColor(COLORREF) override {}
-  void TextOut(int, int, std::string_view) override {}
-  int TextWidth(std::string_view) override { return 0; }
-  void DrawDib(const CDib& dib, int x, int y, int width, int height) override {
-    draws.push_back({&dib, x, y, width, height});
-  }
-  std::vector<Draw> draws;
-};
 
 // Takes bytes until `limit`, then fails like a full disk.
 class FailingWriter : public ByteWriter {
@@ -165,9 +144,6 @@ TEST(CDib, RefusesBadAndTruncatedFilesWithoutReadingPastThem) {
     EXPECT_FALSE(dib.HasPixels()) << c.name;
     EXPECT_TRUE(dib.Palette().empty()) << c.name;
     EXPECT_EQ(dib.FileBytes(), "") << c.name;
-    DibRecorder surface;
-    EXPECT_FALSE(dib.DrawStretched(surface, 0, 350, 550, -350)) << c.name;
-    EXPECT_TRUE(surface.draws.empty()) << c.name;
   }
 }
 
@@ -287,16 +263,11 @@ TEST(CDib, AFailedWriteShowsTheSystemsReason) {
   }
 }
 
-TEST(CDib, DrawingHandsTheWholeBitmapToTheSurface) {
+TEST(CDib, TheDecoderGetsTheFileAsRead) {
   const std::string original = MakeBmp({.width = 3, .height = 2, .bitCount = 4});
   CDib dib;
   ASSERT_TRUE(Load(dib, original).ok);
-  DibRecorder surface;
-  ASSERT_TRUE(dib.DrawStretched(surface, 0, 350, 550, -350));
-  ASSERT_EQ(surface.draws.size(), 1u);
-  EXPECT_EQ(surface.draws[0].dib, &dib);
-  EXPECT_EQ(surface.draws[0].y, 350);
-  EXPECT_EQ(surface.draws[0].height, -350);
+  ASSERT_TRUE(dib.HasPixels());
   // The file handed to the decoder is the one read, header block and pixels alike.
   EXPECT_EQ(dib.FileBytes(), original);
 }

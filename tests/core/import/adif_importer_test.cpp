@@ -1,4 +1,4 @@
-#include "import/adif_importer.h"
+#include "formats/adif_importer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "import/adif_importer.h"
+#include "base/parse_number.h"
+#include "formats/adif_importer.h"
 #include "import_test_support.h"
-#include "util/parse_number.h"
 
 namespace carteo {
 namespace {

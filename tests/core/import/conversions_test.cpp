@@ -1,4 +1,4 @@
-#include "import/conversions.h"
+#include "formats/conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "import/count_line.h"
+#include "formats/count_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "import/file_filter.h"
+#include "formats/file_filter.h"
 
 #include <gtest/gtest.h>
 

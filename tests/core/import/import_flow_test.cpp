@@ -1,4 +1,4 @@
-#include "import/import_flow.h"
+#include "dialogs/import_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/memory_profile.h"
+#include "app/carteo_app.h"
+#include "base/memory_profile.h"
 #include "import_test_support.h"
 
 namespace carteo {
@@ -46,7 +47,7 @@ class ScriptedPort : public ImportPort {
   }
   void SaveSettings() override {
     events.push_back("save");
-    app->SaveSettings();
+    app->settings.SaveSettings();
   }
   void SetText(std::string_view text) override { events.push_back("count: " + std::string(text)); }
   void Show(std::string_view text) override { events.push_back("message: " + std::string(text)); }
@@ -81,31 +82,34 @@ class ImportFlowTest : public ::testing::Test {
 constexpr const char* kYPLogHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
 
 TEST_F(ImportFlowTest, CancelledFileChoiceChangesNothing) {
-  CopyText(app.DirectoryADI, "/logs/old");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCancelled);
+  CopyText(app.settings.DirectoryADI, "/logs/old");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
+            ImportOutcome::kCancelled);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose"}));
   EXPECT_EQ(port.requestedDirectories, std::vector<std::string>{"/logs/old"});
-  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs/old");
+  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs/old");
   EXPECT_TRUE(profile.writes().empty());
   EXPECT_EQ(app.qsos.Count(), 0);
 }
 
 TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
   port.choice = ChosenFile{"/logs/2002/missing.adi", "missing.adi"};
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kNotOpened);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
+            ImportOutcome::kNotOpened);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose",
                                                    "count: /logs/2002/missing.adi", "open"}));
-  EXPECT_EQ(TextOf(app.DirectoryADI), "");
+  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "");
 }
 
 TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTwo) {
   Choose("/logs/2002/day.adi", "day.adi", "<EOH><CALL:2>K1<EOR><CALL:2>K1<EOR>");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
+            ImportOutcome::kCompleted);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose", "count: /logs/2002/day.adi",
                                                    "open", "save", "count: 1 QSOs in memory.",
                                                    "count: 2 QSOs in memory.", "closed",
                                                    "count:   1 QSOs in memory"}));
-  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs/2002");
+  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs/2002");
   const auto* saved = profile.Find("Settings", "DirectoryADI");
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::get<std::string>(*saved), "/logs/2002");
@@ -113,7 +117,8 @@ TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTw
 
   // The next ADIF file dialog starts there.
   port.events.clear();
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
+            ImportOutcome::kCompleted);
   EXPECT_EQ(port.requestedDirectories.back(), "/logs/2002");
 }
 
@@ -133,7 +138,7 @@ TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
   };
   for (const Case& c : cases) {
     port.requests.clear();
-    RunImport(c.format, app, port);
+    RunImport(c.format, app.settings, app.qsos, port);
     ASSERT_EQ(port.requests.size(), 1u);
     EXPECT_EQ(port.requests[0].filterList, c.filterList);
     EXPECT_EQ(port.requests[0].defaultExtension, c.extension);
@@ -143,20 +148,20 @@ TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
 TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
   struct Case {
     ImportFormat format;
-    char (CCarteoApp::*directory)[256];
+    char (Settings::*directory)[256];
     const char* key;
   };
   const Case cases[] = {
-      {ImportFormat::kAdif, &CCarteoApp::DirectoryADI, "DirectoryADI"},
-      {ImportFormat::kYPLogLabel, &CCarteoApp::DirectoryYPLog, "DirectoryYPLog"},
-      {ImportFormat::kTRLabel, &CCarteoApp::DirectoryTR, "DirectoryTR"},
-      {ImportFormat::kLogEqf, &CCarteoApp::DirectoryEQF, "DirectoryEQF"},
+      {ImportFormat::kAdif, &Settings::DirectoryADI, "DirectoryADI"},
+      {ImportFormat::kYPLogLabel, &Settings::DirectoryYPLog, "DirectoryYPLog"},
+      {ImportFormat::kTRLabel, &Settings::DirectoryTR, "DirectoryTR"},
+      {ImportFormat::kLogEqf, &Settings::DirectoryEQF, "DirectoryEQF"},
   };
   for (const Case& c : cases) {
     const std::string folder = std::string("/in/") + c.key;
     Choose(folder + "/f.txt", "f.txt", std::string(kYPLogHeader) + "\n");
-    RunImport(c.format, app, port);
-    EXPECT_EQ(TextOf(app.*c.directory), folder) << c.key;
+    RunImport(c.format, app.settings, app.qsos, port);
+    EXPECT_EQ(TextOf(app.settings.*c.directory), folder) << c.key;
     const auto* saved = profile.Find("Settings", c.key);
     ASSERT_TRUE(saved) << c.key;
     EXPECT_EQ(std::get<std::string>(*saved), folder) << c.key;
@@ -167,18 +172,19 @@ TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
   app.qsos.Append({"K1", "", "", "", "", ""});
   app.qsos.Append({"K1", "", "", "", "", ""});
   Choose("/logs/bad.adi", "bad.adi", "not an ADIF file");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app, port), ImportOutcome::kFailed);
-  EXPECT_EQ(TextOf(app.DirectoryADI), "/logs");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs");
   EXPECT_EQ(port.events.back(), "closed");
   EXPECT_EQ(port.events[port.events.size() - 2], "message: Invalid ADIF file (1)");
   EXPECT_EQ(app.qsos.Count(), 2) << "no trailing-duplicate check after a message";
 }
 
 TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
-  CopyText(app.DirectoryYPLog, "/before");
+  CopyText(app.settings.DirectoryYPLog, "/before");
   Choose("/logs/labels.txt", "labels.txt", "CALL,Name\n");
-  EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app, port), ImportOutcome::kFailed);
-  EXPECT_EQ(TextOf(app.DirectoryYPLog), "/before");
+  EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
+            ImportOutcome::kFailed);
+  EXPECT_EQ(TextOf(app.settings.DirectoryYPLog), "/before");
   EXPECT_EQ(port.events,
             (std::vector<std::string>{"choose", "count: /logs/labels.txt", "open",
                                       "message: File is not a YPLog label file.", "closed"}));
@@ -194,7 +200,8 @@ TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLines) {
     app.qsos.Clear();
     port.events.clear();
     Choose("/y/l.txt", "l.txt", lines + end);
-    EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app, port), ImportOutcome::kCompleted);
+    EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
+              ImportOutcome::kCompleted);
     EXPECT_EQ(app.qsos.Count(), 3) << "end \"" << end << "\"";
     if (*end) {
       EXPECT_EQ(port.events.back(), "count:   3 QSOs in file.");
@@ -205,7 +212,8 @@ TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLines) {
 TEST_F(ImportFlowTest, TRHasNoTrailingDuplicateCheck) {
   const std::string label = " To: K1\nx\n Confirming 20CW QSO at 1\n on d Your RST was 5\n";
   Choose("/t/l.txt", "l.txt", label + label);
-  EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app, port), ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app.settings, app.qsos, port),
+            ImportOutcome::kCompleted);
   EXPECT_EQ(app.qsos.Count(), 2);
   EXPECT_EQ(port.events.back(), "closed");
 }
@@ -216,14 +224,14 @@ TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
   port.optionsResult = cancelled;
   Choose("/a/f.adi", "f.adi",
          "<EOH><CALL:1>A<QSL_SENT:1>N<EOR><CALL:1>B<QSL_SENT:1>P<EOR><CALL:1>C<QSL_SENT:1>P<EOR>");
-  RunImport(ImportFormat::kAdif, app, port);
+  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
   EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"B||| | |", "C||| | |"}));
 }
 
 TEST_F(ImportFlowTest, ImportingTheSameFileTwiceAppendsTwice) {
   Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR>");
-  RunImport(ImportFormat::kAdif, app, port);
-  RunImport(ImportFormat::kAdif, app, port);
+  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
+  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
   EXPECT_EQ(app.qsos.Count(), 4);
 }
 
@@ -232,7 +240,7 @@ TEST_F(ImportFlowTest, AFullListStoresNothing) {
   for (ImportFormat format : {ImportFormat::kAdif, ImportFormat::kYPLogLabel,
                               ImportFormat::kTRLabel, ImportFormat::kLogEqf}) {
     Choose("/a/f", "f", std::string(kYPLogHeader) + "\n\"X\"\n <CALL:1>X<EOR>\n To: X\n");
-    RunImport(format, app, port);
+    RunImport(format, app.settings, app.qsos, port);
     EXPECT_EQ(app.qsos.Count(), 1000);
   }
 }

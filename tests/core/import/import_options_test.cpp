@@ -1,4 +1,4 @@
-#include "import/import_options.h"
+#include "formats/import_options.h"
 
 #include <gtest/gtest.h>
 

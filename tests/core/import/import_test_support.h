@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "qso/qso_list.h"
-#include "util/atomic_file.h"
-#include "util/byte_stream.h"
-#include "util/fixed_text.h"
+#include "base/atomic_file.h"
+#include "base/byte_stream.h"
+#include "base/fixed_text.h"
+#include "model/qso_list.h"
 
 namespace carteo::testing {
 

@@ -1,4 +1,4 @@
-#include "import/logeqf_importer.h"
+#include "formats/logeqf_importer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "import/text_source.h"
+#include "formats/text_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "import/tr_importer.h"
+#include "formats/tr_importer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "import/yplog_importer.h"
+#include "formats/yplog_importer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "qso/qso_cache.h"
+#include "formats/qso_cache.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 

@@ -1,4 +1,4 @@
-#include "qso/edit_qso_dlg.h"
+#include "dialogs/edit_qso_dlg.h"
 
 #include <gtest/gtest.h>
 

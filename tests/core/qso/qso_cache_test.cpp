@@ -1,4 +1,4 @@
-#include "qso/qso_cache.h"
+#include "formats/qso_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "base/fixed_text.h"
 #include "support/temp_dir.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {

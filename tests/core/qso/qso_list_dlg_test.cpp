@@ -1,4 +1,4 @@
-#include "qso/qso_list_dlg.h"
+#include "dialogs/qso_list_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/memory_profile.h"
+#include "app/carteo_app.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
 #include "dialogs/fake_controls.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -91,7 +92,8 @@ class QSOListDlgTest : public ::testing::Test {
   FakeTable table_;
   RecordingMessages messages_;
   ScriptedEditor editor_;
-  CQSOListDlg dlg_{app_, table_, messages_, editor_};
+  CQSOListDlg dlg_{app_.qsos, app_.qsoStyle, app_.settings.customColors,
+                   table_,    messages_,     editor_};
 };
 
 TEST_F(QSOListDlgTest, OpeningShowsEveryQsoInListOrder) {
@@ -233,19 +235,19 @@ TEST_F(QSOListDlgTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
     EXPECT_EQ(r.weight, 400);
     EXPECT_EQ(r.italic, 0);
     EXPECT_EQ(r.color, 0u);
-    EXPECT_EQ(TextOf(app_.qsoFontFace), c.choice.face);
-    EXPECT_EQ(app_.qsoFontSize, c.size);
-    EXPECT_EQ(app_.qsoFontWeight, c.weight);
-    EXPECT_EQ(app_.qsoFontItalic, c.italic);
-    EXPECT_EQ(app_.qsoTextColor, c.choice.color);
+    EXPECT_EQ(TextOf(app_.qsoStyle.face), c.choice.face);
+    EXPECT_EQ(app_.qsoStyle.size, c.size);
+    EXPECT_EQ(app_.qsoStyle.weight, c.weight);
+    EXPECT_EQ(app_.qsoStyle.italic, c.italic);
+    EXPECT_EQ(app_.qsoStyle.color, c.choice.color);
   }
 }
 
 TEST_F(QSOListDlgTest, CancellingTheFontChooserChangesNothing) {
-  app_.qsoFontSize = 20;
-  app_.qsoFontWeight = 700;
-  app_.qsoFontItalic = 1;
-  app_.qsoTextColor = 0x123;
+  app_.qsoStyle.size = 20;
+  app_.qsoStyle.weight = 700;
+  app_.qsoStyle.italic = 1;
+  app_.qsoStyle.color = 0x123;
   FixedFontChooser chooser(std::nullopt);
   dlg_.OnSelectFont(chooser);
   ASSERT_EQ(chooser.requests.size(), 1u);
@@ -253,9 +255,9 @@ TEST_F(QSOListDlgTest, CancellingTheFontChooserChangesNothing) {
   EXPECT_EQ(chooser.requests[0].weight, 700);
   EXPECT_EQ(chooser.requests[0].italic, 1);
   EXPECT_EQ(chooser.requests[0].color, 0x123u);
-  EXPECT_EQ(app_.qsoFontSize, 20);
-  EXPECT_EQ(app_.qsoTextColor, 0x123u);
-  EXPECT_EQ(TextOf(app_.qsoFontFace), "Times New Roman");
+  EXPECT_EQ(app_.qsoStyle.size, 20);
+  EXPECT_EQ(app_.qsoStyle.color, 0x123u);
+  EXPECT_EQ(TextOf(app_.qsoStyle.face), "Times New Roman");
 }
 
 TEST_F(QSOListDlgTest, QsoColorSharesTheCustomColours) {
@@ -266,13 +268,13 @@ TEST_F(QSOListDlgTest, QsoColorSharesTheCustomColours) {
   } cases[] = {{"OK", 0x0000FF, 0x0000FF}, {"Cancel", std::nullopt, 0x00AA00}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app_.qsoTextColor = 0x00AA00;
-    app_.customColors[3] = kDefaultCustomColors[3];
+    app_.qsoStyle.color = 0x00AA00;
+    app_.settings.customColors[3] = kDefaultCustomColors[3];
     FixedColorChooser chooser(c.answer, 3);
     dlg_.OnQsoColor(chooser);
     EXPECT_EQ(chooser.initials, std::vector<COLORREF>{0x00AA00});
-    EXPECT_EQ(app_.qsoTextColor, c.expected);
-    EXPECT_EQ(app_.customColors[3], 0x123456u) << "kept whatever the outcome";
+    EXPECT_EQ(app_.qsoStyle.color, c.expected);
+    EXPECT_EQ(app_.settings.customColors[3], 0x123456u) << "kept whatever the outcome";
   }
 }
 

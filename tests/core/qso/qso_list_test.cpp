@@ -1,4 +1,4 @@
-#include "qso/qso_list.h"
+#include "model/qso_list.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace carteo {
 namespace {

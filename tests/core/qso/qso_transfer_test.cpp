@@ -1,4 +1,4 @@
-#include "qso/qso_transfer.h"
+#include "formats/qso_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "app/repaint_port.h"
-#include "qso/qso_cache.h"
+#include "base/atomic_file.h"
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "base/repaint_port.h"
+#include "formats/qso_cache.h"
 #include "support/temp_dir.h"
 #include "support/transfer_record.h"
-#include "util/atomic_file.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -41,7 +41,7 @@ class TransferTest : public ::testing::Test {
   }
 
   std::int32_t Send(std::uint32_t id, const std::string& block) {
-    return OnCopyData(app_, id, block.data(), block.size(), cache_, repaint_);
+    return OnCopyData(app_.qsos, app_.settings, id, block.data(), block.size(), cache_, repaint_);
   }
   std::string CacheBytes() const { return testing::ReadFileBytes(cache_); }
   void AppendCalls(int n) {
@@ -128,8 +128,8 @@ TEST_F(TransferTest, AMessageWithoutQsosStillLoadsRepaintsAndRewritesTheCache) {
     ASSERT_TRUE(WriteFileAtomically(cache_, expected + "junk"));
     const std::string block = TransferRecord("W1AW");
     const int repaintsBefore = repaint_.count;
-    EXPECT_EQ(OnCopyData(app_, c.id, c.nullBlock ? nullptr : block.data(), block.size(), cache_,
-                         repaint_),
+    EXPECT_EQ(OnCopyData(app_.qsos, app_.settings, c.id, c.nullBlock ? nullptr : block.data(),
+                         block.size(), cache_, repaint_),
               0);
     EXPECT_EQ(app_.qsos.Count(), 2);
     EXPECT_EQ(repaint_.count, repaintsBefore + 1);
@@ -146,7 +146,7 @@ TEST_F(TransferTest, TheSettingChoosesTheReportSlot) {
     SCOPED_TRACE("IsOldLogWIn " + std::to_string(c.isOldLogWIn));
     app_.qsos.Reset();
     fs::remove(cache_);
-    app_.IsOldLogWIn = c.isOldLogWIn;
+    app_.settings.IsOldLogWIn = c.isOldLogWIn;
     Send(kQsoTransferId, TransferRecord({"W1AW", "", "", "", "", "", "579", "599"}));
     ASSERT_EQ(app_.qsos.Count(), 1);
     EXPECT_EQ(TextOf(app_.qsos.At(0)->report), c.report);
@@ -187,7 +187,9 @@ TEST_F(TransferTest, ASlotWithoutNulIsCutAndDoesNotSpillIntoTheNext) {
 TEST_F(TransferTest, AnUnwritableCacheFileIsSilentAndKeepsTheRecords) {
   const std::string unwritable = dir_.Path("missing/CarteoSavedQSOCache.bin");
   const std::string block = TransferRecord("W1AW");
-  EXPECT_EQ(OnCopyData(app_, kQsoTransferId, block.data(), block.size(), unwritable, repaint_), 0);
+  EXPECT_EQ(OnCopyData(app_.qsos, app_.settings, kQsoTransferId, block.data(), block.size(),
+                       unwritable, repaint_),
+            0);
   EXPECT_EQ(app_.qsos.Count(), 1);
   EXPECT_FALSE(fs::exists(unwritable));
 }

@@ -1,10 +1,10 @@
-#include "qso/transfer_framing.h"
+#include "formats/transfer_framing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "qso/qso_transfer.h"
+#include "formats/qso_transfer.h"
 
 namespace carteo {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_stream.h"
+#include "base/fixed_text.h"
 #include "render_fixture.h"
-#include "util/byte_stream.h"
-#include "util/fixed_text.h"
 
 namespace carteo {
 namespace {
@@ -35,7 +35,7 @@ class CardRendererTest : public RenderTest {
  protected:
   // Draws the card at (100, -400) the way a page does, with the QSO at `qso` when it is 0 or more.
   RecordingSurface Draw(int qso = -1) {
-    CardRenderer r(app);
+    CardRenderer r(app.qsos, app.qsoStyle);
     r.MakeCardFonts(doc);
     r.SetDefaultColumns();
     if (qso >= 0) r.SetBlockColumns(qso);
@@ -62,13 +62,13 @@ TEST(FontHeight, PointsBecomeUnitsTruncated) {
 }
 
 TEST_F(CardRendererTest, MakesTheSevenFontsAndReleasesThem) {
-  CopyText(app.qsoFontFace, "Courier New");
-  app.qsoFontSize = 10;
-  app.qsoFontWeight = 700;
-  app.qsoFontItalic = 0x100;  // only the low byte counts
+  CopyText(app.qsoStyle.face, "Courier New");
+  app.qsoStyle.size = 10;
+  app.qsoStyle.weight = 700;
+  app.qsoStyle.italic = 0x100;  // only the low byte counts
   doc.m_addrStyle.italic = 1;
   doc.m_extraStyle.weight = 123;
-  CardRenderer r(app);
+  CardRenderer r(app.qsos, app.qsoStyle);
   r.MakeCardFonts(doc);
   EXPECT_EQ(r.m_fontCall, (FontSpec{"Courier New", 166, 800, false, 0}));
   EXPECT_EQ(r.m_fontAddr, (FontSpec{"Times New Roman", 19, 400, true, kFamilyRoman}));
@@ -86,7 +86,7 @@ TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
   AddQsos(1, " ");
   AddQsos(1, "");
   AddQsos(1, "  ");
-  CardRenderer r(app);
+  CardRenderer r(app.qsos, app.qsoStyle);
   const struct {
     int index;
     BlockColumns want;
@@ -204,7 +204,7 @@ TEST_F(CardRendererTest, AddressLinesStackByTheFontHeight) {
 }
 
 TEST_F(CardRendererTest, QsoValuesInTheLowerRowInTheQsoFont) {
-  app.qsoTextColor = 0x0000FF;
+  app.qsoStyle.color = 0x0000FF;
   AddQsos(1);
   const RecordingSurface s = Draw(0);
   const struct {
@@ -352,7 +352,7 @@ TEST_F(CardRendererTest, ExtremePositionsSaturate) {
   doc.m_blockPos = {2147483647, -2147483647 - 1};
   doc.m_addrStyle.size = -2147483647 - 1;
   AddQsos(1);
-  CardRenderer r(app);
+  CardRenderer r(app.qsos, app.qsoStyle);
   r.MakeCardFonts(doc);
   r.SetBlockColumns(0);
   RecordingSurface s;

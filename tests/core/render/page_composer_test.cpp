@@ -19,7 +19,7 @@ class PageComposerTest : public RenderTest {
     int labels = 0;
   };
   Page Compose(int page) {
-    PageComposer composer(app);
+    PageComposer composer(app.qsos, app.qsoStyle);
     RecordingSurface s;
     composer.OnPrint(s, doc, page);
     Page out;
@@ -61,7 +61,8 @@ TEST_F(PageComposerTest, PageCountAndWarning) {
     doc.m_numCards = c.cards;
     doc.m_blockLabel = c.label;
     RecordingMessages shown;
-    EXPECT_EQ(PageComposer(app).OnPreparePrinting(doc, shown), c.pages) << c.name;
+    EXPECT_EQ(PageComposer(app.qsos, app.qsoStyle).OnPreparePrinting(doc, shown), c.pages)
+        << c.name;
     EXPECT_EQ(PageCount(doc, app.qsos), c.pages) << c.name;
     EXPECT_EQ(shown.texts,
               c.warning ? std::vector<std::string>{kLabelWarning} : std::vector<std::string>{})
@@ -140,7 +141,7 @@ TEST_F(PageComposerTest, PagesOutsideThePrintedRange) {
 TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
   app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
   app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});
-  PageComposer composer(app);
+  PageComposer composer(app.qsos, app.qsoStyle);
   RecordingSurface s;
   composer.OnDraw(s, doc);
   int pwrCaptions = 0;
@@ -151,7 +152,7 @@ TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
 
 TEST_F(PageComposerTest, EndPrintingReturnsToPageOne) {
   AddQsos(5);
-  PageComposer composer(app);
+  PageComposer composer(app.qsos, app.qsoStyle);
   RecordingSurface s;
   composer.OnPrint(s, doc, 3);
   EXPECT_EQ(composer.m_currentPage, 3);

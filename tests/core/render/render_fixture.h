@@ -8,17 +8,17 @@
 #include <string>
 
 #include "app/carteo_app.h"
-#include "app/memory_profile.h"
-#include "card/carteo_doc.h"
+#include "base/memory_profile.h"
+#include "formats/carteo_doc.h"
 #include "recording_surface.h"
 
 namespace carteo {
 
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() : app(profile), doc(app, messages) {
-    app.ReadSettings();
-    SetBuiltInCard(doc, app);
+  RenderTest() : app(profile), doc(app.settings, messages) {
+    app.settings.ReadSettings();
+    SetBuiltInCard(doc, app.settings);
   }
 
   // Appends `n` QSOs with calls "Q1", "Q2", ... and a power of "100".

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/atomic_file.h"
+#include "base/byte_stream.h"
+#include "base/read_only_file.h"
 #include "support/temp_dir.h"
-#include "util/atomic_file.h"
-#include "util/byte_stream.h"
-#include "util/read_only_file.h"
 
 namespace carteo {
 namespace {

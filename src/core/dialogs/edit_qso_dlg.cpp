@@ -1,0 +1,29 @@
+#include "dialogs/edit_qso_dlg.h"
+
+#include "base/fixed_text.h"
+
+namespace carteo {
+
+void CEditQSODlg::CopyFrom(const QSORecord& r) {
+  m_call = TextOf(r.call);
+  m_date = TextOf(r.date);
+  m_time = TextOf(r.time);
+  m_freqMode = TextOf(r.freqMode);
+  m_power = TextOf(r.power);
+  m_report = TextOf(r.report);
+}
+
+void CEditQSODlg::DoDataExchange(DataExchange& dx) {
+  dx.Text(kCallBox, m_call, kCallMaxChars);
+  dx.Text(kDateBox, m_date, kDateMaxChars);
+  dx.Text(kFreqModeBox, m_freqMode, kFreqModeMaxChars);
+  dx.Text(kPowerBox, m_power, kPowerMaxChars);
+  dx.Text(kReportBox, m_report, kReportMaxChars);
+  dx.Text(kTimeBox, m_time, kTimeMaxChars);
+}
+
+QSOTexts CEditQSODlg::Texts() const {
+  return {m_call, m_date, m_time, m_freqMode, m_power, m_report};
+}
+
+}  // namespace carteo

@@ -1,0 +1,118 @@
+#include "dialogs/import_flow.h"
+
+#include "base/fixed_text.h"
+#include "formats/adif_importer.h"
+#include "formats/logeqf_importer.h"
+#include "formats/text_source.h"
+#include "formats/tr_importer.h"
+#include "formats/yplog_importer.h"
+
+namespace carteo {
+
+namespace {
+
+constexpr const char* kAdifFilter = "ADIF Files (*.adi,*.adf)|*.adi;*.adf|All Files (*.*)|*.*||";
+constexpr const char* kTextFilter =
+    "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||";
+constexpr const char* kLogEqfFilter = "Log-EQF Log Files (*.log)|*.log|All Files (*.*)|*.*||";
+
+struct FormatTraits {
+  const char* filterList;
+  const char* defaultExtension;
+  char (Settings::*directory)[256];
+  bool duplicateCheck;
+  CountWording duplicateWording;
+};
+
+// Indexed by ImportFormat.
+constexpr FormatTraits kTraits[] = {
+    {kAdifFilter, "adi", &Settings::DirectoryADI, true, CountWording::kInMemoryPadded},
+    {kTextFilter, "txt", &Settings::DirectoryYPLog, true, CountWording::kInFile},
+    {kTextFilter, "txt", &Settings::DirectoryTR, false, CountWording::kInMemory},
+    {kLogEqfFilter, "log", &Settings::DirectoryEQF, true, CountWording::kInMemoryPadded},
+};
+
+bool SameTexts(const QSORecord& a, const QSORecord& b) {
+  return TextOf(a.call) == TextOf(b.call) && TextOf(a.date) == TextOf(b.date) &&
+         TextOf(a.time) == TextOf(b.time) && TextOf(a.freqMode) == TextOf(b.freqMode) &&
+         TextOf(a.power) == TextOf(b.power) && TextOf(a.report) == TextOf(b.report);
+}
+
+}  // namespace
+
+bool RememberDirectory(char (&setting)[256], const ChosenFile& file) {
+  // The path is cut in front of the separator before the title: a file in a root folder gives the
+  // drive alone (D:) or, on a path beginning with the separator, nothing.
+  const std::size_t cut =
+      file.path.size() > file.title.size() ? file.path.size() - file.title.size() - 1 : 0;
+  if (cut > sizeof setting - 1) return false;
+  CopyText(setting, std::string_view(file.path).substr(0, cut));
+  return true;
+}
+
+void DropTrailingDuplicate(QSOList& list, ProgressSink& progress, CountWording wording) {
+  const int n = list.Count();
+  if (n < 2 || !SameTexts(*list.At(n - 2), *list.At(n - 1))) return;
+  list.RemoveAt(n - 1);
+  ShowCount(progress, wording, list.Count());
+}
+
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port) {
+  const FormatTraits& traits = kTraits[static_cast<int>(format)];
+  char(&directory)[256] = settings.*traits.directory;
+
+  // The options dialog's Cancel does not stop the import.
+  ImportFilter filter;
+  if (format == ImportFormat::kAdif) {
+    filter = port.RunOptionsDialog(ImportOptions::AdifInitial()).MakeFilter();
+  }
+
+  const std::optional<ChosenFile> chosen =
+      port.ChooseFile({traits.filterList, traits.defaultExtension, TextOf(directory)});
+  if (!chosen) return ImportOutcome::kCancelled;
+  port.SetText(chosen->path);
+
+  std::unique_ptr<ByteReader> file = port.OpenFile(*chosen);
+  if (!file) return ImportOutcome::kNotOpened;
+
+  // The folder is remembered, and all settings saved, even if the import then fails; a YPLog file
+  // must first show its header, so a refused file leaves the folder as it was.
+  const auto remember = [&] {
+    RememberDirectory(directory, *chosen);
+    port.SaveSettings();
+  };
+  bool completed = true;
+  {
+    ImportTextSource source(*file);
+    switch (format) {
+      case ImportFormat::kAdif:
+        remember();
+        completed = ImportAdif(source, filter, list, port, port);
+        break;
+      case ImportFormat::kYPLogLabel: {
+        std::string line;
+        completed = ReadYPLogLabelHeader(source, line, port);
+        if (completed) {
+          remember();
+          ImportYPLogLabels(source, line, list, port);
+        }
+        break;
+      }
+      case ImportFormat::kTRLabel:
+        remember();
+        ImportTRLabels(source, list, port);
+        break;
+      case ImportFormat::kLogEqf:
+        remember();
+        ImportLogEqf(source, list, port);
+        break;
+    }
+  }
+  file.reset();  // closed on every way the importer ended
+
+  if (!completed) return ImportOutcome::kFailed;
+  if (traits.duplicateCheck) DropTrailingDuplicate(list, port, traits.duplicateWording);
+  return ImportOutcome::kCompleted;
+}
+
+}  // namespace carteo

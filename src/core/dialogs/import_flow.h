@@ -1,0 +1,68 @@
+#pragma once
+// One import, from the format's button to the last count line: options (ADIF), file choice,
+// remembered folder, the importer, closing the file and the trailing-duplicate check. The dialog
+// side is a port, so the flow runs in tests and batch runs without a window.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/byte_stream.h"
+#include "base/message_sink.h"
+#include "formats/count_line.h"
+#include "formats/import_options.h"
+#include "model/qso_list.h"
+#include "model/settings.h"
+
+namespace carteo {
+
+enum class ImportFormat { kAdif, kYPLogLabel, kTRLabel, kLogEqf };
+
+// What the file chooser is asked for.
+struct FileRequest {
+  std::string_view filterList;  // "Description|patterns|...||"
+  std::string_view defaultExtension;
+  std::string_view initialDirectory;  // empty: wherever the chooser likes
+};
+
+// The chosen file: its full path and its title (name and extension, the path's last part).
+struct ChosenFile {
+  std::string path;
+  std::string title;
+};
+
+// The dialog side: it is the count line (SetText) and the message box (Show).
+class ImportPort : public ProgressSink, public MessageSink {
+ public:
+  // Shows the Import Options dialog modally with `initial` and returns the values it ends with: on
+  // Cancel those passed in, but for the QSL-sent choice as last clicked (ImportOptions).
+  virtual ImportOptions RunOptionsDialog(const ImportOptions& initial) = 0;
+  // Lets the user choose an existing file; nothing when cancelled.
+  virtual std::optional<ChosenFile> ChooseFile(const FileRequest& request) = 0;
+  // Opens the chosen file for reading; nothing when it can't be opened. Destroying the reader
+  // closes the file.
+  virtual std::unique_ptr<ByteReader> OpenFile(const ChosenFile& file) = 0;
+  // Writes every persisted setting at once (Settings::SaveSettings).
+  virtual void SaveSettings() = 0;
+};
+
+enum class ImportOutcome {
+  kCancelled,  // no file chosen; nothing changed
+  kNotOpened,  // the file could not be opened; no message was shown
+  kCompleted,
+  kFailed,  // the importer showed an error message
+};
+
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port);
+
+// Sets a remembered folder from the chosen file: the path less its title and the separator before
+// it. A folder part longer than the setting holds (255 characters) is not remembered: the setting
+// keeps its old text and the result is false.
+bool RememberDirectory(char (&setting)[256], const ChosenFile& file);
+
+// When the list's last two records hold the same six texts, removes the last one and shows the new
+// count in `wording`. Runs once; the records may come from before this import.
+void DropTrailingDuplicate(QSOList& list, ProgressSink& progress, CountWording wording);
+
+}  // namespace carteo

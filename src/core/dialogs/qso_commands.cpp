@@ -1,0 +1,50 @@
+#include "dialogs/qso_commands.h"
+
+#include <string>
+
+#include "base/fixed_text.h"
+#include "formats/qso_cache.h"
+
+namespace carteo {
+
+namespace {
+std::string CachePath(const Settings& settings) {
+  return std::string(TextOf(settings.cacheFileName));
+}
+
+// The steps Edit and Import share; true when the list was written back.
+bool RunListDialog(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+                   RepaintPort& repaint) {
+  LoadQSOCacheIfEmpty(list, CachePath(settings));
+  runDialog();
+  repaint.RepaintActiveView();
+  return SaveQSOCache(list, CachePath(settings));
+}
+}  // namespace
+
+void OnQsoEdit(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+               RepaintPort& repaint, MessageSink& messages) {
+  if (!RunListDialog(list, settings, runDialog, repaint)) messages.Show(kQsoSaveFailed);
+}
+
+void OnQsoImport(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+                 RepaintPort& repaint) {
+  RunListDialog(list, settings, runDialog, repaint);
+}
+
+void OnQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint,
+                MessageSink& messages) {
+  list.Clear();
+  repaint.RepaintActiveView();
+  if (!DeleteQSOCache(CachePath(settings))) messages.Show(kQsoDeleteFailed);
+}
+
+bool OnUpdateQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint) {
+  if (list.Count() == 0) {
+    LoadQSOCacheIfEmpty(list, CachePath(settings));
+    if (list.Count() > 0) repaint.RepaintActiveView();
+  }
+  return list.Count() != 0;
+}
+
+}  // namespace carteo

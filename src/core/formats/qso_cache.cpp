@@ -1,0 +1,75 @@
+#include "formats/qso_cache.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/little_endian.h"
+#include "base/read_only_file.h"
+
+namespace carteo {
+
+namespace {
+constexpr std::size_t kRecordSize = sizeof(QSORecord);
+constexpr std::size_t kMaxFileSize = 4 + kRecordSize * QSOList::kCapacity;
+
+// Fields read from a file keep the list's rule: a NUL within 20 bytes and zeros after it.
+void NormalizeField(char* field) {
+  const void* nul = std::memchr(field, 0, QSORecord::kFieldSize - 1);
+  const std::size_t len = nul ? static_cast<const char*>(nul) - field : QSORecord::kFieldSize - 1;
+  std::memset(field + len, 0, QSORecord::kFieldSize - len);
+}
+}  // namespace
+
+std::string EncodeQSOCache(const QSOList& list) {
+  // The count is a public member; a value outside the list's range never reaches the file.
+  const std::int32_t count = std::clamp(list.count, 0, QSOList::kCapacity);
+  const auto n = static_cast<std::uint32_t>(count);
+  std::string out;
+  out.reserve(4 + kRecordSize * n);
+  AppendLE32(out, n);
+  out.append(reinterpret_cast<const char*>(list.records), kRecordSize * n);
+  return out;
+}
+
+void DecodeQSOCache(std::string_view bytes, QSOList& list) {
+  list.count = 0;
+  if (bytes.size() < 4) return;
+  const auto stated = static_cast<std::int32_t>(ReadLE32(bytes.data()));
+  if (stated <= 0) return;
+  const std::size_t present = (bytes.size() - 4) / kRecordSize;
+  std::size_t n = static_cast<std::size_t>(stated);
+  if (n > present) n = present;
+  if (n > static_cast<std::size_t>(QSOList::kCapacity)) n = QSOList::kCapacity;
+  for (std::size_t i = 0; i < n; ++i) {
+    QSORecord& r = list.records[i];
+    std::memcpy(&r, bytes.data() + 4 + i * kRecordSize, kRecordSize);
+    for (char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) NormalizeField(f);
+  }
+  list.count = static_cast<std::int32_t>(n);
+}
+
+void LoadQSOCacheIfEmpty(QSOList& list, const std::string& path) {
+  if (list.count != 0) return;
+  ReadOnlyFile file(path);
+  if (!file.IsOpen()) return;
+  // Never more than a full list is read, however long the file is.
+  std::string bytes(kMaxFileSize, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  DecodeQSOCache(bytes, list);
+}
+
+bool SaveQSOCache(const QSOList& list, const std::string& path, std::string* error) {
+  return WriteFileAtomically(path, EncodeQSOCache(list), error);
+}
+
+bool DeleteQSOCache(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  return std::filesystem::remove(path, ec) && !ec;
+}
+
+}  // namespace carteo

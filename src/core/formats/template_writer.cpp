@@ -1,0 +1,74 @@
+#include "formats/template_writer.h"
+
+#include <cstdio>
+#include <type_traits>
+
+#include "base/fixed_text.h"
+#include "formats/template_rows.h"
+
+namespace carteo {
+
+namespace {
+bool RowIsWritten(const CardTemplate& card, const TemplateRow& row, bool anyExtraText) {
+  switch (row.when) {
+    case WrittenWhen::kAlways:
+      return true;
+    case WrittenWhen::kCardSlotInUse:
+      return row.index < card.m_numCards;
+    case WrittenWhen::kLabelSet:
+      return card.m_blockLabel != 0;
+    case WrittenWhen::kCaptionDiffers:
+      return TextOf(card.m_blockText[row.index]) != kBuiltInCaptions[row.index];
+    case WrittenWhen::kExtraHasText:
+      return card.m_extras[row.index].text[0] != '\0';
+    case WrittenWhen::kAnyExtraHasText:
+      return anyExtraText;
+  }
+  return false;
+}
+
+void AppendNumber(std::string& out, long long value) {
+  out += std::to_string(value);
+}
+
+template <typename Field>
+void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
+  if constexpr (std::is_same_v<Field, std::int32_t> || std::is_same_v<Field, std::uint8_t>) {
+    AppendNumber(out, field);
+  } else if constexpr (std::is_same_v<Field, CardPos>) {
+    AppendNumber(out, field.x);
+    out += ' ';
+    AppendNumber(out, field.y);
+  } else if constexpr (std::is_same_v<Field, COLORREF>) {
+    if (row.decimalColour) {
+      // Read back as a signed number, so the same bits must be written as one.
+      AppendNumber(out, static_cast<std::int32_t>(field));
+    } else {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(field));
+      out += hex;
+    }
+  } else {
+    out += TextOf(field);
+  }
+}
+}  // namespace
+
+std::string WriteTemplateText(const CardTemplate& card) {
+  bool anyExtraText = false;
+  for (const ExtraLine& e : card.m_extras) anyExtraText = anyExtraText || e.text[0] != '\0';
+  std::string out;
+  out.reserve(2048);
+  ForEachTemplateRow(card, [&](const TemplateRow& row, const auto& field) {
+    if (!RowIsWritten(card, row, anyExtraText)) return;
+    out += row.key;
+    out += '=';
+    AppendValue(out, row, field);
+    out += "\r\n";
+  });
+  out += kTemplateEndLine;
+  out += "\r\n";
+  return out;
+}
+
+}  // namespace carteo

@@ -1,0 +1,208 @@
+#include "model/dib.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace carteo {
+
+namespace {
+std::uint16_t U16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+std::uint32_t U32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+void Put16(std::string& out, std::uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void Put32(std::string& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+std::string FileHeader(std::uint32_t fileSize, std::uint32_t pixelOffset) {
+  std::string h;
+  Put16(h, 0x4D42);
+  Put32(h, fileSize);
+  Put32(h, 0);
+  Put32(h, pixelOffset);
+  return h;
+}
+
+// Reads exactly `n` bytes into `out`, growing it only as the data arrives, so a file that claims
+// more pixels than it holds costs no more memory than it has; false when the data ends first.
+bool ReadExactly(ByteReader& in, std::vector<std::uint8_t>& out, std::size_t n) {
+  constexpr std::size_t kChunk = 1 << 20;
+  out.clear();
+  while (out.size() < n) {
+    const std::size_t had = out.size();
+    const std::size_t want = std::min(kChunk, n - had);
+    out.resize(had + want);
+    const std::size_t got = in.Read(out.data() + had, want);
+    out.resize(had + got);
+    if (got < want) return false;
+  }
+  return true;
+}
+
+constexpr const char* kReadError = "Read error 1";
+constexpr const char* kInvalid = "Invalid bitmap file";
+}  // namespace
+
+std::int64_t CDib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
+                                    std::uint32_t headerImageSize) {
+  if (headerImageSize != 0) return headerImageSize;
+  const std::int64_t rowBits = static_cast<std::int64_t>(bitCount) * width;
+  const std::int64_t rowBytes = (rowBits >= 0 ? (rowBits + 31) / 32 : rowBits / 32) * 4;
+  // Rows of up to 2^45 bytes times 2^31 rows would overflow; such sizes only need to be "too big".
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  if (rowBytes != 0 && height != 0 && std::abs(rowBytes) > kMax / std::abs(std::int64_t{height})) {
+    return (rowBytes < 0) == (height < 0) ? kMax : -kMax;
+  }
+  return rowBytes * height;
+}
+
+std::int32_t CDib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
+  if (used != 0) return used > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(used);
+  switch (bitCount) {
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
+  }
+}
+
+bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
+  ReleaseAll();
+  ++m_generation;
+  std::uint8_t fh[kFileHeaderSize];
+  if (in.Read(fh, sizeof fh) < sizeof fh) {
+    messages.Show("read error 1");
+    return false;
+  }
+  if (U16(fh) != 0x4D42) {
+    messages.Show(kInvalid);
+    return false;
+  }
+  // The header block must hold the whole info header; anything else is no bitmap we can read.
+  const std::int64_t headerSize = static_cast<std::int64_t>(U32(fh + 10)) - kFileHeaderSize;
+  if (headerSize < static_cast<std::int64_t>(kInfoHeaderSize) || headerSize > kMaxHeaderSize) {
+    messages.Show(kInvalid);
+    return false;
+  }
+  m_header.resize(static_cast<std::size_t>(headerSize));
+  m_headerOwned = true;
+  m_bitsOwned = false;
+  if (in.Read(m_header.data(), m_header.size()) < m_header.size()) {
+    m_header.clear();
+    m_headerOwned = false;
+    messages.Show(kReadError);
+    return false;
+  }
+  const std::uint8_t* h = m_header.data();
+  // An OS/2 core header, or an info header longer than its block, would be read differently by
+  // the decoder that draws the bitmap than by the fields taken here.
+  const std::uint32_t infoSize = U32(h);
+  if (infoSize < kInfoHeaderSize || infoSize > m_header.size()) {
+    messages.Show(kInvalid);
+    return false;
+  }
+  const std::int32_t width = static_cast<std::int32_t>(U32(h + 4));
+  const std::int32_t height = static_cast<std::int32_t>(U32(h + 8));
+  const std::uint16_t bitCount = U16(h + 14);
+  const std::int64_t imageSize = ComputeImageSize(bitCount, width, height, U32(h + 20));
+  m_colorTable = h + kInfoHeaderSize;
+  const std::int32_t colors = CountColors(bitCount, U32(h + 32));
+  // A colour table that the header block does not hold can't be read.
+  if (static_cast<std::int64_t>(colors) * 4 >
+      headerSize - static_cast<std::int64_t>(kInfoHeaderSize)) {
+    messages.Show(kInvalid);
+    return false;
+  }
+  // A negative size (a top-down image without its image size) can't be allocated; a huge one is
+  // refused before anything is allocated.
+  if (imageSize <= 0) {
+    messages.Show(kReadError);
+    return false;
+  }
+  if (imageSize > kMaxImageSize) {
+    messages.Show("Bitmap too large");
+    return false;
+  }
+  m_imageSize = static_cast<std::uint32_t>(imageSize);
+  if (!ReadExactly(in, m_bits, m_imageSize)) {
+    m_bits.clear();
+    m_bits.shrink_to_fit();
+    messages.Show(kReadError);
+    return false;
+  }
+  m_bitsOwned = true;
+  m_colorCount = colors;
+  BuildPalette();
+  return true;
+}
+
+bool CDib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
+  if (!HasPixels()) return false;
+  const std::uint32_t tableBytes = 4u * static_cast<std::uint32_t>(m_colorCount);
+  const std::uint32_t headerBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + tableBytes;
+  const std::string fh =
+      FileHeader(static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes + m_imageSize,
+                 static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes);
+  if (!out.Write(fh.data(), fh.size()) || !out.Write(m_header.data(), headerBytes) ||
+      !out.Write(m_bits.data(), m_imageSize)) {
+    char text[80];
+    std::snprintf(text, sizeof text, "CDib 1: %.69s.", out.ErrorText().c_str());
+    messages.Show(text);
+    return false;
+  }
+  return true;
+}
+
+std::pair<std::int32_t, std::int32_t> CDib::GetSize() const {
+  if (m_header.size() < kInfoHeaderSize) return {0, 0};
+  return {static_cast<std::int32_t>(U32(m_header.data() + 4)),
+          static_cast<std::int32_t>(U32(m_header.data() + 8))};
+}
+
+bool CDib::BuildPalette() {
+  if (m_colorCount == 0 || m_colorTable == nullptr) return false;
+  m_palette.assign(static_cast<std::size_t>(m_colorCount), PaletteEntry{});
+  for (std::int32_t i = 0; i < m_colorCount; ++i) {
+    const std::uint8_t* e = m_colorTable + 4 * i;
+    m_palette[i] = PaletteEntry{e[2], e[1], e[0], 0};
+  }
+  return true;
+}
+
+void CDib::ReleaseAll() {
+  m_colorTable = nullptr;
+  m_bits.clear();
+  m_bits.shrink_to_fit();
+  m_header.clear();
+  m_header.shrink_to_fit();
+  m_headerOwned = false;
+  m_bitsOwned = false;
+  m_imageSize = 0;
+  m_colorCount = 0;
+  m_palette.clear();
+}
+
+std::string CDib::FileBytes() const {
+  if (!HasPixels()) return {};
+  const auto offset = static_cast<std::uint32_t>(kFileHeaderSize + m_header.size());
+  std::string bytes = FileHeader(offset + m_imageSize, offset);
+  bytes.append(reinterpret_cast<const char*>(m_header.data()), m_header.size());
+  bytes.append(reinterpret_cast<const char*>(m_bits.data()), m_bits.size());
+  return bytes;
+}
+
+}  // namespace carteo

@@ -1,0 +1,74 @@
+#pragma once
+// A device-independent bitmap held as a BMP file holds it: the info header with its colour table in
+// one block, the pixel rows (compressed data stays compressed) in another. Drawing hands the
+// platform's BMP decoder a file rebuilt from these blocks.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/byte_stream.h"
+#include "base/message_sink.h"
+
+namespace carteo {
+
+struct PaletteEntry {
+  std::uint8_t red = 0, green = 0, blue = 0, flags = 0;
+  friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+class CDib {
+ public:
+  static constexpr std::size_t kFileHeaderSize = 14;
+  static constexpr std::size_t kInfoHeaderSize = 40;
+  // Pixel data beyond this is refused before anything is allocated.
+  static constexpr std::int64_t kMaxImageSize = 256ll * 1024 * 1024;
+  // A header block (info header and colour table) beyond this is no bitmap we can use.
+  static constexpr std::int64_t kMaxHeaderSize = 64 * 1024;
+
+  CDib() = default;
+  CDib(const CDib&) = delete;
+  CDib& operator=(const CDib&) = delete;
+  ~CDib() { ReleaseAll(); }
+
+  // Reads one BMP file from `in` at its position; false after a message went to `messages`.
+  bool LoadBmp(ByteReader& in, MessageSink& messages);
+  // Writes the held bitmap as one BMP file; false after a message went to `messages`.
+  bool SaveBmp(ByteWriter& out, MessageSink& messages) const;
+  // (width, height) from the info header, or (0, 0) when no header is held.
+  std::pair<std::int32_t, std::int32_t> GetSize() const;
+  bool BuildPalette();
+  void ReleaseAll();
+
+  // The bytes of a BMP file made of the held blocks, for the platform's decoder; empty when the
+  // header or the pixel data is missing.
+  std::string FileBytes() const;
+  bool HasPixels() const { return !m_header.empty() && m_bitsOwned; }
+  std::uint32_t ImageSize() const { return m_imageSize; }
+  std::int32_t ColorCount() const { return m_colorCount; }
+  const std::vector<PaletteEntry>& Palette() const { return m_palette; }
+  const std::vector<std::uint8_t>& HeaderBlock() const { return m_header; }
+  const std::vector<std::uint8_t>& Bits() const { return m_bits; }
+  // Changes with every load, so a decoded image can be cached per bitmap.
+  std::uint64_t Generation() const { return m_generation; }
+
+  // The pixel data size from the header's bit count, width, height and image size field.
+  static std::int64_t ComputeImageSize(std::uint16_t bitCount, std::int32_t width,
+                                       std::int32_t height, std::uint32_t headerImageSize);
+  // Colour-table entries for a bit count when the header's colours-used field is 0 or `used`.
+  static std::int32_t CountColors(std::uint16_t bitCount, std::uint32_t used);
+
+ private:
+  const std::uint8_t* m_colorTable = nullptr;
+  std::vector<std::uint8_t> m_bits;
+  std::vector<std::uint8_t> m_header;
+  bool m_headerOwned = false;
+  bool m_bitsOwned = false;
+  std::uint32_t m_imageSize = 0;
+  std::int32_t m_colorCount = 0;
+  std::vector<PaletteEntry> m_palette;
+  std::uint64_t m_generation = 0;
+};
+
+}  // namespace carteo

@@ -1,0 +1,34 @@
+#pragma once
+// The application's one list of contacts to confirm: a count and a fixed array of 1000 records.
+// Nothing is allocated per contact.
+
+#include <cstdint>
+
+#include "model/qso_record.h"
+
+namespace carteo {
+
+class QSOList {
+ public:
+  static constexpr int kCapacity = 1000;
+
+  void Reset();
+  int Count() const { return count; }
+  // The record at `i`; nullptr when `i` is outside 0 to Count() - 1.
+  const QSORecord* At(int i) const;
+  bool Append(const QSOTexts& texts);
+  void ReplaceAt(int i, const QSOTexts& texts);
+  void RemoveAt(int i);
+  void SortByCall();
+  // The count becomes 0; the records' bytes stay as they were.
+  void Clear() { count = 0; }
+
+  // Stored as they lie in memory by the cache file, which is their only other writer.
+  std::int32_t count = 0;
+  QSORecord records[kCapacity] = {};
+};
+
+// Writes the six texts into `r`, each cut to 19 characters and zero-filled.
+void StoreTexts(QSORecord& r, const QSOTexts& texts);
+
+}  // namespace carteo
