@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../tests/core/render/recording_surface.h"
-#include "app/carteo_app.h"
+#include "../tests/support/recording_surface.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "formats/carteo_doc.h"
@@ -20,18 +19,19 @@ namespace {
 // whole list.
 void BM_ComposeAllPages(benchmark::State& state) {
   MemoryProfile profile;
-  auto app = std::make_unique<CCarteoApp>(profile);
-  app->settings.ReadSettings();
+  Settings settings(profile);
+  settings.ReadSettings();
+  auto qsos = std::make_unique<QSOList>();
   for (int i = 0; i < QSOList::kCapacity; ++i) {
     const std::string call = "K" + std::to_string(i);
-    app->qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
+    qsos->Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
   }
   RecordingMessages messages;
-  CCarteoDoc doc(app->settings, messages);
-  SetBuiltInCard(doc, app->settings);
+  CCarteoDoc doc(settings, messages);
+  SetBuiltInCard(doc, settings);
   doc.m_numCards = static_cast<int>(state.range(0));
   CopyText(doc.m_extras[0].text, "Thanks for the contact, hope to meet you again");
-  PageComposer composer(app->qsos, app->qsoStyle);
+  PageComposer composer(*qsos, kDefaultQsoStyle);
   const int pages = composer.OnPreparePrinting(doc, messages);
   RecordingSurface surface;
   for (auto _ : state) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/carteo_app.h"
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
 #include "formats/qso_transfer.h"
@@ -43,13 +42,14 @@ void BM_FullMessageIntoEmptyList(benchmark::State& state) {
   const std::string cache =
       (std::filesystem::temp_directory_path() / "carteo-bench-transfer.bin").string();
   carteo::MemoryProfile profile;
-  carteo::CCarteoApp app(profile);
+  carteo::Settings settings(profile);
+  auto qsos = std::make_unique<carteo::QSOList>();
   NoView view;
   for (auto _ : state) {
-    app.qsos.Clear();
+    qsos->Clear();
     std::remove(cache.c_str());
-    carteo::OnCopyData(app.qsos, app.settings, carteo::kQsoTransferId, block.data(), block.size(),
-                       cache, view);
+    carteo::OnCopyData(*qsos, settings, carteo::kQsoTransferId, block.data(), block.size(), cache,
+                       view);
   }
   std::remove(cache.c_str());
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/carteo_app.h"
 #include "base/byte_stream.h"
 #include "base/memory_profile.h"
 #include "dialogs/import_flow.h"
@@ -71,7 +70,8 @@ class BytesImportPort : public ImportPort {
 
 struct ImportResult {
   MemoryProfile profile;
-  std::unique_ptr<CCarteoApp> app;
+  std::unique_ptr<Settings> settings;
+  std::unique_ptr<QSOList> qsos = std::make_unique<QSOList>();
   ImportOutcome outcome = ImportOutcome::kCancelled;
   std::vector<std::string> messages;
 };
@@ -89,21 +89,21 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   options.m_rangeTo = 4;
 
   auto result = std::make_unique<ImportResult>();
-  result->app = std::make_unique<CCarteoApp>(result->profile);
+  result->settings = std::make_unique<Settings>(result->profile);
   // Some runs start near the capacity, so the limits are reached; the records differ, so the
   // trailing-duplicate check can only take one that the import added.
   constexpr int kPrefilled = QSOList::kCapacity - 5;
   const int prefilled = (knobs & 0x80) ? kPrefilled : 0;
   for (int i = 0; i < prefilled; ++i) {
     const std::string call = "P" + std::to_string(i);
-    result->app->qsos.Append({call, "", "", "", "", ""});
+    result->qsos->Append({call, "", "", "", "", ""});
   }
 
   BytesImportPort port(bytes, options, inPieces);
-  result->outcome = RunImport(format, result->app->settings, result->app->qsos, port);
+  result->outcome = RunImport(format, *result->settings, *result->qsos, port);
   result->messages = port.messages;
 
-  const QSOList& list = result->app->qsos;
+  const QSOList& list = *result->qsos;
   CheckList(list);
   if (list.count < prefilled) std::abort();
   if (port.messages.size() > 1 ||
@@ -119,8 +119,8 @@ inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::siz
   const std::uint8_t knobs = size > 0 ? data[size - 1] : 0;
   const auto whole = ImportOver(format, bytes, knobs, false);
   const auto pieces = ImportOver(format, bytes, knobs, true);
-  const QSOList& a = whole->app->qsos;
-  const QSOList& b = pieces->app->qsos;
+  const QSOList& a = *whole->qsos;
+  const QSOList& b = *pieces->qsos;
   if (a.count != b.count || whole->messages != pieces->messages ||
       std::memcmp(a.records, b.records, sizeof(QSORecord) * static_cast<std::size_t>(a.count)) !=
           0) {

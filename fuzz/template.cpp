@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/carteo_app.h"
 #include "base/byte_stream.h"
 #include "base/memory_profile.h"
 #include "base/message_sink.h"
@@ -24,9 +23,9 @@ namespace {
 std::unique_ptr<carteo::CardTemplate> Read(std::string_view bytes) {
   static const carteo::CardTemplate builtIn = [] {
     carteo::MemoryProfile profile;
-    const carteo::CCarteoApp app(profile);
+    const carteo::Settings settings(profile);
     carteo::CardTemplate card;
-    carteo::SetBuiltInCard(card, app);
+    carteo::SetBuiltInCard(card, settings);
     return card;
   }();
   auto card = std::make_unique<carteo::CardTemplate>(builtIn);
@@ -63,14 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Printed with five QSOs, so pages hold full and partial sets of cards. The wallpaper is not
   // looked up: file names in the input must not reach the file system.
   carteo::MemoryProfile profile;
-  auto app = std::make_unique<carteo::CCarteoApp>(profile);
+  carteo::Settings settings(profile);
+  auto qsos = std::make_unique<carteo::QSOList>();
   for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
-    app->qsos.Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
+    qsos->Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }
   carteo::RecordingMessages messages;
-  auto doc = std::make_unique<carteo::CCarteoDoc>(app->settings, messages);
+  auto doc = std::make_unique<carteo::CCarteoDoc>(settings, messages);
   static_cast<carteo::CardTemplate&>(*doc) = *card;
-  carteo::PageComposer composer(app->qsos, app->qsoStyle);
+  carteo::PageComposer composer(*qsos, carteo::kDefaultQsoStyle);
   NullSurface surface;
   const int pages = composer.OnPreparePrinting(*doc, messages);
   if (pages < 1) std::abort();

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/carteo_app.h"
 #include "base/atomic_file.h"
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
@@ -49,12 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::filesystem::remove(CachePath());
   carteo::MemoryProfile profile;
-  auto app = std::make_unique<carteo::CCarteoApp>(profile);
-  app->settings.IsOldLogWIn = knobs & 1;
+  carteo::Settings settings(profile);
+  settings.IsOldLogWIn = knobs & 1;
+  auto qsos = std::make_unique<carteo::QSOList>();
   // Some runs start near the capacity, so the limit is reached.
   if (knobs & 2) {
     for (int i = 0; i < carteo::QSOList::kCapacity - 3; ++i)
-      app->qsos.Append({"P", "", "", "", "", ""});
+      qsos->Append({"P", "", "", "", "", ""});
   }
   NoRepaint repaint;
   carteo::TransferMessageReader reader;
@@ -71,22 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (taken == 0) std::abort();
       continue;
     }
-    const int before = app->qsos.Count();
+    const int before = qsos->Count();
     const std::string& block = reader.block();
     std::size_t expected = 0;
     if (reader.id() == carteo::kQsoTransferId) {
       expected = std::min<std::size_t>(block.size() / carteo::kTransferRecordSize,
                                        carteo::QSOList::kCapacity - before);
     }
-    if (carteo::OnCopyData(app->qsos, app->settings, reader.id(), block.data(), block.size(),
-                           CachePath(), repaint) != 0) {
+    if (carteo::OnCopyData(*qsos, settings, reader.id(), block.data(), block.size(), CachePath(),
+                           repaint) != 0) {
       std::abort();
     }
-    if (app->qsos.Count() != before + static_cast<int>(expected)) std::abort();
-    carteo::fuzzing::CheckList(app->qsos);
+    if (qsos->Count() != before + static_cast<int>(expected)) std::abort();
+    carteo::fuzzing::CheckList(*qsos);
     std::string file;
     if (!carteo::ReadWholeFile(CachePath(), file, 4 + 120 * 1000) ||
-        file != carteo::EncodeQSOCache(app->qsos)) {
+        file != carteo::EncodeQSOCache(*qsos)) {
       std::abort();
     }
     reader.Restart();

@@ -13,7 +13,6 @@
 #include <QToolBar>
 #include <memory>
 
-#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
@@ -25,9 +24,10 @@
 #include "base/fixed_text.h"
 #include "card/carteo_document.h"
 #include "formats/qso_cache.h"
-#include "gui_test_support.h"
 #include "import/import_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
+#include "support/gui_test_support.h"
+#include "support/transfer_record.h"
 #include "support/when_shown.h"
 
 using namespace carteo;

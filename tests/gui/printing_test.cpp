@@ -18,9 +18,9 @@
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
-#include "gui_test_support.h"
 #include "render/card_printing.h"
 #include "render/carteo_view.h"
+#include "support/gui_test_support.h"
 
 using namespace carteo;
 

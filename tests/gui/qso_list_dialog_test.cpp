@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "app/qt_color.h"
 #include "base/fixed_text.h"
@@ -21,6 +20,7 @@
 #include "qso/edit_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
 #include "qso/transfer_receiver.h"
+#include "support/transfer_record.h"
 #include "support/when_shown.h"
 
 using namespace carteo;

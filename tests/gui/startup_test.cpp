@@ -23,7 +23,7 @@
 #include "app/main_frame.h"
 #include "app/splash_wnd.h"
 #include "card/carteo_document.h"
-#include "gui_test_support.h"
+#include "support/gui_test_support.h"
 
 using namespace carteo;
 

@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
@@ -42,6 +41,7 @@
 #include "formats/transfer_framing.h"
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_socket.h"
+#include "support/transfer_record.h"
 
 using namespace carteo;
 

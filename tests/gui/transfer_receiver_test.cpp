@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 
-#include "../core/support/transfer_record.h"
 #include "app/carteo_app.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
@@ -21,6 +20,7 @@
 #include "formats/transfer_framing.h"
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_socket.h"
+#include "support/transfer_record.h"
 
 using namespace carteo;
 

@@ -9,9 +9,6 @@
 
 namespace carteo {
 
-// The font and colour in which QSO data are printed, as they are at every start.
-inline constexpr TextStyle kDefaultQsoStyle = {"Times New Roman", 12, 0, 400, 0};
-
 class CCarteoApp {
  public:
   explicit CCarteoApp(Profile& profile) : settings(profile) {}

@@ -31,6 +31,9 @@ struct TextStyle {
   std::int32_t italic = 0;
 };
 
+// The font and colour in which QSO data are printed, as they are at every start.
+inline constexpr TextStyle kDefaultQsoStyle = {"Times New Roman", 12, 0, 400, 0};
+
 struct ExtraLine {
   char text[120] = {};  // empty: the line is absent
   CardPos pos;

@@ -4,7 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "fake_controls.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {

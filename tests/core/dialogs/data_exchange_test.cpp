@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_controls.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {

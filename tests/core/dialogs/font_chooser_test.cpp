@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/fixed_text.h"
-#include "fake_controls.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "fake_controls.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {

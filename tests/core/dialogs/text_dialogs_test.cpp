@@ -8,7 +8,7 @@
 #include "dialogs/extras_dlg.h"
 #include "dialogs/greeting_dlg.h"
 #include "dialogs/name_address_dlg.h"
-#include "fake_controls.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/byte_stream.h"
 #include "base/fixed_text.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace carteo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace carteo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace carteo {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/carteo_app.h"
 #include "base/memory_profile.h"
 #include "formats/qso_cache.h"
+#include "support/app_state.h"
 
 namespace carteo {
 namespace {
@@ -40,7 +40,7 @@ class QsoCommands : public ::testing::Test {
   }
 
   MemoryProfile profile_;
-  CCarteoApp app_{profile_};
+  testing::AppState app_{profile_};
   RecordingMessages messages_;
   struct CountingRepaint : RepaintPort {
     void RepaintActiveView() override { ++count; }

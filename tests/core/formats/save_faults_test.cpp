@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "card_fixture.h"
+#include "support/card_fixture.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 

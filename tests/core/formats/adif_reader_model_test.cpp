@@ -10,7 +10,7 @@
 
 #include "base/parse_number.h"
 #include "formats/adif_importer.h"
-#include "import_test_support.h"
+#include "support/import_test_support.h"
 
 namespace carteo {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/carteo_app.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "dialogs/fake_controls.h"
+#include "support/app_state.h"
+#include "support/fake_controls.h"
 
 namespace carteo {
 namespace {
@@ -88,7 +88,7 @@ class QSOListDlgTest : public ::testing::Test {
   }
 
   MemoryProfile profile_;
-  CCarteoApp app_{profile_};
+  testing::AppState app_{profile_};
   FakeTable table_;
   RecordingMessages messages_;
   ScriptedEditor editor_;
@@ -225,7 +225,7 @@ TEST_F(QSOListDlgTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app_.ResetQsoDisplay();
+    app_.qsoStyle = kDefaultQsoStyle;
     FixedFontChooser chooser(c.choice);
     dlg_.OnSelectFont(chooser);
     ASSERT_EQ(chooser.requests.size(), 1u);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "import_test_support.h"
+#include "support/import_test_support.h"
 
 namespace carteo {
 namespace {

@@ -188,4 +188,4 @@ class BatchImportCommands : public QObject {
 };
 
 QTEST_GUILESS_MAIN(BatchImportCommands)
-#include "batch_import_commands.moc"
+#include "batch_import_commands_test.moc"

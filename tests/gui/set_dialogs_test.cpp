@@ -504,4 +504,4 @@ class SetDialogsTest : public QObject {
 };
 
 QTEST_MAIN(SetDialogsTest)
-#include "test_set_dialogs.moc"
+#include "set_dialogs_test.moc"

@@ -104,4 +104,4 @@ class BatchWriteFaults : public QObject {
 };
 
 QTEST_GUILESS_MAIN(BatchWriteFaults)
-#include "batch_write_faults.moc"
+#include "batch_write_faults_test.moc"

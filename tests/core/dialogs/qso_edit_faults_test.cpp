@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/carteo_app.h"
 #include "base/memory_profile.h"
 #include "dialogs/qso_commands.h"
 #include "formats/qso_cache.h"
+#include "support/app_state.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 
@@ -31,7 +31,7 @@ class QsoEditFault : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(QsoEditFault, IsReportedAndKeepsThePreviousCacheFile) {
   TempDir dir;
   MemoryProfile profile;
-  auto app = std::make_unique<CCarteoApp>(profile);
+  auto app = std::make_unique<testing::AppState>(profile);
   RecordingMessages messages;
   NoRepaint repaint;
   std::string previous;

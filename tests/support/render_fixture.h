@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "app/carteo_app.h"
 #include "base/memory_profile.h"
 #include "formats/carteo_doc.h"
-#include "recording_surface.h"
+#include "support/app_state.h"
+#include "support/recording_surface.h"
 
 namespace carteo {
+
+using testing::AppState;
 
 class RenderTest : public ::testing::Test {
  protected:
@@ -30,7 +32,7 @@ class RenderTest : public ::testing::Test {
   }
 
   MemoryProfile profile;
-  CCarteoApp app;
+  AppState app;
   RecordingMessages messages;
   CCarteoDoc doc;
 };

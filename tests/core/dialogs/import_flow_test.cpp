@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/carteo_app.h"
 #include "base/memory_profile.h"
-#include "import_test_support.h"
+#include "support/app_state.h"
+#include "support/import_test_support.h"
 
 namespace carteo {
 namespace {
@@ -24,7 +24,7 @@ class ScriptedPort : public ImportPort {
   std::vector<std::string> events;
   std::vector<FileRequest> requests;
   std::vector<std::string> requestedDirectories;
-  CCarteoApp* app = nullptr;
+  testing::AppState* app = nullptr;
 
   ImportOptions RunOptionsDialog(const ImportOptions& initial) override {
     events.push_back("options");
@@ -75,7 +75,7 @@ class ImportFlowTest : public ::testing::Test {
   }
 
   MemoryProfile profile;
-  CCarteoApp app;
+  testing::AppState app;
   ScriptedPort port;
 };
 

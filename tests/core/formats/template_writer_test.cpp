@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "card_fixture.h"
+#include "support/card_fixture.h"
 #include "support/temp_dir.h"
 
 namespace carteo {

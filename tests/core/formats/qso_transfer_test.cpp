@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/carteo_app.h"
 #include "base/atomic_file.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
 #include "formats/qso_cache.h"
+#include "support/app_state.h"
 #include "support/temp_dir.h"
 #include "support/transfer_record.h"
 
@@ -55,7 +55,7 @@ class TransferTest : public ::testing::Test {
   testing::TempDir dir_;
   std::string cache_;
   MemoryProfile profile_;
-  CCarteoApp app_{profile_};
+  testing::AppState app_{profile_};
   RecordingRepaint repaint_;
 };
 

@@ -12,10 +12,10 @@
 
 #include "base/byte_stream.h"
 #include "base/fixed_text.h"
-#include "card_fixture.h"
 #include "formats/template_reader.h"
 #include "formats/template_rows.h"
 #include "formats/template_writer.h"
+#include "support/card_fixture.h"
 #include "support/temp_dir.h"
 
 namespace carteo {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "card_fixture.h"
 #include "formats/template_writer.h"
+#include "support/card_fixture.h"
 
 namespace carteo {
 namespace {

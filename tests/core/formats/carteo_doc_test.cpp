@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "card_fixture.h"
 #include "support/bmp_builder.h"
+#include "support/card_fixture.h"
 #include "support/temp_dir.h"
 
 namespace carteo {
