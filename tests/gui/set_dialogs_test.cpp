@@ -574,7 +574,9 @@ class SetDialogsTest : public QObject {
 
   void everyFieldHasAWidget() {
     QFETCH(UnboundCheck, unbound);
-    QCOMPARE(unbound(app->settings, *messages), QList<int>());
+    QStringList missing;
+    for (int field : unbound(app->settings, *messages)) missing << QString::number(field);
+    QVERIFY2(missing.isEmpty(), qPrintable("fields without a widget: " + missing.join(", ")));
   }
 
  private:
