@@ -79,7 +79,9 @@ struct ImportResult {
 inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,
                                                 std::uint8_t knobs, bool inPieces) {
   ImportOptions options = ImportOptions::AdifInitial();
-  options.ClickSent((knobs & 3) == 0 ? kSentN : (knobs & 3) == 1 ? kSentP : kSentAny);
+  options.ClickSent((knobs & 3) == 0   ? ImportOptionsField::kSentN
+                    : (knobs & 3) == 1 ? ImportOptionsField::kSentP
+                                       : ImportOptionsField::kSentAny);
   options.m_dateOn = (knobs & 4) != 0;
   options.m_year = 2002;
   options.m_month = 3;

@@ -18,6 +18,7 @@
 
 using namespace carteo;
 using test::WhenShown;
+using F = ImportOptionsField;
 
 namespace {
 QPushButton* Button(QWidget* dialog, const char* name) {
@@ -64,49 +65,56 @@ class ImportDialogsTest : public QObject {
     profile_.ClearLog();
   }
 
-  void opensWithTheCountAndTheFormats() {
+  void opensWithTheCount() {
     for (int i = 0; i < 7; ++i) app_->qsos.Append({"X", "", "", "", "", ""});
     ImportQsoDialog dlg(nullptr, *app_, messages_);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Import QSO Information"));
     QCOMPARE(dlg.countLine()->text(), QStringLiteral("  7 QSOs in file."));
     QCOMPARE(dlg.dismissButton()->text(), QStringLiteral("&Dismiss"));
     QVERIFY(dlg.dismissButton()->isDefault());
-    const struct {
-      int id;
-      const char* text;
-      bool enabled;
-    } radios[] = {{1074, "Import &ADIF file", true},
-                  {1075, "Import YPLog &label file", true},
-                  {1076, "Import YPLog d&elimited file", false},
-                  {1078, "Import &TR QSL label file", true},
-                  {1079, "Import Log-E&QF version 9 log file", true}};
-    for (const auto& r : radios) {
-      QCOMPARE(dlg.radio(r.id)->text(), QString::fromLatin1(r.text));
-      QCOMPARE(dlg.radio(r.id)->isEnabled(), r.enabled);
-    }
     app_->qsos.Clear();
     ImportQsoDialog empty(nullptr, *app_, messages_);
     QCOMPARE(empty.countLine()->text(), QStringLiteral("  0 QSOs in file."));
+  }
+
+  void opensWithTheFormats_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("ADIF") << 1074 << "Import &ADIF file" << true;
+    QTest::newRow("YPLog label") << 1075 << "Import YPLog &label file" << true;
+    QTest::newRow("YPLog delimited") << 1076 << "Import YPLog d&elimited file" << false;
+    QTest::newRow("TR") << 1078 << "Import &TR QSL label file" << true;
+    QTest::newRow("Log-EQF") << 1079 << "Import Log-E&QF version 9 log file" << true;
+  }
+
+  void opensWithTheFormats() {
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    QCOMPARE(dlg.radio(id)->text(), text);
+    QCOMPARE(dlg.radio(id)->isEnabled(), enabled);
   }
 
   void anAdifImportThroughOptionsAndFileDialog() {
     ImportQsoDialog dlg(nullptr, *app_, messages_);
     WhenShown<ImportOptionsDialog>([this](ImportOptionsDialog* options) {
       // The ADIF import's starting values.
-      QVERIFY(options->radio(kSentN)->isChecked());
-      QVERIFY(!options->check(kDateCheck)->isChecked());
-      QVERIFY(!options->check(kRangeCheck)->isChecked());
+      QVERIFY(options->radio(F::kSentN)->isChecked());
+      QVERIFY(!options->check(F::kDateCheck)->isChecked());
+      QVERIFY(!options->check(F::kRangeCheck)->isChecked());
       const struct {
-        int id;
+        F field;
         const char* text;
-      } fields[] = {{kYearEdit, "2000"},
-                    {kMonthEdit, "1"},
-                    {kDayEdit, "1"},
-                    {kRangeFromEdit, "1"},
-                    {kRangeToEdit, "1000"}};
+      } fields[] = {{F::kYearEdit, "2000"},
+                    {F::kMonthEdit, "1"},
+                    {F::kDayEdit, "1"},
+                    {F::kRangeFromEdit, "1"},
+                    {F::kRangeToEdit, "1000"}};
       for (const auto& f : fields) {
-        QCOMPARE(options->edit(f.id)->text(), QString::fromLatin1(f.text));
-        QVERIFY(!options->edit(f.id)->isEnabled());
+        QCOMPARE(options->edit(f.field)->text(), QString::fromLatin1(f.text));
+        QVERIFY(!options->edit(f.field)->isEnabled());
       }
       WhenShown<QFileDialog>([this](QFileDialog* files) {
         QCOMPARE(files->nameFilters().size(), 2);
@@ -148,18 +156,18 @@ class ImportDialogsTest : public QObject {
     ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Options"));
     dlg.show();
-    Toggle(dlg.check(kDateCheck));
-    QVERIFY(dlg.edit(kYearEdit)->isEnabled());
-    QVERIFY(!dlg.edit(kRangeFromEdit)->isEnabled());
-    Retype(dlg.edit(kYearEdit), QStringLiteral("2011"));
+    Toggle(dlg.check(F::kDateCheck));
+    QVERIFY(dlg.edit(F::kYearEdit)->isEnabled());
+    QVERIFY(!dlg.edit(F::kRangeFromEdit)->isEnabled());
+    Retype(dlg.edit(F::kYearEdit), QStringLiteral("2011"));
     Button(&dlg, "1")->click();
     QVERIFY(dlg.isVisible());
     QCOMPARE(messages_.texts,
              std::vector<std::string>{"Please enter an integer between 1980 and 2010."});
-    QCOMPARE(dlg.focusWidget(), dlg.edit(kYearEdit));
+    QCOMPARE(dlg.focusWidget(), dlg.edit(F::kYearEdit));
     QCOMPARE(dlg.options().m_dateOn, 0);
 
-    Retype(dlg.edit(kYearEdit), QStringLiteral("2010"));
+    Retype(dlg.edit(F::kYearEdit), QStringLiteral("2010"));
     Button(&dlg, "1")->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.options().m_year, 2010);
@@ -169,14 +177,14 @@ class ImportDialogsTest : public QObject {
   void digitsOnlyAndTheRangeEndFollowsItsStart() {
     ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     dlg.show();
-    Toggle(dlg.check(kRangeCheck));
-    Retype(dlg.edit(kRangeFromEdit), QStringLiteral("1x0"));
-    QCOMPARE(dlg.edit(kRangeFromEdit)->text(), QStringLiteral("10"));
-    Retype(dlg.edit(kRangeToEdit), QStringLiteral("1010"));
+    Toggle(dlg.check(F::kRangeCheck));
+    Retype(dlg.edit(F::kRangeFromEdit), QStringLiteral("1x0"));
+    QCOMPARE(dlg.edit(F::kRangeFromEdit)->text(), QStringLiteral("10"));
+    Retype(dlg.edit(F::kRangeToEdit), QStringLiteral("1010"));
     Button(&dlg, "1")->click();
     QCOMPARE(messages_.texts,
              std::vector<std::string>{"Please enter an integer between 10 and 1009."});
-    Retype(dlg.edit(kRangeToEdit), QStringLiteral("1009"));
+    Retype(dlg.edit(F::kRangeToEdit), QStringLiteral("1009"));
     Button(&dlg, "1")->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.options().MakeFilter().first, 9);
@@ -186,9 +194,9 @@ class ImportDialogsTest : public QObject {
   void cancelKeepsTheValuesButTheClickedSentChoice() {
     ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     dlg.show();
-    Toggle(dlg.check(kDateCheck));
-    Retype(dlg.edit(kYearEdit), QStringLiteral("2005"));
-    dlg.radio(kSentP)->click();
+    Toggle(dlg.check(F::kDateCheck));
+    Retype(dlg.edit(F::kYearEdit), QStringLiteral("2005"));
+    dlg.radio(F::kSentP)->click();
     Button(&dlg, "2")->click();
     const ImportFilter f = dlg.options().MakeFilter();
     QCOMPARE(f.sentChoice, 'P');

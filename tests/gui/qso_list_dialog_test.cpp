@@ -33,8 +33,8 @@ class NoView : public RepaintPort {
   void RepaintActiveView() override {}
 };
 
-QLineEdit* Box(EditQsoDialog* d, int id) {
-  return d->edit(id);
+QLineEdit* Box(EditQsoDialog* d, D::Field field) {
+  return d->edit(field);
 }
 
 void Retype(QLineEdit* box, const QString& text) {
@@ -164,14 +164,14 @@ class QsoListDialogTest : public QObject {
     auto dlg = Open();
     WhenShown<EditQsoDialog>([](EditQsoDialog* edit) {
       QCOMPARE(edit->windowTitle(), QStringLiteral("Edit QSO Information"));
-      QVERIFY(Box(edit, D::kCallBox)->text().isEmpty());
+      QVERIFY(Box(edit, D::Field::kCall)->text().isEmpty());
       const struct {
-        int id;
+        D::Field field;
         const char* text;
-      } typed[] = {{D::kCallBox, "DL1ABC"}, {D::kDateBox, "01-Apr-03"},
-                   {D::kTimeBox, "23:59"},  {D::kFreqModeBox, "7010 CW"},
-                   {D::kPowerBox, "5W"},    {D::kReportBox, "579"}};
-      for (const auto& t : typed) QTest::keyClicks(Box(edit, t.id), QString::fromLatin1(t.text));
+      } typed[] = {{D::Field::kCall, "DL1ABC"}, {D::Field::kDate, "01-Apr-03"},
+                   {D::Field::kTime, "23:59"},  {D::Field::kFreqMode, "7010 CW"},
+                   {D::Field::kPower, "5W"},    {D::Field::kReport, "579"}};
+      for (const auto& t : typed) QTest::keyClicks(Box(edit, t.field), QString::fromLatin1(t.text));
       EditButton(edit, "1")->click();
     });
     dlg->button(1052)->click();
@@ -198,12 +198,12 @@ class QsoListDialogTest : public QObject {
     auto dlg = Open();
     SelectRows(dlg->table(), {2, 5});
     WhenShown<EditQsoDialog>([](EditQsoDialog* first) {
-      QCOMPARE(Box(first, D::kCallBox)->text(), QStringLiteral("A2"));
-      Retype(Box(first, D::kCallBox), QStringLiteral("NOT2"));
+      QCOMPARE(Box(first, D::Field::kCall)->text(), QStringLiteral("A2"));
+      Retype(Box(first, D::Field::kCall), QStringLiteral("NOT2"));
       WhenShown<EditQsoDialog>([](EditQsoDialog* second) {
-        QCOMPARE(Box(second, D::kCallBox)->text(), QStringLiteral("A5"));
-        Retype(Box(second, D::kReportBox), QStringLiteral("339"));
-        QTest::keyClick(Box(second, D::kReportBox), Qt::Key_Return);
+        QCOMPARE(Box(second, D::Field::kCall)->text(), QStringLiteral("A5"));
+        Retype(Box(second, D::Field::kReport), QStringLiteral("339"));
+        QTest::keyClick(Box(second, D::Field::kReport), Qt::Key_Return);
       });
       EditButton(first, "2")->click();
     });
@@ -219,11 +219,11 @@ class QsoListDialogTest : public QObject {
     auto dlg = Open();
     SelectRows(dlg->table(), {0});
     WhenShown<EditQsoDialog>([this](EditQsoDialog* edit) {
-      QLineEdit* call = Box(edit, D::kCallBox);
+      QLineEdit* call = Box(edit, D::Field::kCall);
       Retype(call, QStringLiteral("ABCDEFGHIJKLMNOP"));
       // A 13th character can't be typed.
       QCOMPARE(call->text(), QStringLiteral("ABCDEFGHIJKL"));
-      QLineEdit* freq = Box(edit, D::kFreqModeBox);
+      QLineEdit* freq = Box(edit, D::Field::kFreqMode);
       // A longer text from the list is shown whole.
       QCOMPARE(freq->text(), QStringLiteral("14025.5000 / RTT"));
       EditButton(edit, "1")->click();

@@ -16,16 +16,25 @@
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
+#include "dialogs/call_sign_dialog.h"
 #include "dialogs/call_sign_dlg.h"
+#include "dialogs/card_options_dialog.h"
 #include "dialogs/card_options_dlg.h"
+#include "dialogs/extras_dialog.h"
 #include "dialogs/extras_dlg.h"
+#include "dialogs/greeting_dialog.h"
 #include "dialogs/greeting_dlg.h"
+#include "dialogs/info_block_dialog.h"
 #include "dialogs/info_block_dlg.h"
+#include "dialogs/name_address_dialog.h"
 #include "dialogs/name_address_dlg.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/set_commands.h"
+#include "dialogs/setup_page_dialog.h"
 #include "dialogs/setup_page_dlg.h"
 #include "formats/carteo_doc.h"
+#include "import/import_options_dialog.h"
+#include "qso/edit_qso_dialog.h"
 #include "support/when_shown.h"
 
 using namespace carteo;
@@ -35,50 +44,91 @@ namespace {
 
 // Everything of a card that some dialog shows, as the dialogs show it, so two cards can be told
 // apart by any field the Set commands edit.
-class ShownControls : public ControlPort {
+template <class Field>
+class ShownControls : public ControlPort<Field> {
  public:
-  std::string GetText(int) override { return {}; }
-  void SetText(int id, std::string_view text) override {
-    shown += std::to_string(id) + "=" + std::string(text) + ";";
+  explicit ShownControls(std::string& shown) : shown_(shown) {}
+  std::string GetText(Field) override { return {}; }
+  void SetText(Field field, std::string_view text) override {
+    shown_ += std::to_string(static_cast<int>(field)) + "=" + std::string(text) + ";";
   }
-  bool GetCheck(int) override { return false; }
-  void SetCheck(int id, bool checked) override {
-    shown += std::to_string(id) + (checked ? "x" : "o");
+  bool GetCheck(Field) override { return false; }
+  void SetCheck(Field field, bool checked) override {
+    shown_ += std::to_string(static_cast<int>(field)) + (checked ? "x" : "o");
   }
-  void LimitText(int, int) override {}
-  void Enable(int, bool) override {}
-  void Invalidate(int) override {}
-  std::string shown;
+  void LimitText(Field, int) override {}
+  void Enable(Field, bool) override {}
+  void Invalidate(Field) override {}
+
+ private:
+  std::string& shown_;
 };
 
 template <class Dlg>
-void Show(const CCarteoDoc& doc, ShownControls& controls) {
+void Show(const CCarteoDoc& doc, std::string& shown) {
   Dlg dlg;
   dlg.CopyFrom(doc);
+  ShownControls<typename Dlg::Field> controls(shown);
   LoadControls(dlg, controls);
-  controls.shown += "|";
+  shown += "|";
 }
 
 std::string Snapshot(const CCarteoDoc& doc) {
-  ShownControls controls;
-  Show<CSetupPageDlg>(doc, controls);
-  Show<CCardOptionsDlg>(doc, controls);
-  Show<CCallSignDlg>(doc, controls);
-  Show<CNameAddressDlg>(doc, controls);
-  Show<CInfoBlockDlg>(doc, controls);
-  Show<CGreetingDlg>(doc, controls);
-  Show<CExtrasDlg>(doc, controls);
-  return controls.shown + std::to_string(doc.m_wallpaperLoaded) +
-         std::string(TextOf(doc.m_callFont)) + std::to_string(doc.m_blockLabel);
+  std::string shown;
+  Show<CSetupPageDlg>(doc, shown);
+  Show<CCardOptionsDlg>(doc, shown);
+  Show<CCallSignDlg>(doc, shown);
+  Show<CNameAddressDlg>(doc, shown);
+  Show<CInfoBlockDlg>(doc, shown);
+  Show<CGreetingDlg>(doc, shown);
+  Show<CExtrasDlg>(doc, shown);
+  return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(TextOf(doc.m_callFont)) +
+         std::to_string(doc.m_blockLabel);
 }
 
-QStringList EnabledSlots(PropertyDialog* dlg) {
+// Runs `act` on the property dialog of type `Window` once it shows; the windows carry no
+// meta-object of their own, so the shown dialog is told by its C++ type.
+template <class Window>
+void WhenShownAs(std::function<void(Window*)> act) {
+  WhenShown<PropertyDialog>([act](PropertyDialog* dlg) {
+    auto* window = dynamic_cast<Window*>(dlg);
+    QVERIFY(window != nullptr);
+    act(window);
+  });
+}
+
+QStringList EnabledSlots(SetupPageDialog* dlg) {
   QStringList enabled;
   for (int i = 0; i < kCardSlots; ++i) {
-    if (dlg->edit(CSetupPageDlg::kSlotXBox[i])->isEnabled()) enabled << QString::number(i + 1);
+    if (dlg->edit(CSetupPageDlg::kSlotX[i])->isEnabled()) enabled << QString::number(i + 1);
   }
   return enabled;
 }
+
+// The fields of `Window`'s logic that the window left without a widget, by their number.
+template <class Window>
+QList<int> UnboundFields(const Window& window) {
+  using Field = typename Window::FieldType;
+  QList<int> unbound;
+  for (int i = 0; i < kFieldCount<Field>; ++i) {
+    if (window.widget(static_cast<Field>(i)) == nullptr) unbound << i;
+  }
+  return unbound;
+}
+
+template <class Window, class Dlg>
+QList<int> UnboundFieldsOf(Settings& settings, MessageSink& messages) {
+  Dlg dlg;
+  const Window window(nullptr, dlg, settings, messages);
+  return UnboundFields(window);
+}
+
+QList<int> UnboundImportOptionsFields(Settings& settings, MessageSink& messages) {
+  const ImportOptionsDialog window(nullptr, ImportOptions(), settings, messages);
+  return UnboundFields(window);
+}
+
+using UnboundCheck = QList<int> (*)(Settings&, MessageSink&);
 
 // A family the font dialog can offer in bold italic, so a bold italic choice stays one.
 QString BoldItalicFamily() {
@@ -100,6 +150,9 @@ void Retype(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(UnboundCheck)
+Q_DECLARE_METATYPE(carteo::SetCommand)
+
 class SetDialogsTest : public QObject {
   Q_OBJECT
 
@@ -114,16 +167,16 @@ class SetDialogsTest : public QObject {
   }
 
   void pageOkCopiesTheLayoutBack() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<SetupPageDialog>([](SetupPageDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Setup Page"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::kNumCardsBox)->text(), QStringLiteral("2"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::kNumCardsBox)->alignment(), Qt::AlignHCenter);
-      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotXBox[2])->text(), QStringLiteral("650"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotXBox[2])->alignment(), Qt::AlignRight);
+      QCOMPARE(dlg->edit(CSetupPageDlg::Field::kNumCards)->text(), QStringLiteral("2"));
+      QCOMPARE(dlg->edit(CSetupPageDlg::Field::kNumCards)->alignment(), Qt::AlignHCenter);
+      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotX[2])->text(), QStringLiteral("650"));
+      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotX[2])->alignment(), Qt::AlignRight);
       QCOMPARE(EnabledSlots(dlg), QStringList({"1", "2"}));
-      Retype(dlg->edit(CSetupPageDlg::kNumCardsBox), "3");
-      Retype(dlg->edit(CSetupPageDlg::kSlotYBox[2]), "-380");
-      dlg->check(CSetupPageDlg::kOutlineBox)->click();
+      Retype(dlg->edit(CSetupPageDlg::Field::kNumCards), "3");
+      Retype(dlg->edit(CSetupPageDlg::kSlotY[2]), "-380");
+      dlg->check(CSetupPageDlg::Field::kOutline)->click();
       dlg->accept();
     });
     QVERIFY(RunSetPageCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -137,8 +190,8 @@ class SetDialogsTest : public QObject {
 
   void pageNumberOfCardsStaysBetweenOneAndFour() {
     const std::string before = Snapshot(*doc);
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
-      QLineEdit* number = dlg->edit(CSetupPageDlg::kNumCardsBox);
+    WhenShownAs<SetupPageDialog>([](SetupPageDialog* dlg) {
+      QLineEdit* number = dlg->edit(CSetupPageDlg::Field::kNumCards);
       Retype(number, "7");
       QCOMPARE(number->text(), QStringLiteral("4"));
       QCOMPARE(EnabledSlots(dlg), QStringList({"1", "2", "3", "4"}));
@@ -160,35 +213,41 @@ class SetDialogsTest : public QObject {
     QCOMPARE(redraws, 0);
   }
 
+  void cardDefaultStartupBoxNeedsASavedDocument_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("never saved") << QString();
+    QTest::newRow("saved") << QStringLiteral("/cards/mine.qsl");
+  }
+
   void cardDefaultStartupBoxNeedsASavedDocument() {
-    for (const std::string& path : {std::string(), std::string("/cards/mine.qsl")}) {
-      doc->SetPathName(path);
-      bool enabled = true;
-      WhenShown<PropertyDialog>([&](PropertyDialog* dlg) {
-        QCOMPARE(dlg->windowTitle(), QStringLiteral("Card Options"));
-        QCheckBox* box = dlg->check(CCardOptionsDlg::kDefaultBox);
-        enabled = box->isEnabled();
-        QVERIFY(!box->isChecked());
-        if (enabled) box->click();
-        dlg->accept();
-      });
-      QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
-      QCOMPARE(enabled, !path.empty());
-      QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), path);
-      QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCard")), path);
-    }
+    QFETCH(QString, path);
+    const std::string pathName = path.toStdString();
+    doc->SetPathName(pathName);
+    bool enabled = true;
+    WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
+      QCOMPARE(dlg->windowTitle(), QStringLiteral("Card Options"));
+      QCheckBox* box = dlg->check(CCardOptionsDlg::Field::kDefault);
+      enabled = box->isEnabled();
+      QVERIFY(!box->isChecked());
+      if (enabled) box->click();
+      dlg->accept();
+    });
+    QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
+    QCOMPARE(enabled, !pathName.empty());
+    QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), pathName);
+    QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCard")), pathName);
   }
 
   void cardWallpaperButtonClearAndCancelledChooser() {
     const std::string bmp = CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp";
     CopyText(doc->m_wallpaperPath, "/pics/Tom & Jerry.bmp");
-    WhenShown<PropertyDialog>([&](PropertyDialog* dlg) {
-      QPushButton* wallpaper = dlg->button(CCardOptionsDlg::kWallpaperButton);
-      QCOMPARE(dlg->GetText(CCardOptionsDlg::kWallpaperButton), "/pics/Tom & Jerry.bmp");
+    WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
+      QPushButton* wallpaper = dlg->button(CCardOptionsDlg::Field::kWallpaper);
+      QCOMPARE(dlg->GetText(CCardOptionsDlg::Field::kWallpaper), "/pics/Tom & Jerry.bmp");
       QCOMPARE(wallpaper->text(), QStringLiteral("/pics/Tom && Jerry.bmp"));
-      dlg->button(CCardOptionsDlg::kClearButton)->click();
+      dlg->button(CCardOptionsDlg::Field::kClear)->click();
       QCOMPARE(wallpaper->text(), QStringLiteral("none"));
-      dlg->SetText(CCardOptionsDlg::kWallpaperButton, bmp);
+      dlg->SetText(CCardOptionsDlg::Field::kWallpaper, bmp);
       WhenShown<QFileDialog>([](QFileDialog* files) {
         QCOMPARE(files->nameFilters(),
                  QStringList({"Windows Bitmap Files (*.bmp)",
@@ -200,7 +259,7 @@ class SetDialogsTest : public QObject {
       });
       wallpaper->click();
       QCOMPARE(wallpaper->text(), QStringLiteral("none"));
-      dlg->SetText(CCardOptionsDlg::kWallpaperButton, bmp);
+      dlg->SetText(CCardOptionsDlg::Field::kWallpaper, bmp);
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
@@ -210,8 +269,8 @@ class SetDialogsTest : public QObject {
   }
 
   void cardBackgroundColourAndCustomColours() {
-    WhenShown<PropertyDialog>([this](PropertyDialog* dlg) {
-      QLineEdit* box = dlg->edit(CCardOptionsDlg::kColorBox);
+    WhenShownAs<CardOptionsDialog>([this](CardOptionsDialog* dlg) {
+      QLineEdit* box = dlg->edit(CCardOptionsDlg::Field::kColor);
       QCOMPARE(box->text(), QString::number(0x00FFF0E0));
       QCOMPARE(box->alignment(), Qt::AlignRight);
       Retype(box, "255");
@@ -223,7 +282,7 @@ class SetDialogsTest : public QObject {
         colors->setCurrentColor(QColor(0, 0, 255));
         colors->accept();
       });
-      dlg->button(CCardOptionsDlg::kColorButton)->click();
+      dlg->button(CCardOptionsDlg::Field::kColorButton)->click();
       QCOMPARE(box->text(), QString::number(0x00FF0000));
       dlg->accept();
     });
@@ -234,18 +293,18 @@ class SetDialogsTest : public QObject {
   }
 
   void callOkBecomesTheDefaultCall() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Call Sign Properties"));
-      QVERIFY(!dlg->edit(CCallSignDlg::kShadowXBox)->isEnabled());
-      QVERIFY(!dlg->edit(CCallSignDlg::kShadowYBox)->isEnabled());
-      QCOMPARE(dlg->edit(CCallSignDlg::kShadowXBox)->text(), QStringLiteral("0"));
-      QLineEdit* call = dlg->edit(CCallSignDlg::kCallBox);
+      QVERIFY(!dlg->edit(CCallSignDlg::Field::kShadowX)->isEnabled());
+      QVERIFY(!dlg->edit(CCallSignDlg::Field::kShadowY)->isEnabled());
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kShadowX)->text(), QStringLiteral("0"));
+      QLineEdit* call = dlg->edit(CCallSignDlg::Field::kCall);
       Retype(call, "ABCDEFGHIJKLMNOPQRSTUVWX");  // 24
       QCOMPARE(call->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
       Retype(call, "DL1ABC");
-      Retype(dlg->edit(CCallSignDlg::kXBox), "a2-75");
-      QCOMPARE(dlg->edit(CCallSignDlg::kXBox)->text(), QStringLiteral("275"));
-      dlg->check(CCallSignDlg::kCenteredBox)->click();
+      Retype(dlg->edit(CCallSignDlg::Field::kX), "a2-75");
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kX)->text(), QStringLiteral("275"));
+      dlg->check(CCallSignDlg::Field::kCentered)->click();
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -258,8 +317,8 @@ class SetDialogsTest : public QObject {
   }
 
   void callTypedColourRecoloursTheColorBox() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
-      QLineEdit* color = dlg->edit(CCallSignDlg::kFontBoxes.color);
+    WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
+      QLineEdit* color = dlg->edit(CCallSignDlg::Field::kColor);
       QCOMPARE(color->palette().color(QPalette::Text), QColor(0x80, 0, 0));
       Retype(color, "65280");
       QCOMPARE(color->palette().color(QPalette::Text), QColor(0, 255, 0));
@@ -273,7 +332,7 @@ class SetDialogsTest : public QObject {
     const QString family = BoldItalicFamily();
     if (family.isEmpty()) QSKIP("no font with a bold italic style is installed");
     QFont chosen;
-    WhenShown<PropertyDialog>([&](PropertyDialog* dlg) {
+    WhenShownAs<CallSignDialog>([&](CallSignDialog* dlg) {
       WhenShown<QFontDialog>([&](QFontDialog* fonts) {
         QCOMPARE(qRound(fonts->currentFont().pointSizeF()), 120);
         fonts->setCurrentFont(QFont(family, 24, QFont::Bold, true));
@@ -285,10 +344,10 @@ class SetDialogsTest : public QObject {
         });
         fonts->accept();
       });
-      dlg->button(CCallSignDlg::kChooseFontButton)->click();
-      QCOMPARE(dlg->edit(CCallSignDlg::kFontBoxes.face)->text(), chosen.family());
-      QCOMPARE(dlg->edit(CCallSignDlg::kFontBoxes.color)->text(), QString::number(0x00FF0000));
-      QCOMPARE(dlg->edit(CCallSignDlg::kFontBoxes.color)->palette().color(QPalette::Text),
+      dlg->button(CCallSignDlg::Field::kChooseFont)->click();
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kFace)->text(), chosen.family());
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->text(), QString::number(0x00FF0000));
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->palette().color(QPalette::Text),
                QColor(0, 0, 255));
       dlg->accept();
     });
@@ -299,13 +358,13 @@ class SetDialogsTest : public QObject {
   }
 
   void cancelledColourChooserStillKeepsTheCustomColours() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
       WhenShown<QColorDialog>([](QColorDialog* colors) {
         QColorDialog::setCustomColor(3, QColor(9, 8, 7));
         colors->reject();
       });
-      dlg->button(CCallSignDlg::kColorButton)->click();
-      QCOMPARE(dlg->edit(CCallSignDlg::kFontBoxes.color)->text(), QStringLiteral("128"));
+      dlg->button(CCallSignDlg::Field::kColorButton)->click();
+      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->text(), QStringLiteral("128"));
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
@@ -315,12 +374,12 @@ class SetDialogsTest : public QObject {
 
   void refusedOkKeepsTheDialogOpenAndTheCardUntouched() {
     const std::string before = Snapshot(*doc);
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
-      Retype(dlg->edit(CCallSignDlg::kCallBox), "K1XYZ");
-      dlg->edit(CCallSignDlg::kFontBoxes.size)->clear();
+    WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
+      Retype(dlg->edit(CCallSignDlg::Field::kCall), "K1XYZ");
+      dlg->edit(CCallSignDlg::Field::kSize)->clear();
       dlg->accept();
       QVERIFY(dlg->isVisible());
-      QCOMPARE(dlg->focusWidget(), dlg->edit(CCallSignDlg::kFontBoxes.size));
+      QCOMPARE(dlg->focusWidget(), dlg->edit(CCallSignDlg::Field::kSize));
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -331,12 +390,12 @@ class SetDialogsTest : public QObject {
   }
 
   void addressOkBecomesTheDefaultAddress() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<NameAddressDialog>([](NameAddressDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Name/Address Properties"));
-      QCOMPARE(dlg->edit(CNameAddressDlg::kLineBox[0])->text(), QStringLiteral("Chris Q Sample"));
-      QCOMPARE(dlg->edit(CNameAddressDlg::kFontBoxes.color)->palette().color(QPalette::Text),
+      QCOMPARE(dlg->edit(CNameAddressDlg::kLines[0])->text(), QStringLiteral("Chris Q Sample"));
+      QCOMPARE(dlg->edit(CNameAddressDlg::Field::kColor)->palette().color(QPalette::Text),
                QColor(0, 0, 0x80));
-      dlg->edit(CNameAddressDlg::kLineBox[3])->setText(QString::fromUtf8("Köln"));
+      dlg->edit(CNameAddressDlg::kLines[3])->setText(QString::fromUtf8("Köln"));
       dlg->accept();
     });
     QVERIFY(RunSetAddressCommand(nullptr, *doc, {}));
@@ -348,11 +407,11 @@ class SetDialogsTest : public QObject {
   void blockLabelBoxesExcludeEachOther() {
     doc->m_blockLabel = 2;
     doc->m_blockFilled = 0;
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Set Info Block Properties"));
-      QCheckBox* label89 = dlg->check(CInfoBlockDlg::kLabel89Box);
-      QCheckBox* label102 = dlg->check(CInfoBlockDlg::kLabel102Box);
-      QCheckBox* fill = dlg->check(CInfoBlockDlg::kFillBox);
+      QCheckBox* label89 = dlg->check(CInfoBlockDlg::Field::kLabel89);
+      QCheckBox* label102 = dlg->check(CInfoBlockDlg::Field::kLabel102);
+      QCheckBox* fill = dlg->check(CInfoBlockDlg::Field::kFill);
       QVERIFY(label102->isChecked());
       QVERIFY(fill->isChecked());
       QVERIFY(!fill->isEnabled());
@@ -362,7 +421,7 @@ class SetDialogsTest : public QObject {
       QTest::mouseClick(label102, Qt::LeftButton);
       QVERIFY(!label89->isChecked());
       QVERIFY(label102->isChecked());
-      dlg->check(CInfoBlockDlg::kDisableBox)->click();
+      dlg->check(CInfoBlockDlg::Field::kDisable)->click();
       QVERIFY(!label89->isEnabled());
       QVERIFY(!label102->isEnabled());
       QVERIFY(!fill->isEnabled());
@@ -379,19 +438,20 @@ class SetDialogsTest : public QObject {
 
   void blockColourBoxesShowTheBlocksColours() {
     doc->m_blockStyle.color = 0x000000FF;
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
-      for (int id : {CInfoBlockDlg::kFontBoxes.color, CInfoBlockDlg::kBackgroundBox}) {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
+      for (CInfoBlockDlg::Field id :
+           {CInfoBlockDlg::Field::kColor, CInfoBlockDlg::Field::kBackground}) {
         QLineEdit* box = dlg->edit(id);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(box->palette().color(QPalette::Base), ToQColor(0x00F0FFFF));
       }
-      QCOMPARE(dlg->edit(CInfoBlockDlg::kBackgroundBox)->alignment(), Qt::AlignRight);
+      QCOMPARE(dlg->edit(CInfoBlockDlg::Field::kBackground)->alignment(), Qt::AlignRight);
       WhenShown<QColorDialog>([](QColorDialog* colors) {
         colors->setCurrentColor(QColor(0, 255, 0));
         colors->accept();
       });
-      dlg->button(CInfoBlockDlg::kBackgroundButton)->click();
-      QCOMPARE(dlg->edit(CInfoBlockDlg::kFontBoxes.color)->palette().color(QPalette::Base),
+      dlg->button(CInfoBlockDlg::Field::kBackgroundButton)->click();
+      QCOMPARE(dlg->edit(CInfoBlockDlg::Field::kColor)->palette().color(QPalette::Base),
                QColor(0, 255, 0));
       dlg->accept();
     });
@@ -400,11 +460,11 @@ class SetDialogsTest : public QObject {
   }
 
   void greetingUpperGroupIsThe73Line() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<GreetingDialog>([](GreetingDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Setup Greeting Line"));
-      QCOMPARE(dlg->button(CGreetingDlg::kUpper.chooseFontButton)->text(),
+      QCOMPARE(dlg->button(CGreetingDlg::kUpper.font.chooseButton)->text(),
                QStringLiteral("Choose &Font"));
-      QCOMPARE(dlg->button(CGreetingDlg::kLower.chooseFontButton)->text(),
+      QCOMPARE(dlg->button(CGreetingDlg::kLower.font.chooseButton)->text(),
                QStringLiteral("Choose F&ont"));
       Retype(dlg->edit(CGreetingDlg::kUpper.text), "73 es GL");
       Retype(dlg->edit(CGreetingDlg::kLower.font.size), "14");
@@ -423,7 +483,7 @@ class SetDialogsTest : public QObject {
     const QString family = BoldItalicFamily();
     if (family.isEmpty()) QSKIP("no font with a bold italic style is installed");
     QFont chosen;
-    WhenShown<PropertyDialog>([&](PropertyDialog* dlg) {
+    WhenShownAs<GreetingDialog>([&](GreetingDialog* dlg) {
       WhenShown<QFontDialog>([&](QFontDialog* fonts) {
         QCOMPARE(qRound(fonts->currentFont().pointSizeF()), 12);
         QVERIFY(!fonts->currentFont().bold());
@@ -433,7 +493,7 @@ class SetDialogsTest : public QObject {
         WhenShown<QColorDialog>([](QColorDialog* colors) { colors->reject(); });
         fonts->accept();
       });
-      dlg->button(CGreetingDlg::kLower.chooseFontButton)->click();
+      dlg->button(CGreetingDlg::kLower.font.chooseButton)->click();
       QCOMPARE(dlg->edit(CGreetingDlg::kLower.font.size)->text(), QStringLiteral("18"));
       QCOMPARE(dlg->edit(CGreetingDlg::kUpper.font.size)->text(), QStringLiteral("12"));
       dlg->accept();
@@ -449,7 +509,7 @@ class SetDialogsTest : public QObject {
   }
 
   void extrasLimitsPerLine() {
-    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+    WhenShownAs<ExtrasDialog>([](ExtrasDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Extras Properties"));
       QLineEdit* line1 = dlg->edit(CExtrasDlg::kLines[0].text);
       QLineEdit* line3 = dlg->edit(CExtrasDlg::kLines[2].text);
@@ -471,28 +531,52 @@ class SetDialogsTest : public QObject {
     QVERIFY(profile->writes().empty());
   }
 
+  void cancelChangesNothingInAnyDialog_data() {
+    QTest::addColumn<SetCommand>("command");
+    for (const SetCommand& command : kSetCommands) QTest::addRow("%d", command.id) << command;
+  }
+
   void cancelChangesNothingInAnyDialog() {
-    for (const SetCommand& command : kSetCommands) {
-      init();
-      doc->SetPathName("/cards/mine.qsl");
-      const std::string before = Snapshot(*doc);
-      WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
-        for (QLineEdit* box : dlg->findChildren<QLineEdit*>()) {
-          if (box->isEnabled()) box->setText(QStringLiteral("7"));
-        }
-        for (QCheckBox* box : dlg->findChildren<QCheckBox*>()) {
-          if (box->isEnabled()) box->click();
-        }
-        dlg->reject();
-      });
-      QVERIFY2(!command.run(nullptr, *doc, [this] { ++redraws; }),
-               qPrintable(QString::number(command.id)));
-      QVERIFY2(Snapshot(*doc) == before, qPrintable(QString::number(command.id)));
-      QVERIFY2(!doc->IsModified(), qPrintable(QString::number(command.id)));
-      QVERIFY2(redraws == 0, qPrintable(QString::number(command.id)));
-      QVERIFY2(profile->writes().empty(), qPrintable(QString::number(command.id)));
-      QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), std::string());
-    }
+    QFETCH(SetCommand, command);
+    doc->SetPathName("/cards/mine.qsl");
+    const std::string before = Snapshot(*doc);
+    WhenShown<PropertyDialog>([](PropertyDialog* dlg) {
+      for (QLineEdit* box : dlg->findChildren<QLineEdit*>()) {
+        if (box->isEnabled()) box->setText(QStringLiteral("7"));
+      }
+      for (QCheckBox* box : dlg->findChildren<QCheckBox*>()) {
+        if (box->isEnabled()) box->click();
+      }
+      dlg->reject();
+    });
+    QVERIFY(!command.run(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(Snapshot(*doc), before);
+    QVERIFY(!doc->IsModified());
+    QCOMPARE(redraws, 0);
+    QVERIFY(profile->writes().empty());
+    QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), std::string());
+  }
+
+  // Every field of each dialog's logic has its widget, so none of them is read or written in
+  // vain; a debug build stops already while the window is made.
+  void everyFieldHasAWidget_data() {
+    QTest::addColumn<UnboundCheck>("unbound");
+    QTest::newRow("Setup Page") << &UnboundFieldsOf<SetupPageDialog, CSetupPageDlg>;
+    QTest::newRow("Card Options") << &UnboundFieldsOf<CardOptionsDialog, CCardOptionsDlg>;
+    QTest::newRow("Call Sign") << &UnboundFieldsOf<CallSignDialog, CCallSignDlg>;
+    QTest::newRow("Name/Address") << &UnboundFieldsOf<NameAddressDialog, CNameAddressDlg>;
+    QTest::newRow("Info Block") << &UnboundFieldsOf<InfoBlockDialog, CInfoBlockDlg>;
+    QTest::newRow("Greeting") << &UnboundFieldsOf<GreetingDialog, CGreetingDlg>;
+    QTest::newRow("Extras") << &UnboundFieldsOf<ExtrasDialog, CExtrasDlg>;
+    QTest::newRow("Edit QSO") << &UnboundFieldsOf<EditQsoDialog, CEditQSODlg>;
+    QTest::newRow("Import Options") << &UnboundImportOptionsFields;
+  }
+
+  void everyFieldHasAWidget() {
+    QFETCH(UnboundCheck, unbound);
+    QStringList missing;
+    for (int field : unbound(app->settings, *messages)) missing << QString::number(field);
+    QVERIFY2(missing.isEmpty(), qPrintable("fields without a widget: " + missing.join(", ")));
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
-// Controls held in maps, and choosers that answer with fixed choices, for testing dialog logic.
+// Controls held in maps keyed by a dialog's fields, and choosers that answer with fixed choices,
+// for testing dialog logic.
 
 #include <functional>
 #include <map>
@@ -12,34 +13,35 @@
 
 namespace carteo {
 
-class FakeControls : public ControlPort {
+template <class Field>
+class FakeControls : public ControlPort<Field> {
  public:
-  std::string GetText(int id) override { return texts[id]; }
-  void SetText(int id, std::string_view text) override {
-    texts[id] = std::string(text);
-    if (onSetText) onSetText(id);
+  std::string GetText(Field field) override { return texts[field]; }
+  void SetText(Field field, std::string_view text) override {
+    texts[field] = std::string(text);
+    if (onSetText) onSetText(field);
   }
-  bool GetCheck(int id) override { return checks[id]; }
-  void SetCheck(int id, bool checked) override { checks[id] = checked; }
-  void LimitText(int id, int maxChars) override { limits[id] = maxChars; }
-  void Enable(int id, bool enabled) override { enabled_[id] = enabled; }
-  void Invalidate(int id) override { invalidated.push_back(id); }
+  bool GetCheck(Field field) override { return checks[field]; }
+  void SetCheck(Field field, bool checked) override { checks[field] = checked; }
+  void LimitText(Field field, int maxChars) override { limits[field] = maxChars; }
+  void Enable(Field field, bool enabled) override { enabled_[field] = enabled; }
+  void Invalidate(Field field) override { invalidated.push_back(field); }
 
   // Unknown controls count as enabled, as controls are when a dialog opens.
-  bool IsEnabled(int id) const {
-    const auto it = enabled_.find(id);
+  bool IsEnabled(Field field) const {
+    const auto it = enabled_.find(field);
     return it == enabled_.end() || it->second;
   }
 
-  std::map<int, std::string> texts;
-  std::map<int, bool> checks;
-  std::map<int, int> limits;
-  std::vector<int> invalidated;
+  std::map<Field, std::string> texts;
+  std::map<Field, bool> checks;
+  std::map<Field, int> limits;
+  std::vector<Field> invalidated;
   // Called after every SetText, as a box's change notification would be.
-  std::function<void(int)> onSetText;
+  std::function<void(Field)> onSetText;
 
  private:
-  std::map<int, bool> enabled_;
+  std::map<Field, bool> enabled_;
 };
 
 class FixedFontChooser : public FontChooser {

@@ -52,11 +52,11 @@ bool SetRange(std::string_view arg, ImportOptions& options) {
 
 bool SetSent(std::string_view arg, ImportOptions& options) {
   if (arg == "N")
-    options.ClickSent(kSentN);
+    options.ClickSent(ImportOptionsField::kSentN);
   else if (arg == "P")
-    options.ClickSent(kSentP);
+    options.ClickSent(ImportOptionsField::kSentP);
   else if (arg == "any")
-    options.ClickSent(kSentAny);
+    options.ClickSent(ImportOptionsField::kSentAny);
   else
     return false;
   return true;

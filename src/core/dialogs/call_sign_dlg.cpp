@@ -23,23 +23,23 @@ void CCallSignDlg::CopyTo(CardTemplate& card) const {
   card.m_callCentered = m_centered != 0 ? 1 : 0;
 }
 
-void CCallSignDlg::DoDataExchange(DataExchange& dx) {
-  dx.Text(kCallBox, m_call, kCallMaxChars);
-  dx.Int(kXBox, m_pos.x);
-  dx.Int(kYBox, m_pos.y);
-  dx.Check(kCenteredBox, m_centered);
-  ExchangeFont(dx, kFontBoxes, m_font);
-  dx.Int(kShadowXBox, m_shadowX);
-  dx.Int(kShadowYBox, m_shadowY);
+void CCallSignDlg::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Text(Field::kCall, m_call, kCallMaxChars);
+  dx.Int(Field::kX, m_pos.x);
+  dx.Int(Field::kY, m_pos.y);
+  dx.Check(Field::kCentered, m_centered);
+  ExchangeFont(dx, kFontFieldsOf<Field>, m_font);
+  dx.Int(Field::kShadowX, m_shadowX);
+  dx.Int(Field::kShadowY, m_shadowY);
 }
 
-void CCallSignDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
-  ChooseCallFont(controls, chooser, kFontBoxes, m_font);
+void CCallSignDlg::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser) {
+  ChooseCallFont(controls, chooser, kFontFieldsOf<Field>, m_font);
 }
 
-void CCallSignDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+void CCallSignDlg::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                  CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_font.color);
 }
 
 }  // namespace carteo

@@ -14,23 +14,29 @@ namespace carteo {
 
 class CCallSignDlg {
  public:
-  static constexpr int kCallBox = 1016;
-  static constexpr int kXBox = 1017;
-  static constexpr int kYBox = 1018;
-  static constexpr int kCenteredBox = 1093;
-  static constexpr FontBoxes kFontBoxes = {1019, 1020, 1021};
-  static constexpr int kChooseFontButton = 1014;
-  static constexpr int kColorButton = 1066;
-  static constexpr int kShadowXBox = 1022;
-  static constexpr int kShadowYBox = 1023;
+  enum class Field {
+    kCall,
+    kX,
+    kY,
+    kCentered,
+    kFace,
+    kSize,
+    kColor,
+    kColorButton,
+    kChooseFont,
+    kShadowX,
+    kShadowY,
+    kCount
+  };
   static constexpr int kCallMaxChars = 23;
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
-  void DoDataExchange(DataExchange& dx);
-  void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void DoDataExchange(DataExchange<Field>& dx);
+  void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser);
+  void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                     CustomColors& customColors);
 
   std::string m_call;
   CardPos m_pos;

@@ -17,25 +17,25 @@ void CCardOptionsDlg::CopyFrom(const CCarteoDoc& doc) {
   m_defaultEnabled = CanBeDefaultCard(m_pathName);
 }
 
-void CCardOptionsDlg::DoDataExchange(DataExchange& dx) {
-  dx.Color(kColorBox, m_cardColor);
-  dx.Text(kWallpaperButton, m_wallpaper, kWallpaperMaxChars);
-  dx.Check(kDefaultBox, m_makeDefault);
-  dx.controls().Enable(kDefaultBox, m_defaultEnabled);
+void CCardOptionsDlg::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Color(Field::kColor, m_cardColor);
+  dx.Text(Field::kWallpaper, m_wallpaper, kWallpaperMaxChars);
+  dx.Check(Field::kDefault, m_makeDefault);
+  dx.controls().Enable(Field::kDefault, m_defaultEnabled);
 }
 
-void CCardOptionsDlg::OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
+void CCardOptionsDlg::OnBackgroundColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                         CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kColorBox, m_cardColor);
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_cardColor);
 }
 
-void CCardOptionsDlg::OnWallpaper(ControlPort& controls, FileChooser& chooser) {
+void CCardOptionsDlg::OnWallpaper(ControlPort<Field>& controls, FileChooser& chooser) {
   const auto path = chooser.ChooseBitmap();
-  controls.SetText(kWallpaperButton, path ? *path : kNoWallpaper);
+  controls.SetText(Field::kWallpaper, path ? *path : kNoWallpaper);
 }
 
-void CCardOptionsDlg::OnClear(ControlPort& controls) {
-  controls.SetText(kWallpaperButton, kNoWallpaper);
+void CCardOptionsDlg::OnClear(ControlPort<Field>& controls) {
+  controls.SetText(Field::kWallpaper, kNoWallpaper);
 }
 
 }  // namespace carteo

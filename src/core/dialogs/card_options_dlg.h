@@ -15,23 +15,20 @@ inline constexpr const char* kNoWallpaper = "none";
 
 class CCardOptionsDlg {
  public:
-  static constexpr int kColorBox = 1037;
-  static constexpr int kColorButton = 1036;
-  static constexpr int kWallpaperButton = 1038;
-  static constexpr int kClearButton = 1092;
-  static constexpr int kDefaultBox = 1077;
+  enum class Field { kColor, kColorButton, kWallpaper, kClear, kDefault, kCount };
   static constexpr int kWallpaperMaxChars = 239;
 
   // The wallpaper and colour from the card, the document's path for the default-startup box.
   void CopyFrom(const CCarteoDoc& doc);
 
-  void DoDataExchange(DataExchange& dx);
+  void DoDataExchange(DataExchange<Field>& dx);
   // "Set Background Color".
-  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void OnBackgroundColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                         CustomColors& customColors);
   // The wallpaper button: the chosen file, or "none" when the chooser was cancelled.
-  void OnWallpaper(ControlPort& controls, FileChooser& chooser);
+  void OnWallpaper(ControlPort<Field>& controls, FileChooser& chooser);
   // "Clear".
-  void OnClear(ControlPort& controls);
+  void OnClear(ControlPort<Field>& controls);
 
   std::string m_wallpaper;  // the wallpaper button's caption
   COLORREF m_cardColor = 0;

@@ -2,19 +2,28 @@
 // The colour chooser behind the small colour buttons and the "Set Background Color" buttons, and
 // how colour boxes preview the colours they hold.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "base/colour.h"
 #include "dialogs/choosers.h"
 #include "dialogs/control_port.h"
+#include "dialogs/data_exchange.h"
 
 namespace carteo {
 
 // Opens the chooser on `value` with the application's custom colours; on OK `value` takes the
 // chosen colour and box `box` shows it. The custom colours may change whatever the outcome.
-void ChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors, int box,
-                 COLORREF& value);
+template <class Field>
+void ChooseColor(ControlPort<Field>& controls, ColorChooser& chooser, CustomColors& customColors,
+                 Field box, COLORREF& value) {
+  const auto chosen = chooser.Choose(value, customColors);
+  if (!chosen) return;
+  value = *chosen;
+  controls.SetText(box, FormatInt(static_cast<std::int32_t>(value)));
+  controls.Invalidate(box);
+}
 
 // The colours a box is painted in: its text and behind it; an empty member leaves the usual one.
 struct BoxColors {

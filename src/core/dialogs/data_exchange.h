@@ -27,50 +27,97 @@ std::string FormatInt(std::int32_t value);
 std::optional<std::int32_t> ParseDialogInt(std::string_view text);
 
 // What OK was refused for: the box to focus and the message to show.
+template <class Field>
 struct Refusal {
-  int control = 0;
+  Field field;
   std::string message;
 };
 
+template <class Field>
 class DataExchange {
  public:
-  DataExchange(ControlPort& controls, bool saving) : controls_(controls), saving_(saving) {}
+  DataExchange(ControlPort<Field>& controls, bool saving) : controls_(controls), saving_(saving) {}
 
   bool saving() const { return saving_; }
-  ControlPort& controls() { return controls_; }
+  ControlPort<Field>& controls() { return controls_; }
   // Set after the first refused box; every later exchange is skipped.
-  const std::optional<Refusal>& refusal() const { return refusal_; }
+  const std::optional<Refusal<Field>>& refusal() const { return refusal_; }
 
-  void Int(int id, std::int32_t& value);
-  void Color(int id, COLORREF& value);
-  void Text(int id, std::string& value);
+  void Int(Field field, std::int32_t& value) {
+    if (Skip()) return;
+    if (!saving_) {
+      controls_.SetText(field, FormatInt(value));
+      return;
+    }
+    if (const auto parsed = ParseDialogInt(controls_.GetText(field))) {
+      value = *parsed;
+    } else {
+      Refuse(field, kEnterIntegerMessage);
+    }
+  }
+
+  void Color(Field field, COLORREF& value) {
+    auto shown = static_cast<std::int32_t>(value);
+    Int(field, shown);
+    value = static_cast<COLORREF>(shown);
+  }
+
+  void Text(Field field, std::string& value) {
+    if (Skip()) return;
+    if (saving_) {
+      value = controls_.GetText(field);
+    } else {
+      controls_.SetText(field, value);
+    }
+  }
+
   // A text limited to `maxChars`: typing stops there, and a longer text refuses OK.
-  void Text(int id, std::string& value, int maxChars);
+  void Text(Field field, std::string& value, int maxChars) {
+    Text(field, value);
+    if (Skip()) return;
+    if (!saving_) {
+      controls_.LimitText(field, maxChars);
+    } else if (value.size() > static_cast<std::size_t>(maxChars)) {
+      Refuse(field, MaxCharsMessage(maxChars));
+    }
+  }
+
   // 0 unchecked, 1 checked; a value below 0 or above 2 is taken as 0 (2, the undecided state,
   // shows checked in a two-state box).
-  void Check(int id, std::int32_t& value);
+  void Check(Field field, std::int32_t& value) {
+    if (Skip()) return;
+    if (saving_) {
+      value = controls_.GetCheck(field) ? 1 : 0;
+      return;
+    }
+    if (value < 0 || value > 2) value = 0;
+    controls_.SetCheck(field, value != 0);
+  }
 
  private:
   bool Skip() const { return saving_ && refusal_.has_value(); }
-  void Refuse(int id, std::string message);
+  void Refuse(Field field, std::string message) {
+    refusal_ = Refusal<Field>{field, std::move(message)};
+  }
 
-  ControlPort& controls_;
+  ControlPort<Field>& controls_;
   bool saving_;
-  std::optional<Refusal> refusal_;
+  std::optional<Refusal<Field>> refusal_;
 };
 
 // Fills the controls from the dialog's values.
 template <class Dlg>
-void LoadControls(Dlg& dlg, ControlPort& controls) {
-  DataExchange dx(controls, false);
+void LoadControls(Dlg& dlg, ControlPort<typename Dlg::Field>& controls) {
+  DataExchange<typename Dlg::Field> dx(controls, false);
   dlg.DoDataExchange(dx);
 }
 
 // Reads every box into the dialog's values; when a box is refused the values stay as they were.
 template <class Dlg>
-std::optional<Refusal> SaveControls(Dlg& dlg, ControlPort& controls) {
+std::optional<Refusal<typename Dlg::Field>> SaveControls(
+    Dlg& dlg, ControlPort<typename Dlg::Field>& controls) {
   Dlg read = dlg;
-  DataExchange dx(controls, true);
+  DataExchange<typename Dlg::Field> dx(controls, true);
   read.DoDataExchange(dx);
   if (dx.refusal()) return dx.refusal();
   dlg = std::move(read);

@@ -13,13 +13,13 @@ void CEditQSODlg::CopyFrom(const QSORecord& r) {
   m_report = TextOf(r.report);
 }
 
-void CEditQSODlg::DoDataExchange(DataExchange& dx) {
-  dx.Text(kCallBox, m_call, kCallMaxChars);
-  dx.Text(kDateBox, m_date, kDateMaxChars);
-  dx.Text(kFreqModeBox, m_freqMode, kFreqModeMaxChars);
-  dx.Text(kPowerBox, m_power, kPowerMaxChars);
-  dx.Text(kReportBox, m_report, kReportMaxChars);
-  dx.Text(kTimeBox, m_time, kTimeMaxChars);
+void CEditQSODlg::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Text(Field::kCall, m_call, kCallMaxChars);
+  dx.Text(Field::kDate, m_date, kDateMaxChars);
+  dx.Text(Field::kFreqMode, m_freqMode, kFreqModeMaxChars);
+  dx.Text(Field::kPower, m_power, kPowerMaxChars);
+  dx.Text(Field::kReport, m_report, kReportMaxChars);
+  dx.Text(Field::kTime, m_time, kTimeMaxChars);
 }
 
 QSOTexts CEditQSODlg::Texts() const {

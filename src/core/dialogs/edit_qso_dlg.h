@@ -10,12 +10,7 @@ namespace carteo {
 
 class CEditQSODlg {
  public:
-  static constexpr int kCallBox = 1056;
-  static constexpr int kDateBox = 1057;
-  static constexpr int kTimeBox = 1058;
-  static constexpr int kFreqModeBox = 1059;
-  static constexpr int kPowerBox = 1060;
-  static constexpr int kReportBox = 1061;
+  enum class Field { kCall, kDate, kTime, kFreqMode, kPower, kReport, kCount };
   static constexpr int kCallMaxChars = 12;
   static constexpr int kDateMaxChars = 10;
   static constexpr int kTimeMaxChars = 5;
@@ -27,7 +22,7 @@ class CEditQSODlg {
   // The boxes are limited when the dialog opens and checked on OK in this order: call, date,
   // frequency/mode, power, report, time. A longer text the dialog opened with (an imported
   // frequency/mode may hold 19 characters) is shown whole but refused on OK.
-  void DoDataExchange(DataExchange& dx);
+  void DoDataExchange(DataExchange<Field>& dx);
   // The texts in the record's field order, as the list's Append and ReplaceAt take them.
   QSOTexts Texts() const;
 

@@ -23,24 +23,24 @@ void CExtrasDlg::CopyTo(CardTemplate& card) const {
   CopyFontValues(m_font, card.m_extraStyle);
 }
 
-void CExtrasDlg::DoDataExchange(DataExchange& dx) {
+void CExtrasDlg::DoDataExchange(DataExchange<Field>& dx) {
   for (int i = 0; i < kExtraLines; ++i) {
-    const ExtraLineBoxes& boxes = kLines[i];
-    dx.Int(boxes.x, m_lines[i].pos.x);
-    dx.Int(boxes.y, m_lines[i].pos.y);
-    dx.Text(boxes.text, m_lines[i].text, boxes.maxChars);
-    dx.Check(boxes.centered, m_lines[i].centered);
+    const ExtraLineFields<Field>& fields = kLines[i];
+    dx.Int(fields.x, m_lines[i].pos.x);
+    dx.Int(fields.y, m_lines[i].pos.y);
+    dx.Text(fields.text, m_lines[i].text, fields.maxChars);
+    dx.Check(fields.centered, m_lines[i].centered);
   }
-  ExchangeFont(dx, kFontBoxes, m_font);
+  ExchangeFont(dx, kFontFieldsOf<Field>, m_font);
 }
 
-void CExtrasDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
-  ChooseFont(controls, chooser, kFontBoxes, m_font);
+void CExtrasDlg::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser) {
+  ChooseFont(controls, chooser, kFontFieldsOf<Field>, m_font);
 }
 
-void CExtrasDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+void CExtrasDlg::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_font.color);
 }
 
 }  // namespace carteo

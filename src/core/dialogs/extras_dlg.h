@@ -18,31 +18,66 @@ struct ExtraLineValues {
   std::int32_t centered = 0;
 };
 
-struct ExtraLineBoxes {
-  int x;
-  int y;
-  int text;
-  int centered;
+template <class Field>
+struct ExtraLineFields {
+  Field x;
+  Field y;
+  Field text;
+  Field centered;
   int maxChars;
 };
 
 class CExtrasDlg {
  public:
+  enum class Field {
+    kLine1X,
+    kLine1Y,
+    kLine1Text,
+    kLine1Centered,
+    kLine2X,
+    kLine2Y,
+    kLine2Text,
+    kLine2Centered,
+    kLine3X,
+    kLine3Y,
+    kLine3Text,
+    kLine3Centered,
+    kLine4X,
+    kLine4Y,
+    kLine4Text,
+    kLine4Centered,
+    kLine5X,
+    kLine5Y,
+    kLine5Text,
+    kLine5Centered,
+    kLine6X,
+    kLine6Y,
+    kLine6Text,
+    kLine6Centered,
+    kFace,
+    kSize,
+    kColor,
+    kColorButton,
+    kChooseFont,
+    kCount
+  };
   // Lines 1 and 2 stop at 100 characters. Lines 3 to 6 may take up to what a line of the card
   // holds (119); a longer text is refused rather than cut without a word.
-  static constexpr ExtraLineBoxes kLines[kExtraLines] = {
-      {1044, 1045, 1048, 1046, 100}, {1019, 1020, 1049, 1047, 100}, {1024, 1025, 1051, 1050, 119},
-      {1026, 1027, 1053, 1052, 119}, {1028, 1029, 1055, 1054, 119}, {1030, 1031, 1057, 1056, 119}};
-  static constexpr FontBoxes kFontBoxes = {1021, 1022, 1023};
-  static constexpr int kChooseFontButton = 1014;
-  static constexpr int kColorButton = 1066;
+  static constexpr ExtraLineFields<Field> kLines[kExtraLines] = {
+      {Field::kLine1X, Field::kLine1Y, Field::kLine1Text, Field::kLine1Centered, 100},
+      {Field::kLine2X, Field::kLine2Y, Field::kLine2Text, Field::kLine2Centered, 100},
+      {Field::kLine3X, Field::kLine3Y, Field::kLine3Text, Field::kLine3Centered, 119},
+      {Field::kLine4X, Field::kLine4Y, Field::kLine4Text, Field::kLine4Centered, 119},
+      {Field::kLine5X, Field::kLine5Y, Field::kLine5Text, Field::kLine5Centered, 119},
+      {Field::kLine6X, Field::kLine6Y, Field::kLine6Text, Field::kLine6Centered, 119}};
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
-  void DoDataExchange(DataExchange& dx);
-  void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void DoDataExchange(DataExchange<Field>& dx);
+  void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser);
+  void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                     CustomColors& customColors);
 
   ExtraLineValues m_lines[kExtraLines];
   FontValues m_font;

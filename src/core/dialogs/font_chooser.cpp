@@ -9,15 +9,6 @@
 
 namespace carteo {
 
-namespace {
-void ShowFont(ControlPort& controls, const FontBoxes& boxes, const FontValues& font) {
-  controls.SetText(boxes.face, font.face);
-  controls.SetText(boxes.size, FormatInt(font.size));
-  controls.SetText(boxes.color, FormatInt(static_cast<std::int32_t>(font.color)));
-  for (int id : {boxes.face, boxes.size, boxes.color}) controls.Invalidate(id);
-}
-}  // namespace
-
 FontValues FontValuesFrom(const TextStyle& style) {
   return FontValues{std::string(TextOf(style.face)), style.size, style.color, style.weight,
                     style.italic};
@@ -29,12 +20,6 @@ void CopyFontValues(const FontValues& values, TextStyle& style) {
   style.color = values.color;
   style.weight = values.weight;
   style.italic = values.italic;
-}
-
-void ExchangeFont(DataExchange& dx, const FontBoxes& boxes, FontValues& font) {
-  dx.Text(boxes.face, font.face, kFaceMaxChars);
-  dx.Int(boxes.size, font.size);
-  dx.Color(boxes.color, font.color);
 }
 
 // Sizes come from template files unchecked, so the arithmetic runs in 64 bits.
@@ -73,29 +58,27 @@ int ChooserWeight(std::int32_t weight) {
   return weight > 1000 ? 1000 : weight;
 }
 
-void ChooseFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
-                FontValues& font) {
+bool TakeChosenFont(FontChooser& chooser, FontValues& font) {
   const FontRequest request{FontHeightForSize(font.size), font.face, font.weight, font.italic,
                             font.color};
   const auto choice = chooser.Choose(request);
-  if (!choice) return;
+  if (!choice) return false;
   font.italic = choice->italic ? 1 : 0;
   font.weight = choice->bold ? 700 : 400;
   font.face = choice->face;
   font.color = choice->color;
   font.size = FontSizeForHeight(choice->height);
-  ShowFont(controls, boxes, font);
+  return true;
 }
 
-void ChooseCallFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
-                    FontValues& font) {
+bool TakeChosenCallFont(FontChooser& chooser, FontValues& font) {
   const FontRequest request{CallFontHeightForSize(font.size), font.face, 0, 0, font.color};
   const auto choice = chooser.Choose(request);
-  if (!choice) return;
+  if (!choice) return false;
   font.face = choice->face;
   font.color = choice->color;
   font.size = CallFontSizeForHeight(choice->height);
-  ShowFont(controls, boxes, font);
+  return true;
 }
 
 }  // namespace carteo

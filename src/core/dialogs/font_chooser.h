@@ -24,17 +24,32 @@ struct FontValues {
 FontValues FontValuesFrom(const TextStyle& style);
 void CopyFontValues(const FontValues& values, TextStyle& style);
 
-// The ids of a font group's Face, Size and Color boxes.
-struct FontBoxes {
-  int face;
-  int size;
-  int color;
+// The font group of a text element's dialog: the Face, Size and Color boxes, the small colour
+// button beside Color and the "Choose Font" button.
+template <class Field>
+struct FontFields {
+  Field face;
+  Field size;
+  Field color;
+  Field colorButton;
+  Field chooseButton;
 };
+
+// The font group of a dialog with a single font, whose enum names these fields the same way in
+// every such dialog.
+template <class Field>
+inline constexpr FontFields<Field> kFontFieldsOf = {Field::kFace, Field::kSize, Field::kColor,
+                                                    Field::kColorButton, Field::kChooseFont};
 
 inline constexpr int kFaceMaxChars = 119;
 
 // Face (at most 119 characters), Size and Color.
-void ExchangeFont(DataExchange& dx, const FontBoxes& boxes, FontValues& font);
+template <class Field>
+void ExchangeFont(DataExchange<Field>& dx, const FontFields<Field>& fields, FontValues& font) {
+  dx.Text(fields.face, font.face, kFaceMaxChars);
+  dx.Int(fields.size, font.size);
+  dx.Color(fields.color, font.color);
+}
 
 // Heights handed to and sizes taken from the chooser; the call sign's variant truncates both ways.
 std::int32_t FontHeightForSize(std::int32_t size);
@@ -50,12 +65,32 @@ std::int32_t HeightForChooserPoints(double points);
 int ChooserWeight(std::int32_t weight);
 
 // Opens the chooser on the font; on OK the font takes the chosen face, size, colour, weight (700
-// bold, else 400) and italic (1 or 0), and the Face, Size and Color boxes show them.
-void ChooseFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
-                FontValues& font);
+// bold, else 400) and italic (1 or 0). True when it took a choice.
+bool TakeChosenFont(FontChooser& chooser, FontValues& font);
 // The call sign's variant: no weight or italic handed over or kept, since the call sign is always
 // drawn extra bold and upright.
-void ChooseCallFont(ControlPort& controls, FontChooser& chooser, const FontBoxes& boxes,
-                    FontValues& font);
+bool TakeChosenCallFont(FontChooser& chooser, FontValues& font);
+
+// Shows the font in its group's Face, Size and Color boxes.
+template <class Field>
+void ShowFont(ControlPort<Field>& controls, const FontFields<Field>& fields,
+              const FontValues& font) {
+  controls.SetText(fields.face, font.face);
+  controls.SetText(fields.size, FormatInt(font.size));
+  controls.SetText(fields.color, FormatInt(static_cast<std::int32_t>(font.color)));
+  for (Field field : {fields.face, fields.size, fields.color}) controls.Invalidate(field);
+}
+
+// The "Choose Font" button: the chooser, and on OK the boxes show the chosen font.
+template <class Field>
+void ChooseFont(ControlPort<Field>& controls, FontChooser& chooser, const FontFields<Field>& fields,
+                FontValues& font) {
+  if (TakeChosenFont(chooser, font)) ShowFont(controls, fields, font);
+}
+template <class Field>
+void ChooseCallFont(ControlPort<Field>& controls, FontChooser& chooser,
+                    const FontFields<Field>& fields, FontValues& font) {
+  if (TakeChosenCallFont(chooser, font)) ShowFont(controls, fields, font);
+}
 
 }  // namespace carteo

@@ -18,11 +18,14 @@ void LineTo(const GreetingLine& line, char (&text)[N], CardPos& pos, TextStyle& 
   CopyFontValues(line.font, style);
 }
 
-void ExchangeLine(DataExchange& dx, const GreetingBoxes& boxes, GreetingLine& line) {
-  dx.Text(boxes.text, line.text, CGreetingDlg::kTextMaxChars);
-  dx.Int(boxes.x, line.pos.x);
-  dx.Int(boxes.y, line.pos.y);
-  ExchangeFont(dx, boxes.font, line.font);
+using Field = CGreetingDlg::Field;
+
+void ExchangeLine(DataExchange<Field>& dx, const GreetingLineFields<Field>& fields,
+                  GreetingLine& line) {
+  dx.Text(fields.text, line.text, CGreetingDlg::kTextMaxChars);
+  dx.Int(fields.x, line.pos.x);
+  dx.Int(fields.y, line.pos.y);
+  ExchangeFont(dx, fields.font, line.font);
 }
 }  // namespace
 
@@ -36,17 +39,17 @@ void CGreetingDlg::CopyTo(CardTemplate& card) const {
   LineTo(m_pseTnx, card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
 }
 
-void CGreetingDlg::DoDataExchange(DataExchange& dx) {
+void CGreetingDlg::DoDataExchange(DataExchange<Field>& dx) {
   ExchangeLine(dx, kUpper, m_73);
   ExchangeLine(dx, kLower, m_pseTnx);
 }
 
-void CGreetingDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser, bool upper) {
+void CGreetingDlg::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser, bool upper) {
   ChooseFont(controls, chooser, upper ? kUpper.font : kLower.font,
              upper ? m_73.font : m_pseTnx.font);
 }
 
-void CGreetingDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+void CGreetingDlg::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                  CustomColors& customColors, bool upper) {
   ChooseColor(controls, chooser, customColors, upper ? kUpper.font.color : kLower.font.color,
               upper ? m_73.font.color : m_pseTnx.font.color);

@@ -17,30 +17,58 @@ struct GreetingLine {
   FontValues font;
 };
 
-// The ids of one group's controls.
-struct GreetingBoxes {
-  int text;
-  int x;
-  int y;
-  FontBoxes font;
-  int chooseFontButton;
-  int colorButton;
+// The fields of one group.
+template <class Field>
+struct GreetingLineFields {
+  Field text;
+  Field x;
+  Field y;
+  FontFields<Field> font;
 };
 
 class CGreetingDlg {
  public:
-  static constexpr GreetingBoxes kUpper = {1028, 1030, 1031, {1032, 1033, 1034}, 1035, 1071};
-  static constexpr GreetingBoxes kLower = {1029, 1039, 1040, {1041, 1042, 1043}, 1015, 1072};
+  enum class Field {
+    kUpperText,
+    kUpperX,
+    kUpperY,
+    kUpperFace,
+    kUpperSize,
+    kUpperColor,
+    kUpperColorButton,
+    kUpperChooseFont,
+    kLowerText,
+    kLowerX,
+    kLowerY,
+    kLowerFace,
+    kLowerSize,
+    kLowerColor,
+    kLowerColorButton,
+    kLowerChooseFont,
+    kCount
+  };
+  static constexpr GreetingLineFields<Field> kUpper = {
+      Field::kUpperText,
+      Field::kUpperX,
+      Field::kUpperY,
+      {Field::kUpperFace, Field::kUpperSize, Field::kUpperColor, Field::kUpperColorButton,
+       Field::kUpperChooseFont}};
+  static constexpr GreetingLineFields<Field> kLower = {
+      Field::kLowerText,
+      Field::kLowerX,
+      Field::kLowerY,
+      {Field::kLowerFace, Field::kLowerSize, Field::kLowerColor, Field::kLowerColorButton,
+       Field::kLowerChooseFont}};
   static constexpr int kTextMaxChars = 79;
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
-  void DoDataExchange(DataExchange& dx);
+  void DoDataExchange(DataExchange<Field>& dx);
   // `upper` picks the 73 line's group, else the Pse/Tnx line's.
-  void OnChooseFont(ControlPort& controls, FontChooser& chooser, bool upper);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors,
-                     bool upper);
+  void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser, bool upper);
+  void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                     CustomColors& customColors, bool upper);
 
   GreetingLine m_73;
   GreetingLine m_pseTnx;

@@ -2,25 +2,25 @@
 
 namespace carteo {
 
-using D = CInfoBlockDlg;
+using Field = CInfoBlockDlg::Field;
 
-void ApplyLabelRule(ControlPort& controls) {
-  if (controls.GetCheck(D::kLabel89Box)) {
-    controls.SetCheck(D::kLabel102Box, false);
-    controls.SetCheck(D::kFillBox, true);
+void ApplyLabelRule(ControlPort<Field>& controls) {
+  if (controls.GetCheck(Field::kLabel89)) {
+    controls.SetCheck(Field::kLabel102, false);
+    controls.SetCheck(Field::kFill, true);
   }
-  if (controls.GetCheck(D::kLabel102Box)) {
-    controls.SetCheck(D::kLabel89Box, false);
-    controls.SetCheck(D::kFillBox, true);
+  if (controls.GetCheck(Field::kLabel102)) {
+    controls.SetCheck(Field::kLabel89, false);
+    controls.SetCheck(Field::kFill, true);
   }
-  if (controls.GetCheck(D::kDisableBox)) {
-    for (int id : {D::kLabel89Box, D::kLabel102Box, D::kFillBox}) controls.Enable(id, false);
+  if (controls.GetCheck(Field::kDisable)) {
+    for (Field id : {Field::kLabel89, Field::kLabel102, Field::kFill}) controls.Enable(id, false);
     return;
   }
-  const bool label = controls.GetCheck(D::kLabel89Box) || controls.GetCheck(D::kLabel102Box);
-  controls.Enable(D::kLabel89Box, true);
-  controls.Enable(D::kLabel102Box, true);
-  controls.Enable(D::kFillBox, !label);
+  const bool label = controls.GetCheck(Field::kLabel89) || controls.GetCheck(Field::kLabel102);
+  controls.Enable(Field::kLabel89, true);
+  controls.Enable(Field::kLabel102, true);
+  controls.Enable(Field::kFill, !label);
 }
 
 void CInfoBlockDlg::CopyFrom(const CardTemplate& card) {
@@ -42,38 +42,40 @@ void CInfoBlockDlg::CopyTo(CardTemplate& card) const {
   card.m_blockLabel = m_label89 != 0 ? 1 : m_label102 != 0 ? 2 : 0;
 }
 
-void CInfoBlockDlg::DoDataExchange(DataExchange& dx) {
-  dx.Int(kXBox, m_pos.x);
-  dx.Int(kYBox, m_pos.y);
-  ExchangeFont(dx, kFontBoxes, m_font);
-  dx.Color(kBackgroundBox, m_background);
-  dx.Check(kDisableBox, m_disabled);
-  dx.Check(kFillBox, m_filled);
-  dx.Check(kLabel89Box, m_label89);
-  dx.Check(kLabel102Box, m_label102);
+void CInfoBlockDlg::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Int(Field::kX, m_pos.x);
+  dx.Int(Field::kY, m_pos.y);
+  ExchangeFont(dx, kFontFieldsOf<Field>, m_font);
+  dx.Color(Field::kBackground, m_background);
+  dx.Check(Field::kDisable, m_disabled);
+  dx.Check(Field::kFill, m_filled);
+  dx.Check(Field::kLabel89, m_label89);
+  dx.Check(Field::kLabel102, m_label102);
   if (!dx.refusal()) ApplyLabelRule(dx.controls());
 }
 
-void CInfoBlockDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
-  ChooseFont(controls, chooser, kFontBoxes, m_font);
-  controls.Invalidate(kBackgroundBox);
+void CInfoBlockDlg::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser) {
+  ChooseFont(controls, chooser, kFontFieldsOf<Field>, m_font);
+  controls.Invalidate(Field::kBackground);
 }
 
-void CInfoBlockDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+void CInfoBlockDlg::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                   CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
-  controls.Invalidate(kBackgroundBox);
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_font.color);
+  controls.Invalidate(Field::kBackground);
 }
 
-void CInfoBlockDlg::OnBackgroundColor(ControlPort& controls, ColorChooser& chooser,
+void CInfoBlockDlg::OnBackgroundColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                       CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kBackgroundBox, m_background);
-  controls.Invalidate(kFontBoxes.color);
+  ChooseColor(controls, chooser, customColors, Field::kBackground, m_background);
+  controls.Invalidate(Field::kColor);
 }
 
-void CInfoBlockDlg::OnCheckClicked(ControlPort& controls, int box) {
-  if (box == kLabel89Box && controls.GetCheck(kLabel89Box)) controls.SetCheck(kLabel102Box, false);
-  if (box == kLabel102Box && controls.GetCheck(kLabel102Box)) controls.SetCheck(kLabel89Box, false);
+void CInfoBlockDlg::OnCheckClicked(ControlPort<Field>& controls, Field box) {
+  if (box == Field::kLabel89 && controls.GetCheck(Field::kLabel89))
+    controls.SetCheck(Field::kLabel102, false);
+  if (box == Field::kLabel102 && controls.GetCheck(Field::kLabel102))
+    controls.SetCheck(Field::kLabel89, false);
   ApplyLabelRule(controls);
 }
 

@@ -14,28 +14,35 @@ namespace carteo {
 
 class CInfoBlockDlg {
  public:
-  static constexpr int kXBox = 1017;
-  static constexpr int kYBox = 1018;
-  static constexpr FontBoxes kFontBoxes = {1019, 1020, 1021};
-  static constexpr int kChooseFontButton = 1014;
-  static constexpr int kColorButton = 1066;
-  static constexpr int kBackgroundBox = 1037;
-  static constexpr int kBackgroundButton = 1036;
-  static constexpr int kDisableBox = 1049;
-  static constexpr int kFillBox = 1051;
-  static constexpr int kLabel89Box = 1064;
-  static constexpr int kLabel102Box = 1065;
+  enum class Field {
+    kX,
+    kY,
+    kFace,
+    kSize,
+    kColor,
+    kColorButton,
+    kChooseFont,
+    kBackground,
+    kBackgroundButton,
+    kDisable,
+    kFill,
+    kLabel89,
+    kLabel102,
+    kCount
+  };
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
   // Ends with the label rule, when the dialog opens and on OK.
-  void DoDataExchange(DataExchange& dx);
-  void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
-  void OnBackgroundColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void DoDataExchange(DataExchange<Field>& dx);
+  void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser);
+  void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                     CustomColors& customColors);
+  void OnBackgroundColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                         CustomColors& customColors);
   // A click on one of the four check boxes, after the box has changed its mark.
-  void OnCheckClicked(ControlPort& controls, int box);
+  void OnCheckClicked(ControlPort<Field>& controls, Field box);
 
   // The Color and background boxes show the dialog's values, not what is typed: text in the
   // caption colour on the block's background.
@@ -52,6 +59,6 @@ class CInfoBlockDlg {
 
 // At most one label box is checked, a label fills the block, and a disabled block greys the label
 // and fill boxes while keeping their marks.
-void ApplyLabelRule(ControlPort& controls);
+void ApplyLabelRule(ControlPort<CInfoBlockDlg::Field>& controls);
 
 }  // namespace carteo

@@ -17,20 +17,20 @@ void CNameAddressDlg::CopyTo(CardTemplate& card) const {
   card.m_addrPos = m_pos;
 }
 
-void CNameAddressDlg::DoDataExchange(DataExchange& dx) {
-  for (int i = 0; i < kAddrLines; ++i) dx.Text(kLineBox[i], m_lines[i], kLineMaxChars);
-  dx.Int(kXBox, m_pos.x);
-  dx.Int(kYBox, m_pos.y);
-  ExchangeFont(dx, kFontBoxes, m_font);
+void CNameAddressDlg::DoDataExchange(DataExchange<Field>& dx) {
+  for (int i = 0; i < kAddrLines; ++i) dx.Text(kLines[i], m_lines[i], kLineMaxChars);
+  dx.Int(Field::kX, m_pos.x);
+  dx.Int(Field::kY, m_pos.y);
+  ExchangeFont(dx, kFontFieldsOf<Field>, m_font);
 }
 
-void CNameAddressDlg::OnChooseFont(ControlPort& controls, FontChooser& chooser) {
-  ChooseFont(controls, chooser, kFontBoxes, m_font);
+void CNameAddressDlg::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser) {
+  ChooseFont(controls, chooser, kFontFieldsOf<Field>, m_font);
 }
 
-void CNameAddressDlg::OnChooseColor(ControlPort& controls, ColorChooser& chooser,
+void CNameAddressDlg::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
                                     CustomColors& customColors) {
-  ChooseColor(controls, chooser, customColors, kFontBoxes.color, m_font.color);
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_font.color);
 }
 
 }  // namespace carteo

@@ -12,20 +12,31 @@ namespace carteo {
 
 class CNameAddressDlg {
  public:
-  static constexpr int kLineBox[kAddrLines] = {1024, 1025, 1026, 1027};
-  static constexpr int kXBox = 1017;
-  static constexpr int kYBox = 1018;
-  static constexpr FontBoxes kFontBoxes = {1019, 1020, 1021};
-  static constexpr int kChooseFontButton = 1014;
-  static constexpr int kColorButton = 1066;
+  enum class Field {
+    kLine1,
+    kLine2,
+    kLine3,
+    kLine4,
+    kX,
+    kY,
+    kFace,
+    kSize,
+    kColor,
+    kColorButton,
+    kChooseFont,
+    kCount
+  };
+  static constexpr Field kLines[kAddrLines] = {Field::kLine1, Field::kLine2, Field::kLine3,
+                                               Field::kLine4};
   static constexpr int kLineMaxChars = 119;
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
-  void DoDataExchange(DataExchange& dx);
-  void OnChooseFont(ControlPort& controls, FontChooser& chooser);
-  void OnChooseColor(ControlPort& controls, ColorChooser& chooser, CustomColors& customColors);
+  void DoDataExchange(DataExchange<Field>& dx);
+  void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser);
+  void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                     CustomColors& customColors);
 
   std::string m_lines[kAddrLines];
   CardPos m_pos;

@@ -25,38 +25,38 @@ void CSetupPageDlg::CopyTo(CardTemplate& card) const {
   card.m_cardOutline = m_outline;
 }
 
-void CSetupPageDlg::DoDataExchange(DataExchange& dx) {
-  dx.Int(kNumCardsBox, m_numCards);
-  dx.Check(kOutlineBox, m_outline);
+void CSetupPageDlg::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Int(Field::kNumCards, m_numCards);
+  dx.Check(Field::kOutline, m_outline);
   for (int i = 0; i < kCardSlots; ++i) {
-    dx.Int(kSlotXBox[i], m_slots[i].x);
-    dx.Int(kSlotYBox[i], m_slots[i].y);
+    dx.Int(kSlotX[i], m_slots[i].x);
+    dx.Int(kSlotY[i], m_slots[i].y);
   }
 }
 
-void CSetupPageDlg::OnInitDialog(ControlPort& controls) {
+void CSetupPageDlg::OnInitDialog(ControlPort<Field>& controls) {
   EnableSlots(controls);
 }
 
-void CSetupPageDlg::OnNumCardsChange(ControlPort& controls) {
-  const std::string text = controls.GetText(kNumCardsBox);
+void CSetupPageDlg::OnNumCardsChange(ControlPort<Field>& controls) {
+  const std::string text = controls.GetText(Field::kNumCards);
   if (const auto parsed = ParseLeadingInt(std::string_view(text).substr(0, kNumCardsRead))) {
     m_numCards = parsed->value;
   }
   if (m_numCards > kCardSlots) {
     m_numCards = kCardSlots;
-    controls.SetText(kNumCardsBox, "4");
+    controls.SetText(Field::kNumCards, "4");
   } else if (m_numCards <= 0) {
     m_numCards = 1;
-    controls.SetText(kNumCardsBox, "1");
+    controls.SetText(Field::kNumCards, "1");
   }
   EnableSlots(controls);
 }
 
-void CSetupPageDlg::EnableSlots(ControlPort& controls) const {
+void CSetupPageDlg::EnableSlots(ControlPort<Field>& controls) const {
   for (int i = 0; i < kCardSlots; ++i) {
-    controls.Enable(kSlotXBox[i], SlotEnabled(i, m_numCards));
-    controls.Enable(kSlotYBox[i], SlotEnabled(i, m_numCards));
+    controls.Enable(kSlotX[i], SlotEnabled(i, m_numCards));
+    controls.Enable(kSlotY[i], SlotEnabled(i, m_numCards));
   }
 }
 

@@ -34,11 +34,12 @@ std::string RangeMessage(std::int32_t low, std::int32_t high) {
 }
 
 // Reads one numeric edit and checks it against [low, high].
-std::optional<ImportOptionsError> ExchangeInt(std::string_view text, int control, std::int32_t low,
-                                              std::int32_t high, std::int32_t& out) {
+std::optional<ImportOptionsError> ExchangeInt(std::string_view text, ImportOptionsField field,
+                                              std::int32_t low, std::int32_t high,
+                                              std::int32_t& out) {
   const auto value = ParseIntegerBox(text);
-  if (!value) return ImportOptionsError{"Please enter an integer.", control};
-  if (*value < low || *value > high) return ImportOptionsError{RangeMessage(low, high), control};
+  if (!value) return ImportOptionsError{"Please enter an integer.", field};
+  if (*value < low || *value > high) return ImportOptionsError{RangeMessage(low, high), field};
   out = *value;
   return std::nullopt;
 }
@@ -97,25 +98,28 @@ std::optional<ImportOptionsError> ImportOptions::FromControls(const ImportOption
   // Checked into a copy, so a refused field leaves every value as it was; Cancel after a refused OK
   // then still gives back the values passed in.
   ImportOptions next = *this;
-  if (auto e = ExchangeInt(c.day, kDayEdit, 1, 31, next.m_day)) return e;
-  if (auto e = ExchangeInt(c.month, kMonthEdit, 1, 12, next.m_month)) return e;
-  if (auto e = ExchangeInt(c.year, kYearEdit, 1980, 2010, next.m_year)) return e;
+  if (auto e = ExchangeInt(c.day, ImportOptionsField::kDayEdit, 1, 31, next.m_day)) return e;
+  if (auto e = ExchangeInt(c.month, ImportOptionsField::kMonthEdit, 1, 12, next.m_month)) return e;
+  if (auto e = ExchangeInt(c.year, ImportOptionsField::kYearEdit, 1980, 2010, next.m_year))
+    return e;
   next.m_dateOn = c.dateOn ? 1 : 0;
   next.m_rangeOn = c.rangeOn ? 1 : 0;
-  if (auto e = ExchangeInt(c.rangeFrom, kRangeFromEdit, 1, 99999, next.m_rangeFrom)) return e;
+  if (auto e =
+          ExchangeInt(c.rangeFrom, ImportOptionsField::kRangeFromEdit, 1, 99999, next.m_rangeFrom))
+    return e;
   // At most 1000 QSOs, the capacity of the list.
-  if (auto e = ExchangeInt(c.rangeTo, kRangeToEdit, next.m_rangeFrom, next.m_rangeFrom + 999,
-                           next.m_rangeTo)) {
+  if (auto e = ExchangeInt(c.rangeTo, ImportOptionsField::kRangeToEdit, next.m_rangeFrom,
+                           next.m_rangeFrom + 999, next.m_rangeTo)) {
     return e;
   }
   *this = next;
   return std::nullopt;
 }
 
-void ImportOptions::ClickSent(int control) {
-  if (control == kSentN) m_sentChoice = 'N';
-  if (control == kSentP) m_sentChoice = 'P';
-  if (control == kSentAny) m_sentChoice = '*';
+void ImportOptions::ClickSent(ImportOptionsField button) {
+  if (button == ImportOptionsField::kSentN) m_sentChoice = 'N';
+  if (button == ImportOptionsField::kSentP) m_sentChoice = 'P';
+  if (button == ImportOptionsField::kSentAny) m_sentChoice = '*';
 }
 
 ImportFilter ImportOptions::MakeFilter() const {

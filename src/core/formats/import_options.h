@@ -25,18 +25,19 @@ struct ImportFilter {
   bool Accept(char sent, std::string_view dateKey);
 };
 
-// Control ids of the dialog, for the field that a validation message puts the focus on.
-enum ImportOptionsControl : int {
-  kDateCheck = 1080,
-  kYearEdit = 1081,
-  kMonthEdit = 1082,
-  kDayEdit = 1083,
-  kSentN = 1085,
-  kSentP = 1086,
-  kSentAny = 1087,
-  kRangeCheck = 1088,
-  kRangeFromEdit = 1089,
-  kRangeToEdit = 1090,
+// The dialog's fields, for the field that a validation message puts the focus on.
+enum class ImportOptionsField {
+  kDateCheck,
+  kYearEdit,
+  kMonthEdit,
+  kDayEdit,
+  kSentN,
+  kSentP,
+  kSentAny,
+  kRangeCheck,
+  kRangeFromEdit,
+  kRangeToEdit,
+  kCount
 };
 
 // What the dialog's controls hold: the edits' texts, the check boxes, the radio buttons and which
@@ -47,18 +48,18 @@ struct ImportOptionsControls {
   bool rangeOn = false;
   std::string rangeFrom, rangeTo;
   bool sentN = false, sentP = false, sentAny = false;
-  bool dateEditsEnabled = false;   // 1081 to 1083
-  bool rangeEditsEnabled = false;  // 1089 and 1090
+  bool dateEditsEnabled = false;   // year, month and day
+  bool rangeEditsEnabled = false;  // the range's start and end
 
   // Enables the date edits with their check box and the range edits with theirs; runs when the
   // dialog opens and when either check box is clicked.
   void ApplyEnablingRules();
 };
 
-// A refused field: the message box text and the control that gets the focus.
+// A refused field: the message box text and the field that gets the focus.
 struct ImportOptionsError {
   std::string message;
-  int control = 0;
+  ImportOptionsField field;
 };
 
 // The dialog's values. A default-constructed object holds the dialog's own starting values; the
@@ -84,9 +85,9 @@ struct ImportOptions {
   // is not read here: a radio button click sets it at once (ClickSent).
   std::optional<ImportOptionsError> FromControls(const ImportOptionsControls& controls);
 
-  // A click on radio button 1085, 1086 or 1087. It counts even when the dialog then ends with
+  // A click on one of the QSL-sent radio buttons. It counts even when the dialog then ends with
   // Cancel, which keeps every other value as it was passed in.
-  void ClickSent(int control);
+  void ClickSent(ImportOptionsField button);
 
   ImportFilter MakeFilter() const;
 };

@@ -9,39 +9,37 @@
 
 namespace carteo {
 
-using D = CCallSignDlg;
+using F = CCallSignDlg::Field;
 
 CallSignDialog::CallSignDialog(QWidget* parent, CCallSignDlg& dlg, Settings& settings,
                                MessageSink& messages)
     : PropertyDialogOf(parent, "Call Sign Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* callRow = new QFormLayout;
-  callRow->addRow(QStringLiteral("Call"), AddEdit(D::kCallBox, Input::Any));
+  callRow->addRow(QStringLiteral("Call"), AddEdit(F::kCall, Input::Any));
   layout->addLayout(callRow);
 
   auto* middle = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(AddPositionGroup("Position", D::kXBox, D::kYBox));
+  left->addWidget(AddPositionGroup("Position", F::kX, F::kY));
   // The check box has no text of its own; its label stands beneath it.
   auto* centered = new QVBoxLayout;
-  centered->addWidget(AddCheck(D::kCenteredBox, ""), 0, Qt::AlignHCenter);
+  centered->addWidget(AddCheck(F::kCentered, ""), 0, Qt::AlignHCenter);
   centered->addWidget(new QLabel(QStringLiteral("Centered"), this), 0, Qt::AlignHCenter);
   left->addLayout(centered);
-  QGroupBox* shadow = AddPositionGroup("Shadow Offset", D::kShadowXBox, D::kShadowYBox);
+  QGroupBox* shadow = AddPositionGroup("Shadow Offset", F::kShadowX, F::kShadowY);
   left->addWidget(shadow);
   middle->addLayout(left);
-  middle->addWidget(
-      AddFontGroup(D::kFontBoxes, D::kColorButton, D::kChooseFontButton, "Choose &Font"));
+  middle->addWidget(AddFontGroup(kFontFieldsOf<F>, "Choose &Font"));
   layout->addLayout(middle);
   AddOkCancel(layout);
-  Enable(D::kShadowXBox, false);
-  Enable(D::kShadowYBox, false);
+  Enable(F::kShadowX, false);
+  Enable(F::kShadowY, false);
 
-  ConnectFontButtons(D::kChooseFontButton, D::kColorButton);
+  ConnectFontButtons();
   LoadValues();
   SetPreview(
-      D::kFontBoxes.color, [this] { return TypedTextColorPreview(GetText(D::kFontBoxes.color)); },
-      true);
+      F::kColor, [this] { return TypedTextColorPreview(GetText(F::kColor)); }, true);
 }
 
 }  // namespace carteo

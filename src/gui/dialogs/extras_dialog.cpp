@@ -8,6 +8,7 @@
 namespace carteo {
 
 using D = CExtrasDlg;
+using F = D::Field;
 
 namespace {
 // The centred boxes' texts; every line but the first shares one mnemonic.
@@ -24,22 +25,21 @@ ExtrasDialog::ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, Settings& settings,
   lines->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
   lines->addWidget(new QLabel(QStringLiteral("Text"), this), 0, 3);
   for (int i = 0; i < kExtraLines; ++i) {
-    const ExtraLineBoxes& boxes = D::kLines[i];
+    const ExtraLineFields<F>& fields = D::kLines[i];
     const int row = i + 1;
     lines->addWidget(new QLabel(QStringLiteral("Line %1").arg(row), this), row, 0);
-    lines->addWidget(AddEdit(boxes.x, Input::DigitsOnly), row, 1);
-    lines->addWidget(AddEdit(boxes.y, Input::DigitsOnly), row, 2);
-    QLineEdit* text = AddEdit(boxes.text, Input::Any);
+    lines->addWidget(AddEdit(fields.x, Input::DigitsOnly), row, 1);
+    lines->addWidget(AddEdit(fields.y, Input::DigitsOnly), row, 2);
+    QLineEdit* text = AddEdit(fields.text, Input::Any);
     text->setMinimumWidth(320);
     lines->addWidget(text, row, 3);
-    lines->addWidget(AddCheck(boxes.centered, kCenteredText[i]), row, 4);
+    lines->addWidget(AddCheck(fields.centered, kCenteredText[i]), row, 4);
   }
   layout->addLayout(lines);
-  layout->addWidget(
-      AddFontGroup(D::kFontBoxes, D::kColorButton, D::kChooseFontButton, "Choose &Font"));
+  layout->addWidget(AddFontGroup(kFontFieldsOf<F>, "Choose &Font"));
   AddOkCancel(layout);
 
-  ConnectFontButtons(D::kChooseFontButton, D::kColorButton);
+  ConnectFontButtons();
   LoadValues();
 }
 

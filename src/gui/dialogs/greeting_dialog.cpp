@@ -19,21 +19,21 @@ GreetingDialog::GreetingDialog(QWidget* parent, CGreetingDlg& dlg, Settings& set
   LoadValues();
 }
 
-QGroupBox* GreetingDialog::AddLineGroup(const char* title, const GreetingBoxes& boxes,
+QGroupBox* GreetingDialog::AddLineGroup(const char* title, const GreetingLineFields<Field>& fields,
                                         const char* chooseText, bool upper) {
   auto* group = new QGroupBox(QString::fromLatin1(title), this);
   auto* layout = new QVBoxLayout(group);
-  QLineEdit* text = AddEdit(boxes.text, Input::Any);
+  QLineEdit* text = AddEdit(fields.text, Input::Any);
   text->setMinimumWidth(320);
   layout->addWidget(text);
   auto* row = new QHBoxLayout;
-  row->addWidget(AddPositionGroup("Position", boxes.x, boxes.y), 0, Qt::AlignTop);
-  row->addWidget(AddFontGroup(boxes.font, boxes.colorButton, boxes.chooseFontButton, chooseText));
+  row->addWidget(AddPositionGroup("Position", fields.x, fields.y), 0, Qt::AlignTop);
+  row->addWidget(AddFontGroup(fields.font, chooseText));
   layout->addLayout(row);
 
-  connect(button(boxes.chooseFontButton), &QPushButton::clicked, this,
+  connect(button(fields.font.chooseButton), &QPushButton::clicked, this,
           [this, upper] { dlg_.OnChooseFont(*this, fontChooser_, upper); });
-  connect(button(boxes.colorButton), &QPushButton::clicked, this, [this, upper] {
+  connect(button(fields.font.colorButton), &QPushButton::clicked, this, [this, upper] {
     dlg_.OnChooseColor(*this, colorChooser_, settings_.customColors, upper);
   });
   return group;

@@ -11,8 +11,8 @@ class GreetingDialog : public PropertyDialogOf<CGreetingDlg> {
   GreetingDialog(QWidget* parent, CGreetingDlg& dlg, Settings& settings, MessageSink& messages);
 
  private:
-  QGroupBox* AddLineGroup(const char* title, const GreetingBoxes& boxes, const char* chooseText,
-                          bool upper);
+  QGroupBox* AddLineGroup(const char* title, const GreetingLineFields<CGreetingDlg::Field>& fields,
+                          const char* chooseText, bool upper);
 };
 
 }  // namespace carteo

@@ -8,6 +8,7 @@
 namespace carteo {
 
 using D = CNameAddressDlg;
+using F = D::Field;
 
 NameAddressDialog::NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Settings& settings,
                                      MessageSink& messages)
@@ -16,23 +17,21 @@ NameAddressDialog::NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Sett
   auto* lines = new QGroupBox(QStringLiteral("Name/Address:"), this);
   auto* form = new QFormLayout(lines);
   for (int i = 0; i < kAddrLines; ++i) {
-    QLineEdit* line = AddEdit(D::kLineBox[i], Input::Any);
+    QLineEdit* line = AddEdit(D::kLines[i], Input::Any);
     line->setMinimumWidth(320);
     form->addRow(QStringLiteral("Line %1").arg(i + 1), line);
   }
   layout->addWidget(lines);
   auto* lower = new QHBoxLayout;
-  lower->addWidget(AddPositionGroup("Position", D::kXBox, D::kYBox), 0, Qt::AlignTop);
-  lower->addWidget(
-      AddFontGroup(D::kFontBoxes, D::kColorButton, D::kChooseFontButton, "Choose &Font"));
+  lower->addWidget(AddPositionGroup("Position", F::kX, F::kY), 0, Qt::AlignTop);
+  lower->addWidget(AddFontGroup(kFontFieldsOf<F>, "Choose &Font"));
   layout->addLayout(lower);
   AddOkCancel(layout);
 
-  ConnectFontButtons(D::kChooseFontButton, D::kColorButton);
+  ConnectFontButtons();
   LoadValues();
   SetPreview(
-      D::kFontBoxes.color, [this] { return TypedTextColorPreview(GetText(D::kFontBoxes.color)); },
-      true);
+      F::kColor, [this] { return TypedTextColorPreview(GetText(F::kColor)); }, true);
 }
 
 }  // namespace carteo

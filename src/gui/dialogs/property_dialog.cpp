@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QValidator>
 
 #include "app/qt_color.h"
@@ -61,87 +62,67 @@ PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, Settings& s
   setWindowTitle(QString::fromLatin1(caption));
 }
 
-QWidget* PropertyDialog::control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
-QLineEdit* PropertyDialog::edit(int id) const {
-  return qobject_cast<QLineEdit*>(control(id));
-}
-QCheckBox* PropertyDialog::check(int id) const {
-  return qobject_cast<QCheckBox*>(control(id));
-}
-QPushButton* PropertyDialog::button(int id) const {
-  return qobject_cast<QPushButton*>(control(id));
-}
-
-void PropertyDialog::Register(int id, QWidget* widget) {
-  widget->setObjectName(QString::number(id));
-  controls_[id] = widget;
-}
-
-QLineEdit* PropertyDialog::AddEdit(int id, Input input, Qt::Alignment alignment) {
+QLineEdit* PropertyDialog::NewEdit(Input input, Qt::Alignment alignment) {
   auto* box = new QLineEdit(this);
   box->setAlignment(alignment);
   auto* rule = new TypingRule(box, input == Input::DigitsOnly);
   box->setValidator(rule);
-  typingRules_[id] = rule;
+  typingRules_[box] = rule;
   if (input == Input::DigitsOnly) {
     box->setMinimumWidth(48);
     box->setMaximumWidth(80);
   }
-  Register(id, box);
   return box;
 }
 
-QCheckBox* PropertyDialog::AddCheck(int id, const char* text) {
-  auto* box = new QCheckBox(QString::fromLatin1(text), this);
-  Register(id, box);
-  return box;
+QCheckBox* PropertyDialog::NewCheck(const char* text) {
+  return new QCheckBox(QString::fromLatin1(text), this);
 }
 
-QPushButton* PropertyDialog::AddButton(int id, const char* text) {
+QPushButton* PropertyDialog::NewButton(const char* text) {
   auto* push = new QPushButton(QString::fromLatin1(text), this);
   push->setAutoDefault(false);
-  Register(id, push);
   return push;
 }
 
-QPushButton* PropertyDialog::AddColorButton(int id) {
-  QPushButton* push = AddButton(id, "");
+QPushButton* PropertyDialog::NewColorButton() {
+  QPushButton* push = NewButton("");
   push->setFixedSize(22, 22);
   push->setAccessibleName(QStringLiteral("Color"));
   return push;
 }
 
-QPushButton* PropertyDialog::AddPathButton(int id) {
-  QPushButton* push = AddButton(id, "");
+QPushButton* PropertyDialog::NewPathButton() {
+  QPushButton* push = NewButton("");
   push->setMinimumWidth(320);
-  pathCaptions_[id] = std::string();
+  pathCaptions_[push] = std::string();
   return push;
 }
 
-QGroupBox* PropertyDialog::AddPositionGroup(const char* title, int xId, int yId) {
+QRadioButton* PropertyDialog::NewRadio(const char* text, QWidget* parent) {
+  return new QRadioButton(QString::fromLatin1(text), parent);
+}
+
+QGroupBox* PropertyDialog::NewPositionGroup(const char* title, QLineEdit* x, QLineEdit* y) {
   auto* group = new QGroupBox(QString::fromLatin1(title), this);
   auto* form = new QFormLayout(group);
-  form->addRow(QStringLiteral("X"), AddEdit(xId, Input::DigitsOnly));
-  form->addRow(QStringLiteral("Y"), AddEdit(yId, Input::DigitsOnly));
+  form->addRow(QStringLiteral("X"), x);
+  form->addRow(QStringLiteral("Y"), y);
   return group;
 }
 
-QGroupBox* PropertyDialog::AddFontGroup(const FontBoxes& boxes, int colorButton, int chooseButton,
-                                        const char* chooseText) {
+QGroupBox* PropertyDialog::NewFontGroup(QLineEdit* face, QLineEdit* size, QLineEdit* color,
+                                        QPushButton* colorButton, QPushButton* chooseButton) {
   auto* group = new QGroupBox(QStringLiteral("Font"), this);
   auto* form = new QFormLayout(group);
-  form->addRow(QStringLiteral("Face"), AddEdit(boxes.face, Input::Any));
-  form->addRow(QStringLiteral("Size"), AddEdit(boxes.size, Input::DigitsOnly));
+  form->addRow(QStringLiteral("Face"), face);
+  form->addRow(QStringLiteral("Size"), size);
   auto* colorRow = new QHBoxLayout;
-  colorRow->addWidget(AddEdit(boxes.color, Input::DigitsOnly));
-  colorRow->addWidget(AddColorButton(colorButton));
+  colorRow->addWidget(color);
+  colorRow->addWidget(colorButton);
   colorRow->addStretch();
   form->addRow(QStringLiteral("Color"), colorRow);
-  form->addRow(AddButton(chooseButton, chooseText));
+  form->addRow(chooseButton);
   return group;
 }
 
@@ -149,11 +130,11 @@ void PropertyDialog::AddOkCancel(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   row->addStretch();
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel->setObjectName(QStringLiteral("2"));
   cancel->setAutoDefault(false);
-  Register(1, ok);
-  Register(2, cancel);
   connect(ok, &QPushButton::clicked, this, &PropertyDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &PropertyDialog::reject);
   row->addWidget(ok);
@@ -161,74 +142,63 @@ void PropertyDialog::AddOkCancel(QBoxLayout* layout) {
   layout->addLayout(row);
 }
 
-void PropertyDialog::SetPreview(int id, std::function<BoxColors()> preview, bool followTyping) {
-  previews_[id] = std::move(preview);
+void PropertyDialog::SetPreview(QLineEdit* box, std::function<BoxColors()> preview,
+                                bool followTyping) {
+  previews_[box] = std::move(preview);
   if (followTyping) {
-    connect(edit(id), &QLineEdit::textChanged, this, [this, id] { Repaint(id); });
+    connect(box, &QLineEdit::textChanged, this, [this, box] { Repaint(box); });
   }
-  Repaint(id);
+  Repaint(box);
 }
 
-void PropertyDialog::Repaint(int id) {
-  QWidget* box = control(id);
-  const auto it = previews_.find(id);
-  if (!box || it == previews_.end()) return;
+void PropertyDialog::Repaint(QWidget* widget) {
+  const auto it = previews_.find(widget);
+  if (it == previews_.end()) return;
   const BoxColors colors = it->second();
-  QPalette palette = box->palette();
+  QPalette palette = widget->palette();
   if (colors.text) palette.setColor(QPalette::Text, ToQColor(*colors.text));
   if (colors.background) palette.setColor(QPalette::Base, ToQColor(*colors.background));
-  box->setPalette(palette);
+  widget->setPalette(palette);
 }
 
-std::string PropertyDialog::GetText(int id) {
-  if (const auto caption = pathCaptions_.find(id); caption != pathCaptions_.end()) {
+std::string PropertyDialog::TextOf(QWidget* widget) const {
+  if (const auto caption = pathCaptions_.find(widget); caption != pathCaptions_.end()) {
     return caption->second;
   }
-  const QLineEdit* box = edit(id);
+  const auto* box = qobject_cast<QLineEdit*>(widget);
   return box ? ToCp1252(box->text()) : std::string();
 }
 
-void PropertyDialog::SetText(int id, std::string_view text) {
-  if (const auto caption = pathCaptions_.find(id); caption != pathCaptions_.end()) {
+void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
+  if (const auto caption = pathCaptions_.find(widget); caption != pathCaptions_.end()) {
     caption->second = std::string(text);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    button(id)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
+    static_cast<QPushButton*>(widget)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
     return;
   }
-  if (QLineEdit* box = edit(id)) box->setText(FromCp1252(text));
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(FromCp1252(text));
 }
 
-bool PropertyDialog::GetCheck(int id) {
-  const QCheckBox* box = check(id);
+bool PropertyDialog::IsChecked(QWidget* widget) {
+  const auto* box = qobject_cast<QAbstractButton*>(widget);
   return box && box->isChecked();
 }
 
-void PropertyDialog::SetCheck(int id, bool checked) {
-  if (QCheckBox* box = check(id)) box->setChecked(checked);
+void PropertyDialog::ShowCheck(QWidget* widget, bool checked) {
+  if (auto* box = qobject_cast<QAbstractButton*>(widget)) box->setChecked(checked);
 }
 
-void PropertyDialog::LimitText(int id, int maxChars) {
-  if (const auto it = typingRules_.find(id); it != typingRules_.end()) {
+void PropertyDialog::LimitTyping(QWidget* widget, int maxChars) {
+  if (const auto it = typingRules_.find(widget); it != typingRules_.end()) {
     it->second->setMaxChars(maxChars);
   }
 }
 
-void PropertyDialog::Enable(int id, bool enabled) {
-  if (QWidget* widget = control(id)) widget->setEnabled(enabled);
-}
-
-void PropertyDialog::Invalidate(int id) {
-  Repaint(id);
-  if (QWidget* widget = control(id)) widget->update();
-}
-
 void PropertyDialog::accept() {
-  if (const auto refusal = SaveValues()) {
-    messages_.Show(refusal->message);
-    if (QWidget* widget = control(refusal->control)) {
-      widget->setFocus();
-      if (QLineEdit* box = edit(refusal->control)) box->selectAll();
-    }
+  if (auto refused = SaveWidgets()) {
+    messages_.Show(refused->message);
+    refused->widget->setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(refused->widget)) box->selectAll();
     return;
   }
   QDialog::accept();

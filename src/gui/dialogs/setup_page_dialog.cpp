@@ -15,10 +15,10 @@ SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("Number of Cards"), this));
-  QLineEdit* number = AddEdit(D::kNumCardsBox, Input::DigitsOnly, Qt::AlignHCenter);
+  QLineEdit* number = AddEdit(D::Field::kNumCards, Input::DigitsOnly, Qt::AlignHCenter);
   top->addWidget(number);
   top->addStretch();
-  top->addWidget(AddCheck(D::kOutlineBox, "O&utline Card"));
+  top->addWidget(AddCheck(D::Field::kOutline, "O&utline Card"));
   layout->addLayout(top);
 
   auto* grid = new QGridLayout;
@@ -26,8 +26,8 @@ SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& 
   grid->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
   for (int i = 0; i < kCardSlots; ++i) {
     grid->addWidget(new QLabel(QStringLiteral("Card %1").arg(i + 1), this), i + 1, 0);
-    grid->addWidget(AddEdit(D::kSlotXBox[i], Input::Any, Qt::AlignRight), i + 1, 1);
-    grid->addWidget(AddEdit(D::kSlotYBox[i], Input::Any, Qt::AlignRight), i + 1, 2);
+    grid->addWidget(AddEdit(D::kSlotX[i], Input::Any, Qt::AlignRight), i + 1, 1);
+    grid->addWidget(AddEdit(D::kSlotY[i], Input::Any, Qt::AlignRight), i + 1, 2);
   }
   layout->addLayout(grid);
   AddOkCancel(layout);

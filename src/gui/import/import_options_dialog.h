@@ -1,15 +1,12 @@
 #pragma once
 // The "Import Options" dialog on screen, which an ADIF import shows before its file dialog.
 
-#include <QRadioButton>
-#include <map>
-
 #include "dialogs/property_dialog.h"
 #include "formats/import_options.h"
 
 namespace carteo {
 
-class ImportOptionsDialog : public PropertyDialog {
+class ImportOptionsDialog : public PropertyDialogFields<ImportOptionsField> {
   Q_OBJECT
 
  public:
@@ -19,17 +16,15 @@ class ImportOptionsDialog : public PropertyDialog {
   // The values the dialog ends with: after OK those of the controls; after Cancel those it was
   // given, but for the QSL-sent choice, which a click on its radio button sets at once.
   const ImportOptions& options() const { return options_; }
-  QRadioButton* radio(int id) const { return radios_.at(id); }
 
  protected:
-  std::optional<Refusal> SaveValues() override;
+  std::optional<Refusal<ImportOptionsField>> SaveFields() override;
 
  private:
   ImportOptionsControls ReadControls();
   void ApplyEnablingRules();
 
   ImportOptions options_;
-  std::map<int, QRadioButton*> radios_;
 };
 
 }  // namespace carteo

@@ -8,24 +8,24 @@
 
 namespace carteo {
 
-using D = CEditQSODlg;
+using F = CEditQSODlg::Field;
 
 EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settings,
                              MessageSink& messages)
     : PropertyDialogOf(parent, "Edit QSO Information", dlg, settings, messages) {
-  struct Field {
-    int id;
+  struct Place {
+    F field;
     const char* label;
     int row, column;
   };
   // In the order Tab visits them: the left column, then the right one.
-  const Field fields[] = {{D::kCallBox, "Call:", 0, 0},     {D::kDateBox, "Date (Z):", 1, 0},
-                          {D::kTimeBox, "Time (Z):", 2, 0}, {D::kFreqModeBox, "Freq/Mode:", 0, 1},
-                          {D::kPowerBox, "Pwr Out:", 1, 1}, {D::kReportBox, "Report:", 2, 1}};
+  const Place places[] = {{F::kCall, "Call:", 0, 0},     {F::kDate, "Date (Z):", 1, 0},
+                          {F::kTime, "Time (Z):", 2, 0}, {F::kFreqMode, "Freq/Mode:", 0, 1},
+                          {F::kPower, "Pwr Out:", 1, 1}, {F::kReport, "Report:", 2, 1}};
   auto* grid = new QGridLayout;
   QWidget* previous = nullptr;
-  for (const Field& f : fields) {
-    QLineEdit* box = AddEdit(f.id, Input::Any);
+  for (const Place& f : places) {
+    QLineEdit* box = AddEdit(f.field, Input::Any);
     auto* label = new QLabel(QString::fromLatin1(f.label), this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(box);

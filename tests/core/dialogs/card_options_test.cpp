@@ -22,17 +22,17 @@ struct CardOptions {
   RecordingMessages messages;
   CCarteoDoc doc{settings, messages};
   D dlg;
-  FakeControls controls;
+  FakeControls<D::Field> controls;
 };
 
 TEST(CardOptions, OpensWithTheCardsColourAndWallpaper) {
   CardOptions f;
   CopyText(f.doc.m_wallpaperPath, "/pics/qth.bmp");
   f.Open();
-  EXPECT_EQ(f.controls.texts[D::kColorBox], std::to_string(0x00FFF0E0));
-  EXPECT_EQ(f.controls.texts[D::kWallpaperButton], "/pics/qth.bmp");
-  EXPECT_EQ(f.controls.limits[D::kWallpaperButton], 239);
-  EXPECT_FALSE(f.controls.checks[D::kDefaultBox]);
+  EXPECT_EQ(f.controls.texts[D::Field::kColor], std::to_string(0x00FFF0E0));
+  EXPECT_EQ(f.controls.texts[D::Field::kWallpaper], "/pics/qth.bmp");
+  EXPECT_EQ(f.controls.limits[D::Field::kWallpaper], 239);
+  EXPECT_FALSE(f.controls.checks[D::Field::kDefault]);
 }
 
 TEST(CardOptions, DefaultStartupBoxNeedsAPathThatFitsTheSetting) {
@@ -48,8 +48,9 @@ TEST(CardOptions, DefaultStartupBoxNeedsAPathThatFitsTheSetting) {
     CardOptions f;
     f.doc.SetPathName(c.path);
     f.Open();
-    EXPECT_EQ(f.controls.IsEnabled(D::kDefaultBox), c.enabled) << c.path.size() << " characters";
-    EXPECT_FALSE(f.controls.checks[D::kDefaultBox]);
+    EXPECT_EQ(f.controls.IsEnabled(D::Field::kDefault), c.enabled)
+        << c.path.size() << " characters";
+    EXPECT_FALSE(f.controls.checks[D::Field::kDefault]);
     EXPECT_EQ(f.dlg.m_pathName, c.path);
   }
 }
@@ -66,7 +67,7 @@ TEST(CardOptions, WallpaperButtonTakesTheChosenFileOrNone) {
     f.Open();
     FixedFileChooser chooser(c.chosen);
     f.dlg.OnWallpaper(f.controls, chooser);
-    EXPECT_EQ(f.controls.texts[D::kWallpaperButton], c.caption);
+    EXPECT_EQ(f.controls.texts[D::Field::kWallpaper], c.caption);
   }
 }
 
@@ -75,7 +76,7 @@ TEST(CardOptions, ClearShowsNone) {
   CopyText(f.doc.m_wallpaperPath, "/pics/old.bmp");
   f.Open();
   f.dlg.OnClear(f.controls);
-  EXPECT_EQ(f.controls.texts[D::kWallpaperButton], "none");
+  EXPECT_EQ(f.controls.texts[D::Field::kWallpaper], "none");
   ASSERT_FALSE(SaveControls(f.dlg, f.controls));
   EXPECT_EQ(f.dlg.m_wallpaper, "none");
 }
@@ -83,20 +84,20 @@ TEST(CardOptions, ClearShowsNone) {
 TEST(CardOptions, BackgroundColourChooserStartsFromTheValueNotTheTypedText) {
   CardOptions f;
   f.Open();
-  f.controls.texts[D::kColorBox] = "255";
+  f.controls.texts[D::Field::kColor] = "255";
   FixedColorChooser chooser(0x00FFFFFF);
   f.dlg.OnBackgroundColor(f.controls, chooser, f.settings.customColors);
   EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
-  EXPECT_EQ(f.controls.texts[D::kColorBox], "16777215");
+  EXPECT_EQ(f.controls.texts[D::Field::kColor], "16777215");
 }
 
 TEST(CardOptions, OkReadsColourWallpaperAndBox) {
   CardOptions f;
   f.doc.SetPathName("/cards/a.qsl");
   f.Open();
-  f.controls.texts[D::kColorBox] = " 255 ";
-  f.controls.texts[D::kWallpaperButton] = "/pics/x.bmp";
-  f.controls.checks[D::kDefaultBox] = true;
+  f.controls.texts[D::Field::kColor] = " 255 ";
+  f.controls.texts[D::Field::kWallpaper] = "/pics/x.bmp";
+  f.controls.checks[D::Field::kDefault] = true;
   ASSERT_FALSE(SaveControls(f.dlg, f.controls));
   EXPECT_EQ(f.dlg.m_cardColor, 255u);
   EXPECT_EQ(f.dlg.m_wallpaper, "/pics/x.bmp");
@@ -105,21 +106,21 @@ TEST(CardOptions, OkReadsColourWallpaperAndBox) {
 
 TEST(CardOptions, OkIsRefusedForABadColourOrALongPath) {
   struct Case {
-    int box;
+    D::Field box;
     std::string text;
     const char* message;
   };
   const Case cases[] = {
-      {D::kColorBox, "", "Please enter an integer."},
-      {D::kColorBox, "red", "Please enter an integer."},
-      {D::kWallpaperButton, std::string(240, 'w'), "Please enter no more than 239 characters."}};
+      {D::Field::kColor, "", "Please enter an integer."},
+      {D::Field::kColor, "red", "Please enter an integer."},
+      {D::Field::kWallpaper, std::string(240, 'w'), "Please enter no more than 239 characters."}};
   for (const Case& c : cases) {
     CardOptions f;
     f.Open();
     f.controls.texts[c.box] = c.text;
     const auto refusal = SaveControls(f.dlg, f.controls);
     ASSERT_TRUE(refusal) << c.text;
-    EXPECT_EQ(refusal->control, c.box);
+    EXPECT_EQ(refusal->field, c.box);
     EXPECT_EQ(refusal->message, c.message);
   }
 }

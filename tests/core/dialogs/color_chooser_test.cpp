@@ -7,27 +7,29 @@
 namespace carteo {
 namespace {
 
+enum class Box { kBackground, kColor, kCount };
+
 TEST(ChooseColor, TakesTheChosenColourAndShowsIt) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FixedColorChooser chooser(0x000000FF);
   COLORREF custom[kCustomColorCount] = {};
   COLORREF value = 0x00FFF0E0;
-  ChooseColor(controls, chooser, custom, 1037, value);
+  ChooseColor(controls, chooser, custom, Box::kBackground, value);
   EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
   EXPECT_EQ(value, 0x000000FFu);
-  EXPECT_EQ(controls.texts[1037], "255");
-  EXPECT_EQ(controls.invalidated, (std::vector<int>{1037}));
+  EXPECT_EQ(controls.texts[Box::kBackground], "255");
+  EXPECT_EQ(controls.invalidated, (std::vector<Box>{Box::kBackground}));
 }
 
 TEST(ChooseColor, CancelKeepsTheValueButNotTheCustomColours) {
-  FakeControls controls;
-  controls.texts[1021] = "77";
+  FakeControls<Box> controls;
+  controls.texts[Box::kColor] = "77";
   FixedColorChooser chooser(std::nullopt, 4);
   COLORREF custom[kCustomColorCount] = {};
   COLORREF value = 128;
-  ChooseColor(controls, chooser, custom, 1021, value);
+  ChooseColor(controls, chooser, custom, Box::kColor, value);
   EXPECT_EQ(value, 128u);
-  EXPECT_EQ(controls.texts[1021], "77");
+  EXPECT_EQ(controls.texts[Box::kColor], "77");
   EXPECT_EQ(custom[4], 0x123456u);
 }
 

@@ -7,6 +7,9 @@
 namespace carteo {
 namespace {
 
+// The boxes of a made-up dialog, named by the ids they stand in for.
+enum class Box { k1, k2, k3, k4, k7, kCount };
+
 TEST(ParseDialogInt, TakesSignedDecimalsWithBlanksAround) {
   struct Case {
     const char* text;
@@ -37,28 +40,28 @@ TEST(ParseDialogInt, TakesSignedDecimalsWithBlanksAround) {
 }
 
 TEST(DataExchange, ShowsNumbersAndColoursInDecimal) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   std::int32_t number = -750;
   COLORREF darkRed = 0x00000080;
   COLORREF allBits = 0xFFFFFFFF;
-  DataExchange dx(controls, false);
-  dx.Int(1, number);
-  dx.Color(2, darkRed);
-  dx.Color(3, allBits);
-  EXPECT_EQ(controls.texts[1], "-750");
-  EXPECT_EQ(controls.texts[2], "128");
-  EXPECT_EQ(controls.texts[3], "-1");  // a colour is a signed 32-bit number in its box
+  DataExchange<Box> dx(controls, false);
+  dx.Int(Box::k1, number);
+  dx.Color(Box::k2, darkRed);
+  dx.Color(Box::k3, allBits);
+  EXPECT_EQ(controls.texts[Box::k1], "-750");
+  EXPECT_EQ(controls.texts[Box::k2], "128");
+  EXPECT_EQ(controls.texts[Box::k3], "-1");  // a colour is a signed 32-bit number in its box
 }
 
 TEST(DataExchange, ReadsNumbersAndColoursBack) {
-  FakeControls controls;
-  controls.texts = {{1, " 33 "}, {2, "255"}, {3, "-1"}};
+  FakeControls<Box> controls;
+  controls.texts = {{Box::k1, " 33 "}, {Box::k2, "255"}, {Box::k3, "-1"}};
   std::int32_t number = 0;
   COLORREF red = 0, allBits = 0;
-  DataExchange dx(controls, true);
-  dx.Int(1, number);
-  dx.Color(2, red);
-  dx.Color(3, allBits);
+  DataExchange<Box> dx(controls, true);
+  dx.Int(Box::k1, number);
+  dx.Color(Box::k2, red);
+  dx.Color(Box::k3, allBits);
   EXPECT_FALSE(dx.refusal());
   EXPECT_EQ(number, 33);
   EXPECT_EQ(red, 0x000000FFu);
@@ -66,16 +69,16 @@ TEST(DataExchange, ReadsNumbersAndColoursBack) {
 }
 
 TEST(DataExchange, RefusesTheFirstBadBoxAndSkipsTheRest) {
-  FakeControls controls;
-  controls.texts = {{1, "5"}, {2, ""}, {3, "x"}, {4, "9"}};
+  FakeControls<Box> controls;
+  controls.texts = {{Box::k1, "5"}, {Box::k2, ""}, {Box::k3, "x"}, {Box::k4, "9"}};
   std::int32_t a = 0, b = 11, c = 22, d = 33;
-  DataExchange dx(controls, true);
-  dx.Int(1, a);
-  dx.Int(2, b);
-  dx.Int(3, c);
-  dx.Int(4, d);
+  DataExchange<Box> dx(controls, true);
+  dx.Int(Box::k1, a);
+  dx.Int(Box::k2, b);
+  dx.Int(Box::k3, c);
+  dx.Int(Box::k4, d);
   ASSERT_TRUE(dx.refusal());
-  EXPECT_EQ(dx.refusal()->control, 2);
+  EXPECT_EQ(dx.refusal()->field, Box::k2);
   EXPECT_EQ(dx.refusal()->message, "Please enter an integer.");
   EXPECT_EQ(a, 5);
   EXPECT_EQ(b, 11);
@@ -90,31 +93,31 @@ TEST(DataExchange, LimitsTextsWhenOpeningAndRefusesLongerOnes) {
   };
   const Case cases[] = {{0, false}, {22, false}, {23, false}, {24, true}, {26, true}};
   for (const Case& c : cases) {
-    FakeControls controls;
+    FakeControls<Box> controls;
     std::string value = "OLD";
     {
-      DataExchange load(controls, false);
-      load.Text(7, value, 23);
+      DataExchange<Box> load(controls, false);
+      load.Text(Box::k7, value, 23);
     }
-    EXPECT_EQ(controls.limits[7], 23);
-    EXPECT_EQ(controls.texts[7], "OLD");
-    controls.texts[7] = std::string(c.length, 'K');
-    DataExchange save(controls, true);
-    save.Text(7, value, 23);
+    EXPECT_EQ(controls.limits[Box::k7], 23);
+    EXPECT_EQ(controls.texts[Box::k7], "OLD");
+    controls.texts[Box::k7] = std::string(c.length, 'K');
+    DataExchange<Box> save(controls, true);
+    save.Text(Box::k7, value, 23);
     EXPECT_EQ(save.refusal().has_value(), c.refused) << c.length << " characters";
     if (c.refused) {
-      EXPECT_EQ(save.refusal()->control, 7);
+      EXPECT_EQ(save.refusal()->field, Box::k7);
       EXPECT_EQ(save.refusal()->message, "Please enter no more than 23 characters.");
     }
   }
 }
 
 TEST(DataExchange, TextWithoutLimitIsCopiedWhole) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   std::string value(300, 'a');
-  DataExchange(controls, false).Text(1, value);
-  EXPECT_EQ(controls.texts[1], value);
-  EXPECT_EQ(controls.limits.count(1), 0u);
+  DataExchange<Box>(controls, false).Text(Box::k1, value);
+  EXPECT_EQ(controls.texts[Box::k1], value);
+  EXPECT_EQ(controls.limits.count(Box::k1), 0u);
 }
 
 TEST(DataExchange, CheckBoxesShowOnlyValuesUpToTwoAndReadBackZeroOrOne) {
@@ -124,35 +127,36 @@ TEST(DataExchange, CheckBoxesShowOnlyValuesUpToTwoAndReadBackZeroOrOne) {
   };
   const Case cases[] = {{-1, false}, {0, false}, {1, true}, {2, true}, {3, false}, {5, false}};
   for (const Case& c : cases) {
-    FakeControls controls;
+    FakeControls<Box> controls;
     std::int32_t value = c.value;
-    DataExchange(controls, false).Check(1, value);
-    EXPECT_EQ(controls.checks[1], c.shown) << "value " << c.value;
-    DataExchange(controls, true).Check(1, value);
+    DataExchange<Box>(controls, false).Check(Box::k1, value);
+    EXPECT_EQ(controls.checks[Box::k1], c.shown) << "value " << c.value;
+    DataExchange<Box>(controls, true).Check(Box::k1, value);
     EXPECT_EQ(value, c.shown ? 1 : 0) << "value " << c.value;
   }
 }
 
 struct TwoBoxes {
+  using Field = Box;
   std::int32_t first = 1;
   std::int32_t second = 2;
-  void DoDataExchange(DataExchange& dx) {
-    dx.Int(1, first);
-    dx.Int(2, second);
+  void DoDataExchange(DataExchange<Box>& dx) {
+    dx.Int(Box::k1, first);
+    dx.Int(Box::k2, second);
   }
 };
 
 TEST(SaveControls, KeepsTheValuesWhenABoxIsRefused) {
-  FakeControls controls;
-  controls.texts = {{1, "10"}, {2, "oops"}};
+  FakeControls<Box> controls;
+  controls.texts = {{Box::k1, "10"}, {Box::k2, "oops"}};
   TwoBoxes dlg;
   const auto refusal = SaveControls(dlg, controls);
   ASSERT_TRUE(refusal);
-  EXPECT_EQ(refusal->control, 2);
+  EXPECT_EQ(refusal->field, Box::k2);
   EXPECT_EQ(dlg.first, 1);
   EXPECT_EQ(dlg.second, 2);
 
-  controls.texts[2] = "20";
+  controls.texts[Box::k2] = "20";
   EXPECT_FALSE(SaveControls(dlg, controls));
   EXPECT_EQ(dlg.first, 10);
   EXPECT_EQ(dlg.second, 20);

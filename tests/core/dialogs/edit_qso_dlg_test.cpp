@@ -23,53 +23,56 @@ CEditQSODlg Filled() {
 TEST(EditQSODlgTest, OpeningShowsTheTextsAndLimitsTheBoxes) {
   CEditQSODlg dlg = Filled();
   dlg.m_freqMode = "14025.5000 / RTTY";  // 17 characters, as an import may bring
-  FakeControls controls;
+  FakeControls<D::Field> controls;
   LoadControls(dlg, controls);
-  EXPECT_EQ(controls.texts[D::kCallBox], "W1AW");
-  EXPECT_EQ(controls.texts[D::kFreqModeBox], "14025.5000 / RTTY") << "shown whole";
-  EXPECT_EQ(controls.texts[D::kTimeBox], "12:34");
-  const std::map<int, int> limits = {{D::kCallBox, 12},     {D::kDateBox, 10}, {D::kTimeBox, 5},
-                                     {D::kFreqModeBox, 15}, {D::kPowerBox, 6}, {D::kReportBox, 6}};
+  EXPECT_EQ(controls.texts[D::Field::kCall], "W1AW");
+  EXPECT_EQ(controls.texts[D::Field::kFreqMode], "14025.5000 / RTTY") << "shown whole";
+  EXPECT_EQ(controls.texts[D::Field::kTime], "12:34");
+  const std::map<D::Field, int> limits = {{D::Field::kCall, 12}, {D::Field::kDate, 10},
+                                          {D::Field::kTime, 5},  {D::Field::kFreqMode, 15},
+                                          {D::Field::kPower, 6}, {D::Field::kReport, 6}};
   EXPECT_EQ(controls.limits, limits);
 }
 
 TEST(EditQSODlgTest, OkRefusesTheFirstTooLongTextInTheDialogsOrder) {
   const struct {
     const char* name;
-    std::map<int, std::string> typed;
-    int refused;
+    std::map<D::Field, std::string> typed;
+    D::Field refused;
     const char* message;
   } cases[] = {
       {"call of 13",
-       {{D::kCallBox, "ABCDEFGHIJKLM"}},
-       D::kCallBox,
+       {{D::Field::kCall, "ABCDEFGHIJKLM"}},
+       D::Field::kCall,
        "Please enter no more than 12 characters."},
       {"frequency/mode of 17",
-       {{D::kFreqModeBox, "14025.5000 / RTTY"}},
-       D::kFreqModeBox,
+       {{D::Field::kFreqMode, "14025.5000 / RTTY"}},
+       D::Field::kFreqMode,
        "Please enter no more than 15 characters."},
       {"report before time",
-       {{D::kTimeBox, "12:34:56"}, {D::kPowerBox, "1000 W"}, {D::kReportBox, "5999999"}},
-       D::kReportBox,
+       {{D::Field::kTime, "12:34:56"},
+        {D::Field::kPower, "1000 W"},
+        {D::Field::kReport, "5999999"}},
+       D::Field::kReport,
        "Please enter no more than 6 characters."},
       {"time last",
-       {{D::kTimeBox, "12:34:56"}},
-       D::kTimeBox,
+       {{D::Field::kTime, "12:34:56"}},
+       D::Field::kTime,
        "Please enter no more than 5 characters."},
       {"date before frequency/mode",
-       {{D::kFreqModeBox, "14025.5000 / RTTY"}, {D::kDateBox, "2002-03-15Z"}},
-       D::kDateBox,
+       {{D::Field::kFreqMode, "14025.5000 / RTTY"}, {D::Field::kDate, "2002-03-15Z"}},
+       D::Field::kDate,
        "Please enter no more than 10 characters."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CEditQSODlg dlg = Filled();
-    FakeControls controls;
+    FakeControls<D::Field> controls;
     LoadControls(dlg, controls);
-    for (const auto& [id, text] : c.typed) controls.texts[id] = text;
+    for (const auto& [field, text] : c.typed) controls.texts[field] = text;
     const auto refusal = SaveControls(dlg, controls);
     ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->control, c.refused);
+    EXPECT_EQ(refusal->field, c.refused);
     EXPECT_EQ(refusal->message, c.message);
     EXPECT_EQ(dlg.m_call, "W1AW") << "nothing is copied out of a refused dialog";
   }
@@ -77,11 +80,11 @@ TEST(EditQSODlgTest, OkRefusesTheFirstTooLongTextInTheDialogsOrder) {
 
 TEST(EditQSODlgTest, OkTakesTextsAtTheirLimits) {
   CEditQSODlg dlg = Filled();
-  FakeControls controls;
+  FakeControls<D::Field> controls;
   LoadControls(dlg, controls);
-  controls.texts[D::kCallBox] = "ABCDEFGHIJKL";
-  controls.texts[D::kFreqModeBox] = "144.300 / PSK31";
-  controls.texts[D::kTimeBox] = "";
+  controls.texts[D::Field::kCall] = "ABCDEFGHIJKL";
+  controls.texts[D::Field::kFreqMode] = "144.300 / PSK31";
+  controls.texts[D::Field::kTime] = "";
   EXPECT_FALSE(SaveControls(dlg, controls).has_value());
   const QSOTexts t = dlg.Texts();
   EXPECT_EQ(t.call, "ABCDEFGHIJKL");

@@ -11,7 +11,9 @@
 namespace carteo {
 namespace {
 
-constexpr FontBoxes kBoxes = {10, 11, 12};
+// The font group of a made-up dialog.
+enum class Box { kFace, kSize, kColor, kColorButton, kChooseFont, kCount };
+constexpr FontFields<Box> kBoxes = kFontFieldsOf<Box>;
 
 TEST(FontArithmetic, SizesBecomeHeightsAndBack) {
   struct Case {
@@ -67,7 +69,7 @@ FontValues Arial12() {
 }
 
 TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FixedFontChooser chooser(FontChoice{"Courier New", -16, true, true, 0x00FF0000});
   FontValues font = Arial12();
   ChooseFont(controls, chooser, kBoxes, font);
@@ -85,14 +87,14 @@ TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
   EXPECT_EQ(font.color, 0x00FF0000u);
   EXPECT_EQ(font.weight, 700);
   EXPECT_EQ(font.italic, 1);
-  EXPECT_EQ(controls.texts[10], "Courier New");
-  EXPECT_EQ(controls.texts[11], "11");
-  EXPECT_EQ(controls.texts[12], "16711680");
-  EXPECT_EQ(controls.invalidated, (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(controls.texts[Box::kFace], "Courier New");
+  EXPECT_EQ(controls.texts[Box::kSize], "11");
+  EXPECT_EQ(controls.texts[Box::kColor], "16711680");
+  EXPECT_EQ(controls.invalidated, (std::vector<Box>{Box::kFace, Box::kSize, Box::kColor}));
 }
 
 TEST(ChooseFont, PlainChoiceClearsBoldAndItalic) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FixedFontChooser chooser(FontChoice{"Arial", 17, false, false, 0});
   FontValues font{"Arial", 12, 0, 900, 5};
   ChooseFont(controls, chooser, kBoxes, font);
@@ -104,7 +106,7 @@ TEST(ChooseFont, PlainChoiceClearsBoldAndItalic) {
 }
 
 TEST(ChooseFont, CancelChangesNothing) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FixedFontChooser chooser(std::nullopt);
   FontValues font = Arial12();
   ChooseFont(controls, chooser, kBoxes, font);
@@ -115,7 +117,7 @@ TEST(ChooseFont, CancelChangesNothing) {
 }
 
 TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FixedFontChooser chooser(FontChoice{"Arial Black", 166, true, true, 0x00008000});
   FontValues font{"Courier New", 120, 0x00000080, 555, 3};
   ChooseCallFont(controls, chooser, kBoxes, font);
@@ -128,20 +130,20 @@ TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
   EXPECT_EQ(font.color, 0x00008000u);
   EXPECT_EQ(font.weight, 555);
   EXPECT_EQ(font.italic, 3);
-  EXPECT_EQ(controls.texts[11], "119");
-  EXPECT_EQ(controls.texts[12], "32768");
+  EXPECT_EQ(controls.texts[Box::kSize], "119");
+  EXPECT_EQ(controls.texts[Box::kColor], "32768");
 }
 
 TEST(ExchangeFont, FaceIsLimitedTo119) {
-  FakeControls controls;
+  FakeControls<Box> controls;
   FontValues font = Arial12();
-  DataExchange load(controls, false);
+  DataExchange<Box> load(controls, false);
   ExchangeFont(load, kBoxes, font);
-  EXPECT_EQ(controls.limits[10], 119);
-  EXPECT_EQ(controls.texts[11], "12");
-  EXPECT_EQ(controls.texts[12], "128");
-  controls.texts[10] = std::string(120, 'F');
-  DataExchange save(controls, true);
+  EXPECT_EQ(controls.limits[Box::kFace], 119);
+  EXPECT_EQ(controls.texts[Box::kSize], "12");
+  EXPECT_EQ(controls.texts[Box::kColor], "128");
+  controls.texts[Box::kFace] = std::string(120, 'F');
+  DataExchange<Box> save(controls, true);
   ExchangeFont(save, kBoxes, font);
   ASSERT_TRUE(save.refusal());
   EXPECT_EQ(save.refusal()->message, "Please enter no more than 119 characters.");

@@ -220,7 +220,7 @@ TEST_F(ImportFlowTest, TRHasNoTrailingDuplicateCheck) {
 
 TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
   ImportOptions cancelled = ImportOptions::AdifInitial();
-  cancelled.ClickSent(kSentP);
+  cancelled.ClickSent(ImportOptionsField::kSentP);
   port.optionsResult = cancelled;
   Choose("/a/f.adi", "f.adi",
          "<EOH><CALL:1>A<QSL_SENT:1>N<EOR><CALL:1>B<QSL_SENT:1>P<EOR><CALL:1>C<QSL_SENT:1>P<EOR>");

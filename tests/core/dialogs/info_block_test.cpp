@@ -27,15 +27,15 @@ struct InfoBlock {
     LoadControls(dlg, controls);
   }
   Boxes Marks() {
-    return {controls.checks[D::kDisableBox], controls.checks[D::kFillBox],
-            controls.checks[D::kLabel89Box], controls.checks[D::kLabel102Box]};
+    return {controls.checks[D::Field::kDisable], controls.checks[D::Field::kFill],
+            controls.checks[D::Field::kLabel89], controls.checks[D::Field::kLabel102]};
   }
   Boxes Enabled() const {
-    return {controls.IsEnabled(D::kDisableBox), controls.IsEnabled(D::kFillBox),
-            controls.IsEnabled(D::kLabel89Box), controls.IsEnabled(D::kLabel102Box)};
+    return {controls.IsEnabled(D::Field::kDisable), controls.IsEnabled(D::Field::kFill),
+            controls.IsEnabled(D::Field::kLabel89), controls.IsEnabled(D::Field::kLabel102)};
   }
   // A click toggles the box's mark, then the dialog reacts.
-  void Click(int box) {
+  void Click(D::Field box) {
     controls.checks[box] = !controls.checks[box];
     dlg.OnCheckClicked(controls, box);
   }
@@ -46,7 +46,7 @@ struct InfoBlock {
     return card;
   }
   D dlg;
-  FakeControls controls;
+  FakeControls<D::Field> controls;
 };
 
 CardTemplate Card(BlockLabelMode label, std::uint8_t filled, std::int32_t disabled = 0) {
@@ -88,38 +88,38 @@ TEST(InfoBlock, OpensWithTheLabelModeAsTwoBoxes) {
 TEST(InfoBlock, ClicksKeepAtMostOneLabelAndALabelFillsTheBlock) {
   struct Case {
     const char* name;
-    std::vector<int> clicks;
+    std::vector<D::Field> clicks;
     Boxes marks;
     Boxes enabled;
   };
   const Case cases[] = {
-      {"89", {D::kLabel89Box}, {false, true, true, false}, {true, false, true, true}},
+      {"89", {D::Field::kLabel89}, {false, true, true, false}, {true, false, true, true}},
       {"102 then 89",
-       {D::kLabel102Box, D::kLabel89Box},
+       {D::Field::kLabel102, D::Field::kLabel89},
        {false, true, true, false},
        {true, false, true, true}},
       {"89 then 102",
-       {D::kLabel89Box, D::kLabel102Box},
+       {D::Field::kLabel89, D::Field::kLabel102},
        {false, true, false, true},
        {true, false, true, true}},
       {"89 twice",
-       {D::kLabel89Box, D::kLabel89Box},
+       {D::Field::kLabel89, D::Field::kLabel89},
        {false, true, false, false},
        {true, true, true, true}},
-      {"fill off", {D::kFillBox}, {false, false, false, false}, {true, true, true, true}},
-      {"disable", {D::kDisableBox}, {true, true, false, false}, {true, false, false, false}},
+      {"fill off", {D::Field::kFill}, {false, false, false, false}, {true, true, true, true}},
+      {"disable", {D::Field::kDisable}, {true, true, false, false}, {true, false, false, false}},
       {"label then disable",
-       {D::kLabel102Box, D::kDisableBox},
+       {D::Field::kLabel102, D::Field::kDisable},
        {true, true, false, true},
        {true, false, false, false}},
       {"disable and back",
-       {D::kLabel89Box, D::kDisableBox, D::kDisableBox},
+       {D::Field::kLabel89, D::Field::kDisable, D::Field::kDisable},
        {false, true, true, false},
        {true, false, true, true}},
   };
   for (const Case& c : cases) {
     InfoBlock block(CardTemplate{});
-    for (int box : c.clicks) block.Click(box);
+    for (D::Field box : c.clicks) block.Click(box);
     EXPECT_EQ(block.Marks(), c.marks) << c.name;
     EXPECT_EQ(block.Enabled(), c.enabled) << c.name;
   }
@@ -139,10 +139,10 @@ TEST(InfoBlock, CopiesFontPositionAndBackground) {
   card.m_blockStyle = {"Arial", 10, 0x00112233, 700, 1};
   card.m_blockBackground = 0x00445566;
   InfoBlock block(card);
-  EXPECT_EQ(block.controls.texts[D::kXBox], "40");
-  EXPECT_EQ(block.controls.texts[D::kFontBoxes.color], std::to_string(0x00112233));
-  EXPECT_EQ(block.controls.texts[D::kBackgroundBox], std::to_string(0x00445566));
-  block.controls.texts[D::kBackgroundBox] = "255";
+  EXPECT_EQ(block.controls.texts[D::Field::kX], "40");
+  EXPECT_EQ(block.controls.texts[D::Field::kColor], std::to_string(0x00112233));
+  EXPECT_EQ(block.controls.texts[D::Field::kBackground], std::to_string(0x00445566));
+  block.controls.texts[D::Field::kBackground] = "255";
   const CardTemplate stored = block.Ok();
   EXPECT_EQ(stored.m_blockPos, (CardPos{40, 60}));
   EXPECT_EQ(stored.m_blockStyle.weight, 700);
@@ -153,11 +153,11 @@ TEST(InfoBlock, CopiesFontPositionAndBackground) {
 TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
   InfoBlock block(CardTemplate{});
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
-  block.controls.texts[D::kFontBoxes.color] = "255";  // typing shows nothing before OK
+  block.controls.texts[D::Field::kColor] = "255";  // typing shows nothing before OK
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
 
   COLORREF custom[kCustomColorCount] = {};
-  const std::vector<int> bothBoxes = {D::kFontBoxes.color, D::kBackgroundBox};
+  const std::vector<D::Field> bothBoxes = {D::Field::kColor, D::Field::kBackground};
   FixedColorChooser text(0x00000080);
   block.dlg.OnChooseColor(block.controls, text, custom);
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00F0FFFF}));
@@ -167,14 +167,15 @@ TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
   FixedColorChooser background(0x00FFFFFF);
   block.dlg.OnBackgroundColor(block.controls, background, custom);
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00FFFFFF}));
-  EXPECT_EQ(block.controls.invalidated, (std::vector<int>{D::kBackgroundBox, D::kFontBoxes.color}));
+  EXPECT_EQ(block.controls.invalidated,
+            (std::vector<D::Field>{D::Field::kBackground, D::Field::kColor}));
 
   block.controls.invalidated.clear();
   FixedFontChooser font(FontChoice{"Arial", 17, false, false, 0x00008000});
   block.dlg.OnChooseFont(block.controls, font);
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00008000, 0x00FFFFFF}));
   EXPECT_NE(std::find(block.controls.invalidated.begin(), block.controls.invalidated.end(),
-                      D::kBackgroundBox),
+                      D::Field::kBackground),
             block.controls.invalidated.end());
 }
 

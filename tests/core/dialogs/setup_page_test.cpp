@@ -13,34 +13,34 @@ using D = CSetupPageDlg;
 struct SetupPage {
   SetupPage() {
     dlg.CopyFrom(CardTemplate{});
-    controls.onSetText = [this](int id) {
-      if (id == D::kNumCardsBox) dlg.OnNumCardsChange(controls);
+    controls.onSetText = [this](D::Field field) {
+      if (field == D::Field::kNumCards) dlg.OnNumCardsChange(controls);
     };
     LoadControls(dlg, controls);
     dlg.OnInitDialog(controls);
   }
-  void Type(const std::string& text) { controls.SetText(D::kNumCardsBox, text); }
+  void Type(const std::string& text) { controls.SetText(D::Field::kNumCards, text); }
   int EnabledSlots() const {
     int n = 0;
     for (int i = 0; i < kCardSlots; ++i) {
-      const bool x = controls.IsEnabled(D::kSlotXBox[i]);
-      EXPECT_EQ(x, controls.IsEnabled(D::kSlotYBox[i])) << "slot " << i + 1;
+      const bool x = controls.IsEnabled(D::kSlotX[i]);
+      EXPECT_EQ(x, controls.IsEnabled(D::kSlotY[i])) << "slot " << i + 1;
       if (x) n = i + 1;
     }
     return n;
   }
   D dlg;
-  FakeControls controls;
+  FakeControls<D::Field> controls;
 };
 
 TEST(SetupPage, OpensWithTheCardAndEnablesItsSlots) {
   SetupPage page;
-  EXPECT_EQ(page.controls.texts[D::kNumCardsBox], "2");
-  EXPECT_TRUE(page.controls.checks[D::kOutlineBox]);
-  EXPECT_EQ(page.controls.texts[D::kSlotXBox[2]], "650");
-  EXPECT_EQ(page.controls.texts[D::kSlotYBox[3]], "-750");
+  EXPECT_EQ(page.controls.texts[D::Field::kNumCards], "2");
+  EXPECT_TRUE(page.controls.checks[D::Field::kOutline]);
+  EXPECT_EQ(page.controls.texts[D::kSlotX[2]], "650");
+  EXPECT_EQ(page.controls.texts[D::kSlotY[3]], "-750");
   EXPECT_EQ(page.EnabledSlots(), 2);
-  EXPECT_FALSE(page.controls.IsEnabled(D::kSlotXBox[2]));
+  EXPECT_FALSE(page.controls.IsEnabled(D::kSlotX[2]));
 }
 
 TEST(SetupPage, NumberOfCardsIsKeptBetweenOneAndFour) {
@@ -68,7 +68,7 @@ TEST(SetupPage, NumberOfCardsIsKeptBetweenOneAndFour) {
     page.Type("3");
     page.Type(c.typed);
     EXPECT_EQ(page.dlg.m_numCards, c.number) << "typed \"" << c.typed << "\"";
-    EXPECT_EQ(page.controls.texts[D::kNumCardsBox], c.shown) << "typed \"" << c.typed << "\"";
+    EXPECT_EQ(page.controls.texts[D::Field::kNumCards], c.shown) << "typed \"" << c.typed << "\"";
     EXPECT_EQ(page.EnabledSlots(), c.number) << "typed \"" << c.typed << "\"";
   }
 }
@@ -80,15 +80,15 @@ TEST(SetupPage, ANumberFromATemplateIsKeptInRangeWhenTheDialogOpens) {
   page.dlg.CopyFrom(card);
   LoadControls(page.dlg, page.controls);
   page.dlg.OnInitDialog(page.controls);
-  EXPECT_EQ(page.controls.texts[D::kNumCardsBox], "4");
+  EXPECT_EQ(page.controls.texts[D::Field::kNumCards], "4");
   EXPECT_EQ(page.EnabledSlots(), 4);
 }
 
 TEST(SetupPage, OkCopiesEveryBoxBackDisabledOnesToo) {
   SetupPage page;
-  page.controls.texts[D::kSlotXBox[3]] = "700";  // disabled, still exchanged
-  page.controls.texts[D::kSlotYBox[0]] = "-410";
-  page.controls.checks[D::kOutlineBox] = false;
+  page.controls.texts[D::kSlotX[3]] = "700";  // disabled, still exchanged
+  page.controls.texts[D::kSlotY[0]] = "-410";
+  page.controls.checks[D::Field::kOutline] = false;
   ASSERT_FALSE(SaveControls(page.dlg, page.controls));
   CardTemplate card;
   page.dlg.CopyTo(card);
@@ -100,16 +100,16 @@ TEST(SetupPage, OkCopiesEveryBoxBackDisabledOnesToo) {
 
 TEST(SetupPage, OkIsRefusedForAnEmptyOrNonNumericBox) {
   struct Case {
-    int box;
+    D::Field box;
     const char* text;
   };
-  const Case cases[] = {{D::kNumCardsBox, ""}, {D::kSlotXBox[3], ""}, {D::kSlotYBox[1], "1.5"}};
+  const Case cases[] = {{D::Field::kNumCards, ""}, {D::kSlotX[3], ""}, {D::kSlotY[1], "1.5"}};
   for (const Case& c : cases) {
     SetupPage page;
     page.controls.texts[c.box] = c.text;
     const auto refusal = SaveControls(page.dlg, page.controls);
-    ASSERT_TRUE(refusal) << "box " << c.box;
-    EXPECT_EQ(refusal->control, c.box);
+    ASSERT_TRUE(refusal) << "box " << static_cast<int>(c.box);
+    EXPECT_EQ(refusal->field, c.box);
     EXPECT_EQ(refusal->message, "Please enter an integer.");
   }
 }

@@ -20,13 +20,13 @@ struct Opened {
     LoadControls(dlg, controls);
   }
   // Confirms and copies back over `card`; the refusal when there is one.
-  std::optional<Refusal> Ok(CardTemplate& card) {
+  std::optional<Refusal<typename Dlg::Field>> Ok(CardTemplate& card) {
     auto refusal = SaveControls(dlg, controls);
     if (!refusal) dlg.CopyTo(card);
     return refusal;
   }
   Dlg dlg;
-  FakeControls controls;
+  FakeControls<typename Dlg::Field> controls;
 };
 
 CardTemplate DefaultCard() {
@@ -40,16 +40,16 @@ TEST(CallSignDialog, ShowsTheCallElement) {
   Opened<CCallSignDlg> call(card);
   using D = CCallSignDlg;
   auto& t = call.controls.texts;
-  EXPECT_EQ(t[D::kCallBox], "N0CALL");
-  EXPECT_EQ(call.controls.limits[D::kCallBox], 23);
-  EXPECT_EQ(t[D::kXBox], "18");
-  EXPECT_EQ(t[D::kYBox], "300");
-  EXPECT_EQ(t[D::kFontBoxes.face], "Courier New");
-  EXPECT_EQ(t[D::kFontBoxes.size], "120");
-  EXPECT_EQ(t[D::kFontBoxes.color], "128");
-  EXPECT_EQ(t[D::kShadowXBox], "0");
-  EXPECT_EQ(t[D::kShadowYBox], "0");
-  EXPECT_FALSE(call.controls.checks[D::kCenteredBox]);
+  EXPECT_EQ(t[D::Field::kCall], "N0CALL");
+  EXPECT_EQ(call.controls.limits[D::Field::kCall], 23);
+  EXPECT_EQ(t[D::Field::kX], "18");
+  EXPECT_EQ(t[D::Field::kY], "300");
+  EXPECT_EQ(t[D::Field::kFace], "Courier New");
+  EXPECT_EQ(t[D::Field::kSize], "120");
+  EXPECT_EQ(t[D::Field::kColor], "128");
+  EXPECT_EQ(t[D::Field::kShadowX], "0");
+  EXPECT_EQ(t[D::Field::kShadowY], "0");
+  EXPECT_FALSE(call.controls.checks[D::Field::kCentered]);
 }
 
 TEST(CallSignDialog, CopiesBackWithCenteredAsZeroOrOne) {
@@ -64,7 +64,7 @@ TEST(CallSignDialog, CopiesBackWithCenteredAsZeroOrOne) {
     CardTemplate card = DefaultCard();
     card.m_callCentered = c.stored;
     Opened<CCallSignDlg> call(card);
-    if (c.click) call.controls.checks[CCallSignDlg::kCenteredBox] = true;
+    if (c.click) call.controls.checks[CCallSignDlg::Field::kCentered] = true;
     ASSERT_FALSE(call.Ok(card));
     EXPECT_EQ(card.m_callCentered, c.back) << "stored " << int{c.stored} << " click " << c.click;
   }
@@ -75,13 +75,13 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
   Opened<CCallSignDlg> call(card);
   using D = CCallSignDlg;
   auto& t = call.controls.texts;
-  t[D::kCallBox] = std::string(23, 'W');
-  t[D::kXBox] = "275";
-  t[D::kYBox] = "310";
-  t[D::kFontBoxes.face] = "Arial";
-  t[D::kFontBoxes.size] = "96";
-  t[D::kFontBoxes.color] = "255";
-  t[D::kShadowXBox] = "4";  // never reaches the card
+  t[D::Field::kCall] = std::string(23, 'W');
+  t[D::Field::kX] = "275";
+  t[D::Field::kY] = "310";
+  t[D::Field::kFace] = "Arial";
+  t[D::Field::kSize] = "96";
+  t[D::Field::kColor] = "255";
+  t[D::Field::kShadowX] = "4";  // never reaches the card
   ASSERT_FALSE(call.Ok(card));
   EXPECT_EQ(TextOf(card.m_call), std::string(23, 'W'));
   EXPECT_EQ(card.m_callPos, (CardPos{275, 310}));
@@ -93,22 +93,22 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
 TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
   using D = CCallSignDlg;
   struct Case {
-    int box;
+    D::Field box;
     std::string text;
     const char* message;
   };
   const Case cases[] = {
-      {D::kCallBox, std::string(24, 'W'), "Please enter no more than 23 characters."},
-      {D::kFontBoxes.size, "", "Please enter an integer."},
-      {D::kXBox, "1e3", "Please enter an integer."},
-      {D::kFontBoxes.face, std::string(120, 'f'), "Please enter no more than 119 characters."}};
+      {D::Field::kCall, std::string(24, 'W'), "Please enter no more than 23 characters."},
+      {D::Field::kSize, "", "Please enter an integer."},
+      {D::Field::kX, "1e3", "Please enter an integer."},
+      {D::Field::kFace, std::string(120, 'f'), "Please enter no more than 119 characters."}};
   for (const Case& c : cases) {
     CardTemplate card = DefaultCard();
     Opened<CCallSignDlg> call(card);
     call.controls.texts[c.box] = c.text;
     const auto refusal = call.Ok(card);
-    ASSERT_TRUE(refusal) << "box " << c.box;
-    EXPECT_EQ(refusal->control, c.box);
+    ASSERT_TRUE(refusal) << "box " << static_cast<int>(c.box);
+    EXPECT_EQ(refusal->field, c.box);
     EXPECT_EQ(refusal->message, c.message);
     EXPECT_EQ(TextOf(card.m_call), "N0CALL");
   }
@@ -138,19 +138,19 @@ TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
   card.m_addrStyle.italic = 1;
   Opened<CNameAddressDlg> addr(card);
   using D = CNameAddressDlg;
-  for (int id : D::kLineBox) EXPECT_EQ(addr.controls.limits[id], 119) << "box " << id;
-  EXPECT_EQ(addr.controls.texts[D::kLineBox[0]], "Chris Q Sample");
-  EXPECT_EQ(addr.controls.texts[D::kFontBoxes.face], "Times New Roman");
-  EXPECT_EQ(addr.controls.texts[D::kFontBoxes.color], std::to_string(0x00800000));
-  addr.controls.texts[D::kLineBox[3]] = std::string(119, 'z');
-  addr.controls.texts[D::kXBox] = "410";
+  for (D::Field line : D::kLines) EXPECT_EQ(addr.controls.limits[line], 119);
+  EXPECT_EQ(addr.controls.texts[D::kLines[0]], "Chris Q Sample");
+  EXPECT_EQ(addr.controls.texts[D::Field::kFace], "Times New Roman");
+  EXPECT_EQ(addr.controls.texts[D::Field::kColor], std::to_string(0x00800000));
+  addr.controls.texts[D::kLines[3]] = std::string(119, 'z');
+  addr.controls.texts[D::Field::kX] = "410";
   ASSERT_FALSE(addr.Ok(card));
   EXPECT_EQ(TextOf(card.m_addrLines[3]), std::string(119, 'z'));
   EXPECT_EQ(card.m_addrPos, (CardPos{410, 340}));
   EXPECT_EQ(card.m_addrStyle.weight, 700);  // carried through untouched
   EXPECT_EQ(card.m_addrStyle.italic, 1);
 
-  addr.controls.texts[D::kLineBox[1]] = std::string(120, 'z');
+  addr.controls.texts[D::kLines[1]] = std::string(120, 'z');
   const auto refusal = addr.Ok(card);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->message, "Please enter no more than 119 characters.");
@@ -201,7 +201,7 @@ TEST(ExtrasDialog, LinesThreeToSixTakeMoreThanOneAndTwoButNeverMoreThanTheCardHo
   for (const Case& c : cases) {
     CardTemplate card;
     Opened<CExtrasDlg> extras(card);
-    const ExtraLineBoxes& boxes = CExtrasDlg::kLines[c.line];
+    const ExtraLineFields<CExtrasDlg::Field>& boxes = CExtrasDlg::kLines[c.line];
     EXPECT_EQ(extras.controls.limits[boxes.text], boxes.maxChars);
     extras.controls.texts[boxes.text] = std::string(c.length, 'e');
     const auto refusal = extras.Ok(card);
@@ -212,7 +212,7 @@ TEST(ExtrasDialog, LinesThreeToSixTakeMoreThanOneAndTwoButNeverMoreThanTheCardHo
       EXPECT_EQ(TextOf(card.m_extras[c.line].text).size(), c.length) << name;
     } else {
       ASSERT_TRUE(refusal) << name;
-      EXPECT_EQ(refusal->control, boxes.text) << name;
+      EXPECT_EQ(refusal->field, boxes.text) << name;
       EXPECT_EQ(refusal->message, MaxCharsMessage(c.refusedAt)) << name;
       EXPECT_EQ(TextOf(card.m_extras[c.line].text), "") << name;
     }
@@ -232,7 +232,7 @@ TEST(ExtrasDialog, CopiesEveryLineAndTheSharedFont) {
   extras.controls.texts[D::kLines[2].text] = "Grid EN50";
   extras.controls.texts[D::kLines[2].x] = "20";
   extras.controls.checks[D::kLines[2].centered] = false;
-  extras.controls.texts[D::kFontBoxes.size] = "10";
+  extras.controls.texts[D::Field::kSize] = "10";
   ASSERT_FALSE(extras.Ok(card));
   EXPECT_EQ(TextOf(card.m_extras[2].text), "Grid EN50");
   EXPECT_EQ(card.m_extras[2].pos, (CardPos{20, 130}));

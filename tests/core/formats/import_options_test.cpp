@@ -95,55 +95,56 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
   struct Case {
     const char* name;
     void (*edit)(ImportOptionsControls&);
-    const char* message;  // nullptr: accepted
-    int control;
+    const char* message;       // nullptr: accepted
+    ImportOptionsField field;  // the refused field; unused when accepted
   };
   const Case cases[] = {
-      {"defaults", [](ImportOptionsControls&) {}, nullptr, 0},
+      {"defaults", [](ImportOptionsControls&) {}, nullptr, {}},
       {"day 0", [](ImportOptionsControls& c) { c.day = "0"; },
-       "Please enter an integer between 1 and 31.", kDayEdit},
+       "Please enter an integer between 1 and 31.", ImportOptionsField::kDayEdit},
       {"day 32", [](ImportOptionsControls& c) { c.day = "32"; },
-       "Please enter an integer between 1 and 31.", kDayEdit},
-      {"day 31", [](ImportOptionsControls& c) { c.day = "31"; }, nullptr, 0},
+       "Please enter an integer between 1 and 31.", ImportOptionsField::kDayEdit},
+      {"day 31", [](ImportOptionsControls& c) { c.day = "31"; }, nullptr, {}},
       {"month 13", [](ImportOptionsControls& c) { c.month = "13"; },
-       "Please enter an integer between 1 and 12.", kMonthEdit},
+       "Please enter an integer between 1 and 12.", ImportOptionsField::kMonthEdit},
       {"year 1979", [](ImportOptionsControls& c) { c.year = "1979"; },
-       "Please enter an integer between 1980 and 2010.", kYearEdit},
+       "Please enter an integer between 1980 and 2010.", ImportOptionsField::kYearEdit},
       {"year 2011", [](ImportOptionsControls& c) { c.year = "2011"; },
-       "Please enter an integer between 1980 and 2010.", kYearEdit},
+       "Please enter an integer between 1980 and 2010.", ImportOptionsField::kYearEdit},
       {"empty day", [](ImportOptionsControls& c) { c.day = ""; }, "Please enter an integer.",
-       kDayEdit},
+       ImportOptionsField::kDayEdit},
       {"letters", [](ImportOptionsControls& c) { c.month = "1a"; }, "Please enter an integer.",
-       kMonthEdit},
-      {"blanks around", [](ImportOptionsControls& c) { c.day = " 7 "; }, nullptr, 0},
+       ImportOptionsField::kMonthEdit},
+      {"blanks around", [](ImportOptionsControls& c) { c.day = " 7 "; }, nullptr, {}},
       {"range start 0", [](ImportOptionsControls& c) { c.rangeFrom = "0"; },
-       "Please enter an integer between 1 and 99999.", kRangeFromEdit},
+       "Please enter an integer between 1 and 99999.", ImportOptionsField::kRangeFromEdit},
       {"range start 100000", [](ImportOptionsControls& c) { c.rangeFrom = "100000"; },
-       "Please enter an integer between 1 and 99999.", kRangeFromEdit},
+       "Please enter an integer between 1 and 99999.", ImportOptionsField::kRangeFromEdit},
       {"range 10 to 1009",
        [](ImportOptionsControls& c) {
          c.rangeFrom = "10";
          c.rangeTo = "1009";
        },
-       nullptr, 0},
+       nullptr,
+       {}},
       {"range 10 to 1010",
        [](ImportOptionsControls& c) {
          c.rangeFrom = "10";
          c.rangeTo = "1010";
        },
-       "Please enter an integer between 10 and 1009.", kRangeToEdit},
+       "Please enter an integer between 10 and 1009.", ImportOptionsField::kRangeToEdit},
       {"range end below start",
        [](ImportOptionsControls& c) {
          c.rangeFrom = "10";
          c.rangeTo = "9";
        },
-       "Please enter an integer between 10 and 1009.", kRangeToEdit},
+       "Please enter an integer between 10 and 1009.", ImportOptionsField::kRangeToEdit},
       {"first refused field wins",
        [](ImportOptionsControls& c) {
          c.year = "1900";
          c.day = "40";
        },
-       "Please enter an integer between 1 and 31.", kDayEdit},
+       "Please enter an integer between 1 and 31.", ImportOptionsField::kDayEdit},
   };
   for (const Case& c : cases) {
     ImportOptions o = ImportOptions::AdifInitial();
@@ -155,7 +156,7 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
     } else {
       ASSERT_TRUE(error) << c.name;
       EXPECT_EQ(error->message, c.message) << c.name;
-      EXPECT_EQ(error->control, c.control) << c.name;
+      EXPECT_EQ(error->field, c.field) << c.name;
     }
   }
 }
@@ -170,7 +171,7 @@ TEST(ImportOptions, OkCopiesEveryValue) {
   c.rangeOn = true;
   c.rangeFrom = "5";
   c.rangeTo = "7";
-  o.ClickSent(kSentP);
+  o.ClickSent(ImportOptionsField::kSentP);
   ASSERT_FALSE(o.FromControls(c));
   EXPECT_EQ(o.m_year, 2002);
   EXPECT_EQ(o.m_month, 3);
@@ -197,7 +198,7 @@ TEST(ImportOptions, CancelKeepsValuesPassedInButTheClickedChoice) {
   ImportOptionsControls c = o.ToControls();
   c.dateOn = true;
   c.year = "2002";
-  o.ClickSent(kSentP);
+  o.ClickSent(ImportOptionsField::kSentP);
   // A refused OK before the Cancel changes nothing either.
   c.rangeOn = true;
   c.rangeTo = "5000";
@@ -212,12 +213,12 @@ TEST(ImportOptions, CancelKeepsValuesPassedInButTheClickedChoice) {
 
 TEST(ImportOptions, RadioClicksSetTheChoiceAtOnce) {
   ImportOptions o = ImportOptions::AdifInitial();
-  o.ClickSent(kSentAny);
+  o.ClickSent(ImportOptionsField::kSentAny);
   EXPECT_EQ(o.m_sentChoice, '*');
   EXPECT_TRUE(o.ToControls().sentAny);
-  o.ClickSent(kSentP);
+  o.ClickSent(ImportOptionsField::kSentP);
   EXPECT_EQ(o.m_sentChoice, 'P');
-  o.ClickSent(kSentN);
+  o.ClickSent(ImportOptionsField::kSentN);
   EXPECT_EQ(o.m_sentChoice, 'N');
 }
 
