@@ -9,7 +9,6 @@
 #include "../tests/support/recording_surface.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "formats/carteo_doc.h"
 #include "render/page_composer.h"
 
 namespace carteo {
@@ -27,20 +26,18 @@ void BM_ComposeAllPages(benchmark::State& state) {
     qsos->Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
   }
   RecordingMessages messages;
-  CCarteoDoc doc(settings, messages);
-  SetBuiltInCard(doc, settings);
-  doc.m_numCards = static_cast<int>(state.range(0));
-  CopyText(doc.m_extras[0].text, "Thanks for the contact, hope to meet you again");
-  PageComposer composer(*qsos, kDefaultQsoStyle);
-  const int pages = composer.OnPreparePrinting(doc, messages);
+  CardTemplate card;
+  SetBuiltInCard(card, settings);
+  card.m_numCards = static_cast<int>(state.range(0));
+  CopyText(card.m_extras[0].text, "Thanks for the contact, hope to meet you again");
+  const int pages = OnPreparePrinting(card, *qsos, messages);
   RecordingSurface surface;
   for (auto _ : state) {
     for (int page = 1; page <= pages; ++page) {
       surface.calls.clear();
-      composer.OnPrint(surface, doc, page);
+      DrawPage(surface, card, nullptr, *qsos, kDefaultQsoStyle, page);
       benchmark::DoNotOptimize(surface.calls.data());
     }
-    composer.OnEndPrinting();
   }
   state.SetItemsProcessed(state.iterations() * pages);
   state.counters["pages"] = pages;

@@ -10,7 +10,6 @@
 #include "base/byte_stream.h"
 #include "base/memory_profile.h"
 #include "base/message_sink.h"
-#include "formats/carteo_doc.h"
 #include "formats/template_reader.h"
 #include "formats/template_writer.h"
 #include "model/card_template.h"
@@ -61,20 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Printed with five QSOs, so pages hold full and partial sets of cards. The wallpaper is not
   // looked up: file names in the input must not reach the file system.
-  carteo::MemoryProfile profile;
-  carteo::Settings settings(profile);
   auto qsos = std::make_unique<carteo::QSOList>();
   for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
     qsos->Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }
   carteo::RecordingMessages messages;
-  auto doc = std::make_unique<carteo::CCarteoDoc>(settings, messages);
-  static_cast<carteo::CardTemplate&>(*doc) = *card;
-  carteo::PageComposer composer(*qsos, carteo::kDefaultQsoStyle);
   NullSurface surface;
-  const int pages = composer.OnPreparePrinting(*doc, messages);
+  const int pages = carteo::OnPreparePrinting(*card, *qsos, messages);
   if (pages < 1) std::abort();
-  for (int page = 1; page <= pages; ++page) composer.OnPrint(surface, *doc, page);
-  composer.OnEndPrinting();
+  for (int page = 1; page <= pages; ++page) {
+    carteo::DrawPage(surface, *card, nullptr, *qsos, carteo::kDefaultQsoStyle, page);
+  }
   return 0;
 }

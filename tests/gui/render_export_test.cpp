@@ -12,6 +12,7 @@
 #include "base/memory_profile.h"
 #include "formats/carteo_doc.h"
 #include "formats/qso_cache.h"
+#include "render/page_composer.h"
 #include "render/page_export.h"
 
 using namespace carteo;
@@ -80,15 +81,16 @@ class RenderExportTest : public QObject {
     app = std::make_unique<CCarteoApp>(profile);
     app->settings.ReadSettings();
     doc = std::make_unique<CCarteoDoc>(app->settings, messages);
-    SetBuiltInCard(*doc, app->settings);
+    SetBuiltInCard(doc->card, app->settings);
     messages.texts.clear();
   }
 
   void defaultCardWithOneQsoToPng() {
     QVERIFY(app->qsos.Append({"W1AW", "5-Mar-02", "12:34", "14.025 CW", "100", "599"}));
-    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
-    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("card")), &error), 1);
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+                       dir.filePath(QStringLiteral("card")), &error),
+             1);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QImage page(PngPagePath(dir.filePath(QStringLiteral("card")), 1));
     QCOMPARE(page.size(), QSize(850, 1100));
@@ -112,7 +114,6 @@ class RenderExportTest : public QObject {
     // The lower card's place has no QSO, so it stays blank paper.
     QVERIFY(AllWhite(page, QRect(QPoint(90, 402), QPoint(660, 760))));
     QVERIFY(messages.texts.empty());
-    QCOMPARE(composer.m_currentPage, 1);
   }
 
   void wallpaperCoversTheCard() {
@@ -133,10 +134,11 @@ class RenderExportTest : public QObject {
     MemoryReader in(bytes);
     QVERIFY(doc->m_wallpaper.LoadBmp(in, messages));
     doc->m_wallpaperLoaded = true;
-    doc->m_numCards = 1;
-    PageComposer composer(app->qsos, app->qsoStyle);
+    doc->card.m_numCards = 1;
     QString error;
-    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("wall")), &error), 1);
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+                       dir.filePath(QStringLiteral("wall")), &error),
+             1);
     const QImage page(PngPagePath(dir.filePath(QStringLiteral("wall")), 1));
     // Upright: the bitmap's upper row over the card's upper half.
     QCOMPARE(page.pixelColor(110, 60), QColor(Qt::blue));
@@ -145,11 +147,10 @@ class RenderExportTest : public QObject {
 
   void labelModePdfWarnsAndPrintsOnePage() {
     for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
-    doc->m_blockLabel = 1;
-    PageComposer composer(app->qsos, app->qsoStyle);
+    doc->card.m_blockLabel = 1;
     QString error;
     const QString path = dir.filePath(QStringLiteral("label.pdf"));
-    QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 1);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, path, &error), 1);
     QCOMPARE(messages.texts, std::vector<std::string>{kLabelWarning});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -160,30 +161,32 @@ class RenderExportTest : public QObject {
   }
 
   void unwritableOutputFailsWithoutAFile() {
-    PageComposer composer(app->qsos, app->qsoStyle);
     QString error;
     const QString path = dir.filePath(QStringLiteral("missing/out.pdf"));
-    QCOMPARE(ExportPdf(*doc, composer, messages, path, &error), 0);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, path, &error), 0);
     QVERIFY(error.contains(QStringLiteral("Cannot write")));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("missing/p")), &error),
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+                       dir.filePath(QStringLiteral("missing/p")), &error),
              0);
   }
 
   void extremeTemplateValuesStillDraw() {
     QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
     QVERIFY(app->qsos.Append({"K2", "d", "t", "f", "p", "r"}));
-    doc->m_callSize = 2147483647;
-    doc->m_addrStyle.size = -2147483647 - 1;
-    doc->m_blockStyle.size = 0;
-    doc->m_callPos = {-2147483647 - 1, 2147483647};
-    doc->m_pseTnxStyle.size = 1000000;  // a glyph far larger than the page, over the page
-    doc->m_cardOrigin[1] = {2147483647, -2147483647 - 1};
-    doc->m_blockStyle.weight = 5000;
-    PageComposer composer(app->qsos, app->qsoStyle);
+    doc->card.m_callSize = 2147483647;
+    doc->card.m_addrStyle.size = -2147483647 - 1;
+    doc->card.m_blockStyle.size = 0;
+    doc->card.m_callPos = {-2147483647 - 1, 2147483647};
+    doc->card.m_pseTnxStyle.size = 1000000;  // a glyph far larger than the page, over the page
+    doc->card.m_cardOrigin[1] = {2147483647, -2147483647 - 1};
+    doc->card.m_blockStyle.weight = 5000;
     QString error;
-    QCOMPARE(ExportPng(*doc, composer, messages, dir.filePath(QStringLiteral("far")), &error), 1);
-    QCOMPARE(ExportPdf(*doc, composer, messages, dir.filePath(QStringLiteral("far.pdf")), &error),
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+                       dir.filePath(QStringLiteral("far")), &error),
+             1);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages,
+                       dir.filePath(QStringLiteral("far.pdf")), &error),
              1);
   }
 

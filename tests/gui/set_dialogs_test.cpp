@@ -67,8 +67,13 @@ class ShownControls : public ControlPort<Field> {
 template <class Dlg>
 void Show(const CCarteoDoc& doc, std::string& shown) {
   Dlg dlg;
-  dlg.CopyFrom(doc);
   ShownControls<typename Dlg::Field> controls(shown);
+  // Card Options alone shows more of the document than its card.
+  if constexpr (requires { dlg.CopyFrom(doc.card); }) {
+    dlg.CopyFrom(doc.card);
+  } else {
+    dlg.CopyFrom(doc);
+  }
   LoadControls(dlg, controls);
   shown += "|";
 }
@@ -82,8 +87,8 @@ std::string Snapshot(const CCarteoDoc& doc) {
   Show<CInfoBlockDlg>(doc, shown);
   Show<CGreetingDlg>(doc, shown);
   Show<CExtrasDlg>(doc, shown);
-  return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(TextOf(doc.m_callFont)) +
-         std::to_string(doc.m_blockLabel);
+  return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(TextOf(doc.card.m_callFont)) +
+         std::to_string(doc.card.m_blockLabel);
 }
 
 // Runs `act` on the property dialog of type `Window` once it shows; the windows carry no
@@ -180,9 +185,9 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetPageCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(doc->m_numCards, 3);
-    QCOMPARE(doc->m_cardOrigin[2].y, -380);
-    QCOMPARE(doc->m_cardOutline, 0);
+    QCOMPARE(doc->card.m_numCards, 3);
+    QCOMPARE(doc->card.m_cardOrigin[2].y, -380);
+    QCOMPARE(doc->card.m_cardOutline, 0);
     QVERIFY(doc->IsModified());
     QCOMPARE(redraws, 1);
     QVERIFY(profile->writes().empty());
@@ -240,7 +245,7 @@ class SetDialogsTest : public QObject {
 
   void cardWallpaperButtonClearAndCancelledChooser() {
     const std::string bmp = CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp";
-    CopyText(doc->m_wallpaperPath, "/pics/Tom & Jerry.bmp");
+    CopyText(doc->card.m_wallpaperPath, "/pics/Tom & Jerry.bmp");
     WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
       QPushButton* wallpaper = dlg->button(CCardOptionsDlg::Field::kWallpaper);
       QCOMPARE(dlg->GetText(CCardOptionsDlg::Field::kWallpaper), "/pics/Tom & Jerry.bmp");
@@ -263,7 +268,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
-    QCOMPARE(std::string(TextOf(doc->m_wallpaperPath)), bmp);
+    QCOMPARE(std::string(TextOf(doc->card.m_wallpaperPath)), bmp);
     QVERIFY(doc->m_wallpaperLoaded);
     QCOMPARE(doc->m_wallpaper.GetSize().first, 2);
   }
@@ -287,7 +292,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->m_cardColor, COLORREF{0x00FF0000});
+    QCOMPARE(doc->card.m_cardColor, COLORREF{0x00FF0000});
     QCOMPARE(app->settings.customColors[5], COLORREF{0x00030201});
     QCOMPARE(std::get<std::int32_t>(*profile->Find("Settings", "color5")), 0x00030201);
   }
@@ -308,9 +313,9 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(std::string(TextOf(doc->m_call)), std::string("DL1ABC"));
-    QCOMPARE(doc->m_callPos.x, 275);
-    QCOMPARE(doc->m_callCentered, std::uint8_t{1});
+    QCOMPARE(std::string(TextOf(doc->card.m_call)), std::string("DL1ABC"));
+    QCOMPARE(doc->card.m_callPos.x, 275);
+    QCOMPARE(doc->card.m_callCentered, std::uint8_t{1});
     QCOMPARE(std::string(TextOf(app->settings.DefaultCall)), std::string("DL1ABC"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCall")), "DL1ABC");
     QCOMPARE(redraws, 1);
@@ -325,7 +330,7 @@ class SetDialogsTest : public QObject {
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->m_callColor, COLORREF{0x80});
+    QCOMPARE(doc->card.m_callColor, COLORREF{0x80});
   }
 
   void callFontChooserTakesFaceSizeAndColour() {
@@ -352,9 +357,10 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->m_callFont))), chosen.family());
-    QCOMPARE(doc->m_callSize, CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
-    QCOMPARE(doc->m_callColor, COLORREF{0x00FF0000});
+    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->card.m_callFont))), chosen.family());
+    QCOMPARE(doc->card.m_callSize,
+             CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
+    QCOMPARE(doc->card.m_callColor, COLORREF{0x00FF0000});
   }
 
   void cancelledColourChooserStillKeepsTheCustomColours() {
@@ -399,14 +405,14 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetAddressCommand(nullptr, *doc, {}));
-    QCOMPARE(std::string(TextOf(doc->m_addrLines[3])), std::string("K\xF6ln"));
+    QCOMPARE(std::string(TextOf(doc->card.m_addrLines[3])), std::string("K\xF6ln"));
     QCOMPARE(std::string(TextOf(app->settings.DefaultAddr4)), std::string("K\xF6ln"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultAddr1")), "Chris Q Sample");
   }
 
   void blockLabelBoxesExcludeEachOther() {
-    doc->m_blockLabel = 2;
-    doc->m_blockFilled = 0;
+    doc->card.m_blockLabel = 2;
+    doc->card.m_blockFilled = 0;
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Set Info Block Properties"));
       QCheckBox* label89 = dlg->check(CInfoBlockDlg::Field::kLabel89);
@@ -429,15 +435,15 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetBlockCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(doc->m_blockLabel, 2);
-    QCOMPARE(doc->m_blockFilled, std::uint8_t{1});
-    QCOMPARE(doc->m_blockDisabled, 1);
+    QCOMPARE(doc->card.m_blockLabel, 2);
+    QCOMPARE(doc->card.m_blockFilled, std::uint8_t{1});
+    QCOMPARE(doc->card.m_blockDisabled, 1);
     QCOMPARE(profile->writes().size(), std::size_t{26});
     QCOMPARE(redraws, 1);
   }
 
   void blockColourBoxesShowTheBlocksColours() {
-    doc->m_blockStyle.color = 0x000000FF;
+    doc->card.m_blockStyle.color = 0x000000FF;
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       for (CInfoBlockDlg::Field id :
            {CInfoBlockDlg::Field::kColor, CInfoBlockDlg::Field::kBackground}) {
@@ -456,7 +462,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetBlockCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->m_blockBackground, COLORREF{0x0000FF00});
+    QCOMPARE(doc->card.m_blockBackground, COLORREF{0x0000FF00});
   }
 
   void greetingUpperGroupIsThe73Line() {
@@ -471,9 +477,9 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(std::string(TextOf(doc->m_73Text)), std::string("73 es GL"));
-    QCOMPARE(doc->m_pseTnxStyle.size, 14);
-    QCOMPARE(doc->m_73Style.size, 12);
+    QCOMPARE(std::string(TextOf(doc->card.m_73Text)), std::string("73 es GL"));
+    QCOMPARE(doc->card.m_pseTnxStyle.size, 14);
+    QCOMPARE(doc->card.m_73Style.size, 12);
     QVERIFY(doc->IsModified());
     QCOMPARE(redraws, 1);
     QVERIFY(profile->writes().empty());
@@ -499,13 +505,14 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, {}));
-    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->m_pseTnxStyle.face))), chosen.family());
-    QCOMPARE(doc->m_pseTnxStyle.size, 18);
-    QCOMPARE(doc->m_pseTnxStyle.weight, 700);
-    QCOMPARE(doc->m_pseTnxStyle.italic, 1);
-    QCOMPARE(doc->m_pseTnxStyle.color, COLORREF{0});
-    QCOMPARE(std::string(TextOf(doc->m_73Style.face)), std::string("Times New Roman"));
-    QCOMPARE(doc->m_73Style.weight, 400);
+    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->card.m_pseTnxStyle.face))),
+             chosen.family());
+    QCOMPARE(doc->card.m_pseTnxStyle.size, 18);
+    QCOMPARE(doc->card.m_pseTnxStyle.weight, 700);
+    QCOMPARE(doc->card.m_pseTnxStyle.italic, 1);
+    QCOMPARE(doc->card.m_pseTnxStyle.color, COLORREF{0});
+    QCOMPARE(std::string(TextOf(doc->card.m_73Style.face)), std::string("Times New Roman"));
+    QCOMPARE(doc->card.m_73Style.weight, 400);
   }
 
   void extrasLimitsPerLine() {
@@ -526,8 +533,8 @@ class SetDialogsTest : public QObject {
     QVERIFY(RunSetExtrasCommand(nullptr, *doc, {}));
     QCOMPARE(messages->texts,
              std::vector<std::string>{"Please enter no more than 100 characters."});
-    QCOMPARE(std::string(TextOf(doc->m_extras[0].text)), std::string("Grid EN50"));
-    QCOMPARE(TextOf(doc->m_extras[2].text).size(), std::size_t{101});
+    QCOMPARE(std::string(TextOf(doc->card.m_extras[0].text)), std::string("Grid EN50"));
+    QCOMPARE(TextOf(doc->card.m_extras[2].text).size(), std::size_t{101});
     QVERIFY(profile->writes().empty());
   }
 

@@ -1,14 +1,14 @@
 #pragma once
-// An application with an empty profile and a document holding the built-in default card
-// (call sign "N0CALL", the default address), for the renderer's tests.
+// An application with an empty profile and the built-in default card (call sign "N0CALL", the
+// default address), for the renderer's tests.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "base/memory_profile.h"
-#include "formats/carteo_doc.h"
+#include "base/message_sink.h"
+#include "model/card_template.h"
 #include "support/app_state.h"
 #include "support/recording_surface.h"
 
@@ -18,9 +18,9 @@ using testing::AppState;
 
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() : app(profile), doc(app.settings, messages) {
+  RenderTest() : app(profile) {
     app.settings.ReadSettings();
-    SetBuiltInCard(doc, app.settings);
+    SetBuiltInCard(card, app.settings);
   }
 
   // Appends `n` QSOs with calls "Q1", "Q2", ... and a power of "100".
@@ -34,7 +34,7 @@ class RenderTest : public ::testing::Test {
   MemoryProfile profile;
   AppState app;
   RecordingMessages messages;
-  CCarteoDoc doc;
+  CardTemplate card;
 };
 
 }  // namespace carteo

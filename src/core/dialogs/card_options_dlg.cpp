@@ -10,8 +10,8 @@ bool CanBeDefaultCard(const std::string& pathName) {
 }
 
 void CCardOptionsDlg::CopyFrom(const CCarteoDoc& doc) {
-  m_wallpaper = std::string(TextOf(doc.m_wallpaperPath));
-  m_cardColor = doc.m_cardColor;
+  m_wallpaper = std::string(TextOf(doc.card.m_wallpaperPath));
+  m_cardColor = doc.card.m_cardColor;
   m_makeDefault = 0;
   m_pathName = doc.GetPathName();
   m_defaultEnabled = CanBeDefaultCard(m_pathName);

@@ -48,7 +48,7 @@ bool CCarteoDoc::OnNewDocument() {
 void CCarteoDoc::BuildDefaultCard(std::string_view readingPath) {
   m_pathName.clear();
   m_modified = false;
-  SetBuiltInCard(*this, m_settings);
+  SetBuiltInCard(card, m_settings);
   // The bitmap itself stays; with the flag false it is not drawn.
   m_wallpaperLoaded = false;
   ApplyDefaultTemplate(readingPath);
@@ -82,7 +82,7 @@ void CCarteoDoc::ForgetDefaultCard(const char* message) {
 
 bool CCarteoDoc::ReadTemplate(ByteReader& in, std::string_view sourcePath) {
   BuildDefaultCard(sourcePath);
-  const TemplateReadResult result = ReadTemplateLines(in, *this);
+  const TemplateReadResult result = ReadTemplateLines(in, card);
   if (result.readError) {
     // No bitmap was handed over for a file that could not be read to its end.
     m_wallpaperLoaded = false;
@@ -94,11 +94,11 @@ bool CCarteoDoc::ReadTemplate(ByteReader& in, std::string_view sourcePath) {
 }
 
 void CCarteoDoc::LoadWallpaper() {
-  ReadOnlyFile file{std::string(TextOf(m_wallpaperPath))};
+  ReadOnlyFile file{std::string(TextOf(card.m_wallpaperPath))};
   if (!file.IsOpen()) {
     // A wallpaper that is gone is dropped without a word.
     m_wallpaperLoaded = false;
-    CopyText(m_wallpaperPath, "none");
+    CopyText(card.m_wallpaperPath, "none");
     return;
   }
   FileReader reader(file.get());
@@ -107,14 +107,14 @@ void CCarteoDoc::LoadWallpaper() {
 }
 
 void CCarteoDoc::SetWallpaper(std::string_view path) {
-  if (path == TextOf(m_wallpaperPath)) return;
-  CopyText(m_wallpaperPath, path);
-  m_wallpaperLoaded = TextOf(m_wallpaperPath) != "none";
+  if (path == TextOf(card.m_wallpaperPath)) return;
+  CopyText(card.m_wallpaperPath, path);
+  m_wallpaperLoaded = TextOf(card.m_wallpaperPath) != "none";
   if (m_wallpaperLoaded) LoadWallpaper();
 }
 
 std::string CCarteoDoc::WriteTemplate() const {
-  return WriteTemplateText(*this);
+  return WriteTemplateText(card);
 }
 
 bool CCarteoDoc::OpenDocument(const std::string& path, std::string* error) {

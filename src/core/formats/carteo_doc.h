@@ -13,7 +13,7 @@
 
 namespace carteo {
 
-class CCarteoDoc : public CardTemplate {
+class CCarteoDoc {
  public:
   CCarteoDoc(Settings& settings, MessageSink& messages)
       : m_settings(settings), m_messages(messages) {}
@@ -49,6 +49,10 @@ class CCarteoDoc : public CardTemplate {
   Settings& settings() const { return m_settings; }
   MessageSink& messages() const { return m_messages; }
 
+  // The bitmap drawn on the cards: none unless a wallpaper is loaded.
+  const CDib* LoadedWallpaper() const { return m_wallpaperLoaded ? &m_wallpaper : nullptr; }
+
+  CardTemplate card;
   CDib m_wallpaper;
   bool m_wallpaperLoaded = false;
 

@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "base/saturate.h"
+#include "model/dib.h"
 #include "render/text_layout.h"
 
 namespace carteo {
@@ -30,13 +31,10 @@ FontSpec MakeFont(const TextStyle& style) {
   return MakeFont(style.face, style.size, style.weight, style.italic, kFamilyRoman);
 }
 
-// The font of a piece of the card; a draw outside MakeCardFonts/ReleaseCardFonts gets an empty one
-// rather than failing.
-const FontSpec& Selected(Surface& surface, const std::optional<FontSpec>& font) {
-  static const FontSpec kNone;
-  const FontSpec& f = font ? *font : kNone;
-  surface.SetFont(f);
-  return f;
+// Selects `font` and hands it back for the text layout.
+const FontSpec& Selected(Surface& surface, const FontSpec& font) {
+  surface.SetFont(font);
+  return font;
 }
 
 void Text(Surface& surface, std::int64_t x, std::int64_t y, std::string_view text) {
@@ -74,108 +72,104 @@ int FontHeight(std::int32_t points) {
   return SaturateToInt32(static_cast<std::int64_t>(points) * 100 / 72);
 }
 
-void CardRenderer::MakeCardFonts(const CardTemplate& card) {
-  m_fontCall = MakeFont(card.m_callFont, card.m_callSize, kCallWeight, 0, 0);
-  m_fontAddr = MakeFont(card.m_addrStyle);
-  m_fontBlock = MakeFont(card.m_blockStyle);
-  m_font73 = MakeFont(card.m_73Style);
-  m_fontPseTnx = MakeFont(card.m_pseTnxStyle);
-  m_fontExtra = MakeFont(card.m_extraStyle);
-  m_fontQso = MakeFont(m_qsoStyle);
+CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle) {
+  return {MakeFont(card.m_callFont, card.m_callSize, kCallWeight, 0, 0),
+          MakeFont(card.m_addrStyle),
+          MakeFont(card.m_blockStyle),
+          MakeFont(card.m_73Style),
+          MakeFont(card.m_pseTnxStyle),
+          MakeFont(card.m_extraStyle),
+          MakeFont(qsoStyle)};
 }
 
-void CardRenderer::ReleaseCardFonts() {
-  for (auto* f : {&m_fontCall, &m_fontAddr, &m_fontBlock, &m_font73, &m_fontPseTnx, &m_fontExtra,
-                  &m_fontQso}) {
-    f->reset();
-  }
+BlockColumns ColumnsFor(const QSORecord* qso) {
+  return qso && TextOf(qso->power) == " " ? kFiveColumns : kSixColumns;
 }
 
-void CardRenderer::SetBlockColumns(int index) {
-  const QSORecord* r = m_qsos.At(index);
-  m_columns = r && TextOf(r->power) == " " ? kFiveColumns : kSixColumns;
-}
-
-void CardRenderer::DrawCard(Surface& surface, const CCarteoDoc& doc, int originX,
-                            int originY) const {
+void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
+                            const QSORecord* qso) const {
   const std::int64_t x = originX, y = originY;
   surface.FillRect(originX, originY, SaturateToInt32(x + kCardWidth),
-                   SaturateToInt32(y + kCardHeight), doc.m_cardColor);
+                   SaturateToInt32(y + kCardHeight), m_card.m_cardColor);
   // The bitmap's rows run top-down onto the card when drawn from its top edge with a negative
   // height.
-  if (doc.m_wallpaperLoaded && doc.m_wallpaper.GetSize().first > 0 && doc.m_wallpaper.HasPixels()) {
-    surface.DrawDib(doc.m_wallpaper, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
+  if (m_wallpaper && m_wallpaper->GetSize().first > 0 && m_wallpaper->HasPixels()) {
+    surface.DrawDib(*m_wallpaper, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
                     -kCardHeight);
   }
-  if (doc.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
+  if (m_card.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
 
   // Call sign.
-  surface.SetTextColor(doc.m_callColor);
-  Selected(surface, m_fontCall);
-  const std::string_view call = TextOf(doc.m_call);
-  Text(surface, x + TextOffset(surface, doc.m_callPos.x, doc.m_callCentered != 0, call),
-       y + doc.m_callPos.y, call);
+  surface.SetTextColor(m_card.m_callColor);
+  Selected(surface, m_fonts.call);
+  const std::string_view call = TextOf(m_card.m_call);
+  Text(surface, x + TextOffset(surface, m_card.m_callPos.x, m_card.m_callCentered != 0, call),
+       y + m_card.m_callPos.y, call);
 
   // Address: four lines one cell height apart; an empty line keeps its place.
-  const FontSpec& addrFont = Selected(surface, m_fontAddr);
-  surface.SetTextColor(doc.m_addrStyle.color);
+  const FontSpec& addrFont = Selected(surface, m_fonts.address);
+  surface.SetTextColor(m_card.m_addrStyle.color);
   for (int i = 0; i < kAddrLines; ++i) {
-    Text(surface, x + doc.m_addrPos.x,
-         y + doc.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
-         TextOf(doc.m_addrLines[i]));
+    Text(surface, x + m_card.m_addrPos.x,
+         y + m_card.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
+         TextOf(m_card.m_addrLines[i]));
   }
 
-  DrawInfoBlock(surface, doc, x, y);
+  // Each card's block has the columns of its own QSO.
+  const BlockColumns columns = ColumnsFor(qso);
+  DrawInfoBlock(surface, columns, x, y);
 
-  surface.SetTextColor(doc.m_73Style.color);
-  Selected(surface, m_font73);
-  Text(surface, x + doc.m_73Pos.x, y + doc.m_73Pos.y, TextOf(doc.m_73Text));
+  surface.SetTextColor(m_card.m_73Style.color);
+  Selected(surface, m_fonts.greeting73);
+  Text(surface, x + m_card.m_73Pos.x, y + m_card.m_73Pos.y, TextOf(m_card.m_73Text));
 
-  surface.SetTextColor(doc.m_pseTnxStyle.color);
-  Selected(surface, m_fontPseTnx);
-  Text(surface, x + doc.m_pseTnxPos.x, y + doc.m_pseTnxPos.y, TextOf(doc.m_pseTnxText));
+  surface.SetTextColor(m_card.m_pseTnxStyle.color);
+  Selected(surface, m_fonts.pseTnx);
+  Text(surface, x + m_card.m_pseTnxPos.x, y + m_card.m_pseTnxPos.y, TextOf(m_card.m_pseTnxText));
 
-  surface.SetTextColor(doc.m_extraStyle.color);
-  Selected(surface, m_fontExtra);
-  for (const ExtraLine& extra : doc.m_extras) {
+  surface.SetTextColor(m_card.m_extraStyle.color);
+  Selected(surface, m_fonts.extra);
+  for (const ExtraLine& extra : m_card.m_extras) {
     const std::string_view text = TextOf(extra.text);
     if (text.empty()) continue;
     Text(surface, x + TextOffset(surface, extra.pos.x, extra.centered != 0, text), y + extra.pos.y,
          text);
   }
+
+  if (qso) DrawQsoData(surface, columns, *qso, x, y);
 }
 
-void CardRenderer::DrawInfoBlock(Surface& surface, const CardTemplate& card, std::int64_t x,
+void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
                                  std::int64_t y) const {
-  if (card.m_blockDisabled != 0) return;
-  const std::int64_t bx = x + card.m_blockPos.x, by = y + card.m_blockPos.y;
-  if (card.m_blockLabel != 0) {
+  if (m_card.m_blockDisabled != 0) return;
+  const std::int64_t bx = x + m_card.m_blockPos.x, by = y + m_card.m_blockPos.y;
+  if (m_card.m_blockLabel != 0) {
     // The address label takes the block's place: white with a black outline.
-    const int width = card.m_blockLabel == 1 ? kLabelWidth89mm : kLabelWidth102mm;
+    const int width = m_card.m_blockLabel == 1 ? kLabelWidth89mm : kLabelWidth102mm;
     surface.RoundRect(SaturateToInt32(bx), SaturateToInt32(by + kLabelHeight),
                       SaturateToInt32(bx + width), SaturateToInt32(by), kLabelCorner, kLabelCorner,
                       kStockPen);
     return;
   }
-  if (card.m_blockFilled != 0) {
+  if (m_card.m_blockFilled != 0) {
     surface.FillRect(SaturateToInt32(bx), SaturateToInt32(by), SaturateToInt32(bx + kBlockWidth),
-                     SaturateToInt32(by + kBlockHeight), card.m_blockBackground);
+                     SaturateToInt32(by + kBlockHeight), m_card.m_blockBackground);
   }
   // The ruling is one unit wide in the captions' colour.
-  const Pen rule = {card.m_blockStyle.color, 1};
-  surface.SetTextColor(card.m_blockStyle.color);
-  const FontSpec& font = Selected(surface, m_fontBlock);
+  const Pen rule = {m_card.m_blockStyle.color, 1};
+  surface.SetTextColor(m_card.m_blockStyle.color);
+  const FontSpec& font = Selected(surface, m_fonts.block);
   Outline(surface, bx, by, bx + kBlockWidth, by + kBlockHeight, rule);
   Line(surface, bx, by + kBlockHeight / 2, bx + kBlockWidth, by + kBlockHeight / 2, rule);
-  const bool hasPower = m_columns[5] != 0;
+  const bool hasPower = columns[5] != 0;
   for (int i = 1; i <= (hasPower ? 5 : 4); ++i) {
-    Line(surface, bx + m_columns[i], by, bx + m_columns[i], by + kBlockHeight, rule);
+    Line(surface, bx + columns[i], by, bx + columns[i], by + kBlockHeight, rule);
   }
 
   // Captions 1 and 5 may take two lines; the others stay on one.
   const auto caption = [&](int text, int fromColumn, int toColumn, TextFormat format) {
-    DrawTextInBox(surface, font, TextOf(card.m_blockText[text]),
-                  Box(bx + m_columns[fromColumn], by + kCaptionBottom, bx + m_columns[toColumn],
+    DrawTextInBox(surface, font, TextOf(m_card.m_blockText[text]),
+                  Box(bx + columns[fromColumn], by + kCaptionBottom, bx + columns[toColumn],
                       by + kCaptionTop),
                   format);
   };
@@ -191,29 +185,27 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const CardTemplate& card, std
   }
 }
 
-void CardRenderer::DrawQsoData(Surface& surface, const CardTemplate& card, int originX, int originY,
-                               int index) const {
-  const QSORecord* r = m_qsos.At(index);
-  if (!r) return;
-  const std::int64_t bx = static_cast<std::int64_t>(originX) + card.m_blockPos.x;
-  const std::int64_t by = static_cast<std::int64_t>(originY) + card.m_blockPos.y;
+void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, const QSORecord& qso,
+                               std::int64_t x, std::int64_t y) const {
+  const std::int64_t bx = x + m_card.m_blockPos.x;
+  const std::int64_t by = y + m_card.m_blockPos.y;
   surface.SetTextColor(m_qsoStyle.color);
-  const FontSpec& font = Selected(surface, m_fontQso);
+  const FontSpec& font = Selected(surface, m_fonts.qso);
   const auto value = [&](const char(&field)[QSORecord::kFieldSize], int fromColumn, int toColumn) {
-    DrawTextInBox(surface, font, TextOf(field),
-                  Box(bx + m_columns[fromColumn], by + kValueBottom, bx + m_columns[toColumn],
-                      by + kValueTop),
-                  TextFormat::kSingleLine);
+    DrawTextInBox(
+        surface, font, TextOf(field),
+        Box(bx + columns[fromColumn], by + kValueBottom, bx + columns[toColumn], by + kValueTop),
+        TextFormat::kSingleLine);
   };
-  value(r->call, 0, 1);
-  value(r->date, 1, 2);
-  value(r->time, 2, 3);
-  value(r->freqMode, 3, 4);
-  if (m_columns[5] != 0) {
-    value(r->power, 4, 5);
-    value(r->report, 5, 6);
+  value(qso.call, 0, 1);
+  value(qso.date, 1, 2);
+  value(qso.time, 2, 3);
+  value(qso.freqMode, 3, 4);
+  if (columns[5] != 0) {
+    value(qso.power, 4, 5);
+    value(qso.report, 5, 6);
   } else {
-    value(r->report, 4, 6);
+    value(qso.report, 4, 6);
   }
 }
 

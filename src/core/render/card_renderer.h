@@ -1,14 +1,12 @@
 #pragma once
-// Draws one card of a template at its origin on a surface and writes one QSO's six fields into its
-// info block. The same code serves the screen, the printer, PDF and PNG files and the tests.
+// Draws one card of a template at its origin on a surface, with one QSO's six fields in its info
+// block. The same code serves the screen, the printer, PDF and PNG files and the tests.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
-#include "formats/carteo_doc.h"
 #include "model/card_template.h"
-#include "model/qso_list.h"
+#include "model/qso_record.h"
 #include "render/surface.h"
 
 namespace carteo {
@@ -29,36 +27,41 @@ inline constexpr int kLabelCorner = 30;
 // A size in points as a font cell height in hundredths of an inch: size x 100 / 72, truncated.
 int FontHeight(std::int32_t points);
 
+// The seven fonts of a card.
+struct CardFonts {
+  FontSpec call, address, block, greeting73, pseTnx, extra, qso;
+};
+CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle);
+
+// Five columns when the QSO has no power (its power is exactly one blank); six for any other QSO
+// and for a card without one.
+BlockColumns ColumnsFor(const QSORecord* qso);
+
+// Draws the cards of one page. Made afresh for every page drawn, so a change to the template or
+// the QSO data font shows on the next page.
 class CardRenderer {
  public:
-  // The QSOs to print and the font and colour of their data.
-  CardRenderer(const QSOList& qsos, const TextStyle& qsoStyle)
-      : m_qsos(qsos), m_qsoStyle(qsoStyle) {}
+  // `wallpaper` is none when null.
+  CardRenderer(const CardTemplate& card, const CDib* wallpaper, const TextStyle& qsoStyle)
+      : m_card(card),
+        m_wallpaper(wallpaper),
+        m_qsoStyle(qsoStyle),
+        m_fonts(CardFontsOf(card, qsoStyle)) {}
 
-  // The seven fonts of one page, made before its first card and released after its last, so a
-  // change to the template or the QSO data font shows on the next page drawn.
-  void MakeCardFonts(const CardTemplate& card);
-  void ReleaseCardFonts();
-  void SetDefaultColumns() { m_columns = kSixColumns; }
-  // Five columns when the QSO at `index` has no power (its power is exactly one blank).
-  void SetBlockColumns(int index);
-  // Everything on the card that does not depend on a QSO, with the card's lower-left corner at
-  // (x, y).
-  void DrawCard(Surface& surface, const CCarteoDoc& doc, int x, int y) const;
-  // The fields of the QSO at `index` in the info block of the card at (x, y); nothing when the
-  // index is outside the list.
-  void DrawQsoData(Surface& surface, const CardTemplate& card, int x, int y, int index) const;
-
-  std::optional<FontSpec> m_fontCall, m_fontAddr, m_fontBlock, m_font73, m_fontPseTnx, m_fontExtra,
-      m_fontQso;
-  BlockColumns m_columns = kSixColumns;
+  // The card with its lower-left corner at (x, y), and the fields of `qso` in its info block when
+  // there is one.
+  void DrawCard(Surface& surface, int x, int y, const QSORecord* qso) const;
 
  private:
-  void DrawInfoBlock(Surface& surface, const CardTemplate& card, std::int64_t x,
+  void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
                      std::int64_t y) const;
+  void DrawQsoData(Surface& surface, const BlockColumns& columns, const QSORecord& qso,
+                   std::int64_t x, std::int64_t y) const;
 
-  const QSOList& m_qsos;
+  const CardTemplate& m_card;
+  const CDib* m_wallpaper;
   const TextStyle& m_qsoStyle;
+  const CardFonts m_fonts;
 };
 
 }  // namespace carteo

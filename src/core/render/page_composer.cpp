@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/card_renderer.h"
+
 namespace carteo {
 
 int CardsPerPage(const CardTemplate& card) {
@@ -20,34 +22,31 @@ int PageCount(const CardTemplate& card, const QSOList& qsos) {
   return (n + c - 1) / c;
 }
 
-int PageComposer::OnPreparePrinting(const CardTemplate& card, MessageSink& messages) const {
-  if (LabelWarningDue(card, m_qsos)) messages.Show(kLabelWarning);
-  return PageCount(card, m_qsos);
+int OnPreparePrinting(const CardTemplate& card, const QSOList& qsos, MessageSink& messages) {
+  if (LabelWarningDue(card, qsos)) messages.Show(kLabelWarning);
+  return PageCount(card, qsos);
 }
 
-void PageComposer::OnDraw(Surface& surface, const CCarteoDoc& doc) {
-  m_renderer.MakeCardFonts(doc);
-  m_renderer.SetDefaultColumns();
-  const int c = CardsPerPage(doc);
-  const int n = m_qsos.Count();
-  std::int64_t first = (static_cast<std::int64_t>(m_currentPage) - 1) * c;
-  if (first >= 0 && doc.m_blockLabel != 0) first = -1;
+void DrawPage(Surface& surface, const CardTemplate& card, const CDib* wallpaper,
+              const QSOList& qsos, const TextStyle& qsoStyle, int page) {
+  const CardRenderer renderer(card, wallpaper, qsoStyle);
+  const int c = CardsPerPage(card);
+  const int n = qsos.Count();
+  std::int64_t first = (static_cast<std::int64_t>(page) - 1) * c;
+  if (first >= 0 && card.m_blockLabel != 0) first = -1;
   if (n > 0 && first >= 0) {
     // A card whose turn finds no QSO left stays blank paper, and so does a whole page past the
     // last QSO (which printing never asks for).
     for (std::int64_t k = 0, next = first; k < c && next < n; ++k, ++next) {
-      const CardPos& origin = doc.m_cardOrigin[k];
-      m_renderer.SetBlockColumns(static_cast<int>(next));
-      m_renderer.DrawCard(surface, doc, origin.x, origin.y);
-      m_renderer.DrawQsoData(surface, doc, origin.x, origin.y, static_cast<int>(next));
+      const CardPos& origin = card.m_cardOrigin[k];
+      renderer.DrawCard(surface, origin.x, origin.y, qsos.At(static_cast<int>(next)));
     }
   } else {
     // No QSOs, or a label in place of the block: complete cards without QSO values.
     for (int k = 0; k < c; ++k) {
-      m_renderer.DrawCard(surface, doc, doc.m_cardOrigin[k].x, doc.m_cardOrigin[k].y);
+      renderer.DrawCard(surface, card.m_cardOrigin[k].x, card.m_cardOrigin[k].y, nullptr);
     }
   }
-  m_renderer.ReleaseCardFonts();
 }
 
 }  // namespace carteo

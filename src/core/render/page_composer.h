@@ -3,10 +3,8 @@
 // list in list order, page after page. The screen shows page 1 composed the same way.
 
 #include "base/message_sink.h"
-#include "formats/carteo_doc.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
-#include "render/card_renderer.h"
 #include "render/surface.h"
 
 namespace carteo {
@@ -22,27 +20,12 @@ int PageCount(const CardTemplate& card, const QSOList& qsos);
 // before printing starts.
 bool LabelWarningDue(const CardTemplate& card, const QSOList& qsos);
 
-class PageComposer {
- public:
-  PageComposer(const QSOList& qsos, const TextStyle& qsoStyle)
-      : m_renderer(qsos, qsoStyle), m_qsos(qsos) {}
+// Before printing or preview: the number of pages, after the label warning when it is due.
+int OnPreparePrinting(const CardTemplate& card, const QSOList& qsos, MessageSink& messages);
 
-  // Before printing or preview: the number of pages, after the label warning when it is due.
-  int OnPreparePrinting(const CardTemplate& card, MessageSink& messages) const;
-  // Composes page m_currentPage.
-  void OnDraw(Surface& surface, const CCarteoDoc& doc);
-  void OnPrint(Surface& surface, const CCarteoDoc& doc, int page) {
-    m_currentPage = page;
-    OnDraw(surface, doc);
-  }
-  // After printing or preview the screen shows page 1 again.
-  void OnEndPrinting() { m_currentPage = 1; }
-
-  int m_currentPage = 1;
-  CardRenderer m_renderer;
-
- private:
-  const QSOList& m_qsos;
-};
+// Draws page `page` of printing `qsos` on cards of `card` over `wallpaper` (none when null), the
+// QSO values in `qsoStyle`. Screen, printer, preview and files all draw their pages here.
+void DrawPage(Surface& surface, const CardTemplate& card, const CDib* wallpaper,
+              const QSOList& qsos, const TextStyle& qsoStyle, int page);
 
 }  // namespace carteo

@@ -17,8 +17,7 @@ void UseOffscreenPlatform() {
 }
 }  // namespace
 
-ExportSession::ExportSession()
-    : m_app(m_profile), m_doc(m_app.settings, messages), m_composer(m_app.qsos, m_app.qsoStyle) {
+ExportSession::ExportSession() : m_app(m_profile), m_doc(m_app.settings, messages) {
   UseOffscreenPlatform();
   m_qapp = std::make_unique<QGuiApplication>(m_qtArgc, m_qtArgv);
   m_app.settings.ReadSettings();

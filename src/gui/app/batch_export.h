@@ -9,7 +9,6 @@
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
 #include "formats/carteo_doc.h"
-#include "render/page_composer.h"
 
 namespace carteo {
 
@@ -22,7 +21,7 @@ class ExportSession {
 
   StderrMessages messages;
   CCarteoDoc& doc() { return m_doc; }
-  PageComposer& composer() { return m_composer; }
+  const CCarteoApp& app() const { return m_app; }
 
  private:
   // Qt gets no arguments of ours to interpret.
@@ -34,7 +33,6 @@ class ExportSession {
   QSettingsProfile m_profile;
   CCarteoApp m_app;
   CCarteoDoc m_doc;
-  PageComposer m_composer;
 };
 
 // Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns

@@ -7,7 +7,8 @@ namespace carteo {
 int RunExportPdf(int argc, char** argv) {
   return RunExport(argc, argv, "--export-pdf OUT.pdf [TEMPLATE.qsl]",
                    [](ExportSession& s, const QString& out, QString* error) {
-                     return ExportPdf(s.doc(), s.composer(), s.messages, out, error);
+                     return ExportPdf(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, out,
+                                      error);
                    });
 }
 

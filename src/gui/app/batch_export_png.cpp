@@ -7,7 +7,8 @@ namespace carteo {
 int RunExportPng(int argc, char** argv) {
   return RunExport(argc, argv, "--export-png PREFIX [TEMPLATE.qsl]",
                    [](ExportSession& s, const QString& prefix, QString* error) {
-                     return ExportPng(s.doc(), s.composer(), s.messages, prefix, error);
+                     return ExportPng(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, prefix,
+                                      error);
                    });
 }
 

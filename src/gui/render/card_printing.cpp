@@ -6,18 +6,22 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/carteo_app.h"
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
 #include "render/carteo_view.h"
+#include "render/page_composer.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
 
 int OnPreparePrinting(CCarteoView& view, MessageSink& messages) {
-  return view.composer().OnPreparePrinting(view.document()->doc(), messages);
+  return OnPreparePrinting(view.document()->doc().card, view.app().qsos, messages);
 }
 
 bool PrintPages(CCarteoView& view, QPrinter& printer, int from, int to) {
+  const CCarteoDoc& doc = view.document()->doc();
+  const CCarteoApp& app = view.app();
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool ok = true;
@@ -26,9 +30,8 @@ bool PrintPages(CCarteoView& view, QPrinter& printer, int from, int to) {
     if (!ok) break;
     // The origin is the top-left corner of the printable area.
     QPainterSurface surface(painter, printer.resolution(), view.paintCache());
-    view.composer().OnPrint(surface, view.document()->doc(), page);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page);
   }
-  view.composer().OnEndPrinting();
   return painter.end() && ok;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Printing and print preview of a document through its card view: the page count and the label
 // warning before any dialog, then every page (or the chosen range) composed as the screen composes
-// page 1, and the view back on page 1 afterwards.
+// page 1.
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 
 #include "app/carteo_app.h"
 #include "card/carteo_document.h"
+#include "render/page_composer.h"
 #include "render/page_export.h"
 #include "render/qpainter_surface.h"
 
@@ -15,7 +16,7 @@ constexpr int kLinesPerPage = 10;  // a scroll arrow moves a tenth of the window
 }  // namespace
 
 CCarteoView::CCarteoView(CarteoDocument* doc, CCarteoApp& app, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(doc), composer_(app.qsos, app.qsoStyle) {
+    : QAbstractScrollArea(parent), doc_(doc), app_(app) {
   setFocusPolicy(Qt::StrongFocus);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
 }
@@ -52,7 +53,8 @@ void CCarteoView::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(QPoint(0, 0), pageSizeInPixels()), Qt::white);
   // The page's top-left corner is the origin of the card geometry.
   QPainterSurface surface(painter, logicalDpiY(), cache_);
-  composer_.OnDraw(surface, doc_->doc());
+  const CCarteoDoc& doc = doc_->doc();
+  DrawPage(surface, doc.card, doc.LoadedWallpaper(), app_.qsos, app_.qsoStyle, 1);
 }
 
 }  // namespace carteo

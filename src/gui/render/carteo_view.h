@@ -5,7 +5,6 @@
 
 #include <QAbstractScrollArea>
 
-#include "render/page_composer.h"
 #include "render/paint_cache.h"
 
 namespace carteo {
@@ -20,8 +19,8 @@ class CCarteoView : public QAbstractScrollArea {
   CCarteoView(CarteoDocument* doc, CCarteoApp& app, QWidget* parent = nullptr);
 
   CarteoDocument* document() const { return doc_; }
-  // Page composition, whose m_currentPage is 1 except while printing or previewing.
-  PageComposer& composer() { return composer_; }
+  // The application whose QSO list and QSO data style the view's pages show.
+  const CCarteoApp& app() const { return app_; }
   PaintCache& paintCache() { return cache_; }
   // The page's size in pixels of this screen.
   QSize pageSizeInPixels() const;
@@ -35,7 +34,7 @@ class CCarteoView : public QAbstractScrollArea {
   void UpdateScrollBars();
 
   CarteoDocument* doc_;
-  PageComposer composer_;
+  const CCarteoApp& app_;
   PaintCache cache_;
 };
 

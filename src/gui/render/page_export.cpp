@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "render/page_composer.h"
 #include "render/paint_cache.h"
 #include "render/qpainter_surface.h"
 
@@ -26,14 +27,14 @@ QString PngPagePath(const QString& prefix, int page) {
   return QStringLiteral("%1-%2.png").arg(prefix).arg(page);
 }
 
-int ExportPdf(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messages,
-              const QString& path, QString* error) {
+int ExportPdf(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+              MessageSink& messages, const QString& path, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = FileError(file);
     return 0;
   }
-  const int pages = composer.OnPreparePrinting(doc, messages);
+  const int pages = OnPreparePrinting(doc.card, qsos, messages);
   {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Carteo"));
@@ -46,9 +47,8 @@ int ExportPdf(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messag
     for (int page = 1; page <= pages; ++page) {
       if (page > 1) writer.newPage();
       QPainterSurface surface(painter, kPdfDotsPerInch, cache);
-      composer.OnPrint(surface, doc, page);
+      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
     }
-    composer.OnEndPrinting();
   }
   if (!file.commit()) {
     if (error) *error = FileError(file);
@@ -57,9 +57,9 @@ int ExportPdf(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messag
   return pages;
 }
 
-int ExportPng(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messages,
-              const QString& prefix, QString* error) {
-  const int pages = composer.OnPreparePrinting(doc, messages);
+int ExportPng(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+              MessageSink& messages, const QString& prefix, QString* error) {
+  const int pages = OnPreparePrinting(doc.card, qsos, messages);
   PaintCache cache;
   QImage image(kPageWidth * kPngDotsPerInch / 100, kPageHeight * kPngDotsPerInch / 100,
                QImage::Format_RGB32);
@@ -72,7 +72,7 @@ int ExportPng(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messag
       QPainter painter(&image);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       QPainterSurface surface(painter, kPngDotsPerInch, cache);
-      composer.OnPrint(surface, doc, page);
+      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
     }
     QSaveFile file(PngPagePath(prefix, page));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
@@ -81,7 +81,6 @@ int ExportPng(const CCarteoDoc& doc, PageComposer& composer, MessageSink& messag
     }
     ++written;
   }
-  composer.OnEndPrinting();
   return written == pages ? pages : 0;
 }
 

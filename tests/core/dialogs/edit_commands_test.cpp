@@ -69,20 +69,20 @@ std::function<bool(CCarteoDoc&, bool, bool, int&)> Run(bool (*command)(CCarteoDo
 std::vector<CommandCase> Commands() {
   return {
       {"Page", false, Run<CSetupPageDlg>(OnSetPage, [](auto& d) { d.m_numCards = 4; }),
-       [](const CCarteoDoc& doc) { return doc.m_numCards == 4; }},
+       [](const CCarteoDoc& doc) { return doc.card.m_numCards == 4; }},
       {"Card", true, Run<CCardOptionsDlg>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
-       [](const CCarteoDoc& doc) { return doc.m_cardColor == 0xFF; }},
+       [](const CCarteoDoc& doc) { return doc.card.m_cardColor == 0xFF; }},
       {"Call", true, Run<CCallSignDlg>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.m_call) == "DL1ABC"; }},
+       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_call) == "DL1ABC"; }},
       {"Address", true,
        Run<CNameAddressDlg>(OnSetAddress, [](auto& d) { d.m_lines[3] = "Germany"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.m_addrLines[3]) == "Germany"; }},
+       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_addrLines[3]) == "Germany"; }},
       {"Block", true, Run<CInfoBlockDlg>(OnSetBlock, [](auto& d) { d.m_label102 = 1; }),
-       [](const CCarteoDoc& doc) { return doc.m_blockLabel == 2; }},
+       [](const CCarteoDoc& doc) { return doc.card.m_blockLabel == 2; }},
       {"Greeting", false, Run<CGreetingDlg>(OnSetGreeting, [](auto& d) { d.m_73.text = "GL"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.m_73Text) == "GL"; }},
+       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_73Text) == "GL"; }},
       {"Extras", false, Run<CExtrasDlg>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.m_extras[5].text) == "IOTA"; }},
+       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_extras[5].text) == "IOTA"; }},
   };
 }
 
@@ -137,7 +137,7 @@ TEST(EditCommands, CallBecomesTheDefaultCall) {
   RecordingMessages messages;
   CCarteoDoc next(d.settings, messages);
   next.OnNewDocument();
-  EXPECT_EQ(TextOf(next.m_call), "VK2XYZ");
+  EXPECT_EQ(TextOf(next.card.m_call), "VK2XYZ");
 }
 
 TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
@@ -220,10 +220,10 @@ TEST(EditCommands, CardSetsWallpaperAndColour) {
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
-  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), bmp);
+  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), bmp);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize(), (std::pair<std::int32_t, std::int32_t>{2, 1}));
-  EXPECT_EQ(d.doc.m_cardColor, 0x00FFFFFFu);
+  EXPECT_EQ(d.doc.card.m_cardColor, 0x00FFFFFFu);
 }
 
 TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
@@ -237,9 +237,9 @@ TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
-  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
+  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(d.doc.m_cardColor, 0x000000FFu);
+  EXPECT_EQ(d.doc.card.m_cardColor, 0x000000FFu);
   EXPECT_EQ(TextOf(d.settings.DefaultCard), "/cards/mine.qsl");
   EXPECT_TRUE(d.messages.texts.empty());
 }
@@ -271,7 +271,7 @@ TEST_F(SetWallpaperTest, AfterNoneTheSameFileIsReadAgain) {
   d.doc.SetWallpaper(copy_);
   d.doc.SetWallpaper("none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none");
+  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none");
   const auto generation = d.doc.m_wallpaper.Generation();
   d.doc.SetWallpaper(copy_);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
@@ -283,7 +283,7 @@ TEST_F(SetWallpaperTest, AFileThatCantBeOpenedBecomesNoneSilently) {
     d.doc.SetWallpaper(copy_);
     d.doc.SetWallpaper(path);
     EXPECT_FALSE(d.doc.m_wallpaperLoaded) << path;
-    EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), "none") << path;
+    EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none") << path;
     EXPECT_TRUE(d.messages.texts.empty()) << path;
   }
 }
@@ -292,7 +292,7 @@ TEST_F(SetWallpaperTest, AFileThatIsNoBitmapLeavesAnEmptyBitmapAfterItsMessage) 
   const std::string text = kData + "not_a_bitmap.bmp";
   d.doc.SetWallpaper(text);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(d.doc.m_wallpaperPath), text);
+  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), text);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 0);
   EXPECT_EQ(d.messages.texts.size(), 1u);
 }

@@ -30,9 +30,9 @@ TEST(CCarteoDoc, WithoutADefaultTemplateFileANewDocumentIsTheBuiltInCard) {
   CardFixture f;
   auto doc = f.NewDocument();
   EXPECT_EQ(doc->WriteTemplate(), f.BuiltInCardText());
-  EXPECT_EQ(TextOf(doc->m_call), "N0CALL");
-  EXPECT_EQ(TextOf(doc->m_addrLines[0]), "Chris Q Sample");
-  EXPECT_EQ(TextOf(doc->m_blockText[0]), "Confirming\nQSO with");
+  EXPECT_EQ(TextOf(doc->card.m_call), "N0CALL");
+  EXPECT_EQ(TextOf(doc->card.m_addrLines[0]), "Chris Q Sample");
+  EXPECT_EQ(TextOf(doc->card.m_blockText[0]), "Confirming\nQSO with");
   EXPECT_FALSE(doc->m_wallpaperLoaded);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetPathName(), "");
@@ -43,16 +43,16 @@ TEST(CCarteoDoc, WithoutADefaultTemplateFileANewDocumentIsTheBuiltInCard) {
 TEST(CCarteoDoc, OnNewDocumentStartsOverFromTheSettings) {
   CardFixture f;
   auto doc = f.NewDocument();
-  CopyText(doc->m_call, "EDITED");
-  doc->m_callSize = 1;
+  CopyText(doc->card.m_call, "EDITED");
+  doc->card.m_callSize = 1;
   doc->SetModifiedFlag();
   doc->SetPathName("/somewhere.qsl");
   CopyText(f.settings->DefaultCall, "W9XYZ");
   CopyText(f.settings->DefaultAddr4, "USA");
   EXPECT_TRUE(doc->OnNewDocument());
-  EXPECT_EQ(TextOf(doc->m_call), "W9XYZ");
-  EXPECT_EQ(TextOf(doc->m_addrLines[3]), "USA");
-  EXPECT_EQ(doc->m_callSize, 120);
+  EXPECT_EQ(TextOf(doc->card.m_call), "W9XYZ");
+  EXPECT_EQ(TextOf(doc->card.m_addrLines[3]), "USA");
+  EXPECT_EQ(doc->card.m_callSize, 120);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetPathName(), "");
 }
@@ -64,15 +64,15 @@ TEST(CCarteoDoc, TheDefaultTemplateFileIsTheStartOfEveryDocument) {
   const std::string withoutColour = dir.Write("plain.qsl", "Call=K1ABC\r\n");
   const std::string withColour = dir.Write("blue.qsl", "Card Color=0xff0000\r\n");
 
-  EXPECT_EQ(f.NewDocument()->m_cardColor, 0xFFFFFFu);
+  EXPECT_EQ(f.NewDocument()->card.m_cardColor, 0xFFFFFFu);
   auto plain = f.Open(withoutColour);
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->m_cardColor, 0xFFFFFFu);
-  EXPECT_EQ(plain->m_callSize, 50);
-  EXPECT_EQ(TextOf(plain->m_call), "K1ABC");
+  EXPECT_EQ(plain->card.m_cardColor, 0xFFFFFFu);
+  EXPECT_EQ(plain->card.m_callSize, 50);
+  EXPECT_EQ(TextOf(plain->card.m_call), "K1ABC");
   auto blue = f.Open(withColour);
   ASSERT_NE(blue, nullptr);
-  EXPECT_EQ(blue->m_cardColor, 0xFF0000u);
+  EXPECT_EQ(blue->card.m_cardColor, 0xFF0000u);
   EXPECT_EQ(f.messages.texts, kNoMessages);
   EXPECT_EQ(TextOf(f.settings->DefaultCard), dir.Path("default.qsl"));
 }
@@ -133,8 +133,8 @@ TEST(CCarteoDoc, AMissingDefaultIsReportedBeforeTheOpenedFileIsRead) {
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(f.messages.texts,
             std::vector<std::string>{"Template file not found, default card cleared."});
-  EXPECT_EQ(TextOf(doc->m_call), "MINE");
-  EXPECT_EQ(doc->m_cardColor, 0x00FFF0E0u);
+  EXPECT_EQ(TextOf(doc->card.m_call), "MINE");
+  EXPECT_EQ(doc->card.m_cardColor, 0x00FFF0E0u);
 }
 
 TEST(CCarteoDoc, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened) {
@@ -155,14 +155,14 @@ TEST(CCarteoDoc, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened) {
   EXPECT_EQ(f.messages.texts, once);
   EXPECT_TRUE(fresh->m_wallpaperLoaded);
   EXPECT_EQ(fresh->m_wallpaper.GetSize(), std::make_pair(0, 0));
-  EXPECT_EQ(TextOf(fresh->m_wallpaperPath), broken);
+  EXPECT_EQ(TextOf(fresh->card.m_wallpaperPath), broken);
 
   for (const std::string& spelling : spellings) {
     f.messages.texts.clear();
     auto doc = f.Open(spelling);
     ASSERT_NE(doc, nullptr) << spelling;
     EXPECT_EQ(f.messages.texts, once) << spelling;
-    EXPECT_EQ(TextOf(doc->m_call), "DEFAULT") << spelling;
+    EXPECT_EQ(TextOf(doc->card.m_call), "DEFAULT") << spelling;
     EXPECT_EQ(doc->GetPathName(), spelling);
   }
 
@@ -170,7 +170,7 @@ TEST(CCarteoDoc, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened) {
   auto doc = f.Open(other);
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(f.messages.texts, once);
-  EXPECT_EQ(doc->m_callSize, 33);
+  EXPECT_EQ(doc->card.m_callSize, 33);
   EXPECT_EQ(TextOf(f.settings->DefaultCard), path);
   EXPECT_TRUE(f.profile.writes().empty());
 }
@@ -188,13 +188,13 @@ TEST(CCarteoDoc, TheDefaultTemplatesWallpaperAndTheOpenedFile) {
   auto none = f.Open(dir.Write("none.qsl", "Wallpaper=none\r\n"));
   ASSERT_NE(none, nullptr);
   EXPECT_FALSE(none->m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(none->m_wallpaperPath), "none");
+  EXPECT_EQ(TextOf(none->card.m_wallpaperPath), "none");
 
   // Without a Wallpaper line no wallpaper shows, but the default's path stays and is saved.
   auto silent = f.Open(dir.Write("silent.qsl", "Call=X\r\n"));
   ASSERT_NE(silent, nullptr);
   EXPECT_FALSE(silent->m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(silent->m_wallpaperPath), bmp);
+  EXPECT_EQ(TextOf(silent->card.m_wallpaperPath), bmp);
   ASSERT_TRUE(silent->SaveDocument(dir.Path("saved.qsl")));
   f.SetDefaultCard("");
   auto reopened = f.Open(dir.Path("saved.qsl"));
@@ -235,7 +235,8 @@ TEST(CCarteoDoc, TheWallpaperIsLoadedAfterTheLastLine) {
     MemoryReader in(c.lines);
     EXPECT_TRUE(doc->ReadTemplate(in)) << c.name;
     EXPECT_EQ(doc->m_wallpaperLoaded, c.loaded) << c.name;
-    EXPECT_EQ(TextOf(doc->m_wallpaperPath), c.path) << c.name;
+    EXPECT_EQ(doc->LoadedWallpaper(), c.loaded ? &doc->m_wallpaper : nullptr) << c.name;
+    EXPECT_EQ(TextOf(doc->card.m_wallpaperPath), c.path) << c.name;
     EXPECT_EQ(doc->m_wallpaper.GetSize(), c.size) << c.name;
     EXPECT_EQ(f.messages.texts, c.messages) << c.name;
   }
@@ -258,7 +259,7 @@ TEST(CCarteoDoc, OpeningSetsThePathAndClearsTheModifiedFlag) {
     EXPECT_EQ(doc->GetPathName(), path) << c.name;
     EXPECT_FALSE(doc->IsModified()) << c.name;
     EXPECT_EQ(doc->WriteTemplate(), f.NewDocument()->WriteTemplate()) << c.name;
-    EXPECT_EQ(doc->m_cardColor, 0xFFFFFFu) << c.name;
+    EXPECT_EQ(doc->card.m_cardColor, 0xFFFFFFu) << c.name;
   }
 }
 
@@ -280,7 +281,7 @@ TEST(CCarteoDoc, SavingWritesTheWholeFileAndOnlyThenClearsTheModifiedFlag) {
   TempDir dir;
   CardFixture f;
   auto doc = f.NewDocument();
-  CopyText(doc->m_call, "SAVED");
+  CopyText(doc->card.m_call, "SAVED");
   doc->SetModifiedFlag();
   const std::string path = dir.Path("card.qsl");
   std::string error;
@@ -294,7 +295,7 @@ TEST(CCarteoDoc, SavingWritesTheWholeFileAndOnlyThenClearsTheModifiedFlag) {
   EXPECT_EQ(back->WriteTemplate(), doc->WriteTemplate());
 
   std::filesystem::create_directory(dir.Path("folder"));
-  CopyText(doc->m_call, "CHANGED");
+  CopyText(doc->card.m_call, "CHANGED");
   doc->SetModifiedFlag();
   for (const std::string& target : {dir.Path("folder"), dir.Path("missing/card.qsl")}) {
     error.clear();

@@ -7,6 +7,7 @@
 
 #include "base/byte_stream.h"
 #include "base/fixed_text.h"
+#include "model/dib.h"
 #include "support/render_fixture.h"
 
 namespace carteo {
@@ -34,15 +35,9 @@ const Pen kRule = {0, 1};
 class CardRendererTest : public RenderTest {
  protected:
   // Draws the card at (100, -400) the way a page does, with the QSO at `qso` when it is 0 or more.
-  RecordingSurface Draw(int qso = -1) {
-    CardRenderer r(app.qsos, app.qsoStyle);
-    r.MakeCardFonts(doc);
-    r.SetDefaultColumns();
-    if (qso >= 0) r.SetBlockColumns(qso);
+  RecordingSurface Draw(int qso = -1, const CDib* wallpaper = nullptr) {
     RecordingSurface s;
-    r.DrawCard(s, doc, 100, -400);
-    if (qso >= 0) r.DrawQsoData(s, doc, 100, -400, qso);
-    r.ReleaseCardFonts();
+    CardRenderer(card, wallpaper, app.qsoStyle).DrawCard(s, 100, -400, app.qsos.At(qso));
     return s;
   }
 };
@@ -61,32 +56,27 @@ TEST(FontHeight, PointsBecomeUnitsTruncated) {
   for (const auto& c : cases) EXPECT_EQ(FontHeight(c.points), c.units) << c.points << " points";
 }
 
-TEST_F(CardRendererTest, MakesTheSevenFontsAndReleasesThem) {
+TEST_F(CardRendererTest, MakesTheSevenFonts) {
   CopyText(app.qsoStyle.face, "Courier New");
   app.qsoStyle.size = 10;
   app.qsoStyle.weight = 700;
   app.qsoStyle.italic = 0x100;  // only the low byte counts
-  doc.m_addrStyle.italic = 1;
-  doc.m_extraStyle.weight = 123;
-  CardRenderer r(app.qsos, app.qsoStyle);
-  r.MakeCardFonts(doc);
-  EXPECT_EQ(r.m_fontCall, (FontSpec{"Courier New", 166, 800, false, 0}));
-  EXPECT_EQ(r.m_fontAddr, (FontSpec{"Times New Roman", 19, 400, true, kFamilyRoman}));
-  EXPECT_EQ(r.m_fontBlock, (FontSpec{"Arial", 16, 400, false, kFamilyRoman}));
-  EXPECT_EQ(r.m_font73, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
-  EXPECT_EQ(r.m_fontPseTnx, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
-  EXPECT_EQ(r.m_fontExtra, (FontSpec{"Times New Roman", 19, 123, false, kFamilyRoman}));
-  EXPECT_EQ(r.m_fontQso, (FontSpec{"Courier New", 13, 700, false, kFamilyRoman}));
-  r.ReleaseCardFonts();
-  EXPECT_FALSE(r.m_fontCall || r.m_fontAddr || r.m_fontBlock || r.m_font73 || r.m_fontPseTnx ||
-               r.m_fontExtra || r.m_fontQso);
+  card.m_addrStyle.italic = 1;
+  card.m_extraStyle.weight = 123;
+  const CardFonts f = CardFontsOf(card, app.qsoStyle);
+  EXPECT_EQ(f.call, (FontSpec{"Courier New", 166, 800, false, 0}));
+  EXPECT_EQ(f.address, (FontSpec{"Times New Roman", 19, 400, true, kFamilyRoman}));
+  EXPECT_EQ(f.block, (FontSpec{"Arial", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(f.greeting73, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(f.pseTnx, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman}));
+  EXPECT_EQ(f.extra, (FontSpec{"Times New Roman", 19, 123, false, kFamilyRoman}));
+  EXPECT_EQ(f.qso, (FontSpec{"Courier New", 13, 700, false, kFamilyRoman}));
 }
 
 TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
   AddQsos(1, " ");
   AddQsos(1, "");
   AddQsos(1, "  ");
-  CardRenderer r(app.qsos, app.qsoStyle);
   const struct {
     int index;
     BlockColumns want;
@@ -96,13 +86,7 @@ TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
                {2, kSixColumns, "two blanks"},
                {3, kSixColumns, "past the list"},
                {-1, kSixColumns, "negative index"}};
-  for (const auto& c : cases) {
-    r.SetBlockColumns(c.index);
-    EXPECT_EQ(r.m_columns, c.want) << c.name;
-  }
-  r.SetBlockColumns(0);
-  r.SetDefaultColumns();
-  EXPECT_EQ(r.m_columns, kSixColumns);
+  for (const auto& c : cases) EXPECT_EQ(ColumnsFor(app.qsos.At(c.index)), c.want) << c.name;
 }
 
 TEST_F(CardRendererTest, DefaultCardGeometry) {
@@ -171,14 +155,14 @@ TEST_F(CardRendererTest, DefaultCardGeometry) {
 }
 
 TEST_F(CardRendererTest, CentredTextsMoveLeftByHalfTheirWidth) {
-  CopyText(doc.m_call, "K1");  // 2 x 83 = 166 units wide
-  doc.m_callPos = {275, 300};
-  doc.m_callCentered = 1;
-  CopyText(doc.m_extras[0].text, "abc");  // 3 x 9 = 27 wide, half is 13
-  CopyText(doc.m_extras[1].text, "left");
-  doc.m_extras[1].centered = 0;
-  doc.m_extras[1].pos = {-40, 400};  // outside the card: drawn where it falls
-  doc.m_extras[2].pos = {0, 0};      // empty text: nothing, whatever its place
+  CopyText(card.m_call, "K1");  // 2 x 83 = 166 units wide
+  card.m_callPos = {275, 300};
+  card.m_callCentered = 1;
+  CopyText(card.m_extras[0].text, "abc");  // 3 x 9 = 27 wide, half is 13
+  CopyText(card.m_extras[1].text, "left");
+  card.m_extras[1].centered = 0;
+  card.m_extras[1].pos = {-40, 400};  // outside the card: drawn where it falls
+  card.m_extras[2].pos = {0, 0};      // empty text: nothing, whatever its place
   const RecordingSurface s = Draw();
   ASSERT_EQ(s.Texts("K1").size(), 1u);
   EXPECT_EQ(s.Texts("K1")[0].a, 100 + 192);
@@ -193,8 +177,8 @@ TEST_F(CardRendererTest, CentredTextsMoveLeftByHalfTheirWidth) {
 }
 
 TEST_F(CardRendererTest, AddressLinesStackByTheFontHeight) {
-  doc.m_addrStyle.size = 20;  // 27 units
-  CopyText(doc.m_addrLines[0], "");
+  card.m_addrStyle.size = 20;  // 27 units
+  CopyText(card.m_addrLines[0], "");
   const RecordingSurface s = Draw();
   std::vector<int> ys;
   for (const DrawnCall& c : s.Of(DrawnCall::kText)) {
@@ -260,7 +244,7 @@ TEST_F(CardRendererTest, LabelModesDrawOnlyTheRoundedBox) {
     int width;
   } cases[] = {{1, 350}, {2, 400}, {-3, 400}};
   for (const auto& c : cases) {
-    doc.m_blockLabel = c.mode;
+    card.m_blockLabel = c.mode;
     const RecordingSurface s = Draw();
     const auto boxes = s.Of(DrawnCall::kRoundRect);
     ASSERT_EQ(boxes.size(), 1u) << c.mode;
@@ -276,7 +260,7 @@ TEST_F(CardRendererTest, LabelModesDrawOnlyTheRoundedBox) {
 }
 
 TEST_F(CardRendererTest, DisabledBlockStillCarriesTheValues) {
-  doc.m_blockDisabled = 1;
+  card.m_blockDisabled = 1;
   AddQsos(1);
   const RecordingSurface s = Draw(0);
   EXPECT_TRUE(Lines(s, kRule).empty());
@@ -289,8 +273,8 @@ TEST_F(CardRendererTest, DisabledBlockStillCarriesTheValues) {
 }
 
 TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
-  doc.m_blockFilled = 0;
-  doc.m_cardOutline = 0;
+  card.m_blockFilled = 0;
+  card.m_cardOutline = 0;
   const RecordingSurface s = Draw();
   EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u);
   EXPECT_TRUE(Lines(s, kStock).empty());
@@ -298,7 +282,7 @@ TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
 }
 
 TEST_F(CardRendererTest, CaptionsBreakOnlyInCellsOneAndFive) {
-  for (int i = 0; i < kBlockColumns; ++i) CopyText(doc.m_blockText[i], "A\nB");
+  for (int i = 0; i < kBlockColumns; ++i) CopyText(card.m_blockText[i], "A\nB");
   const RecordingSurface s = Draw();
   // Cells 1 and 5 stack "A" over "B"; the four others write "A\nB" on one line.
   EXPECT_EQ(s.Texts("A").size(), 2u);
@@ -326,38 +310,33 @@ std::string TinyBmp() {
 TEST_F(CardRendererTest, WallpaperCoversTheCardUprightWhenLoaded) {
   const std::string bmp = TinyBmp();
   MemoryReader in(bmp);
-  ASSERT_TRUE(doc.m_wallpaper.LoadBmp(in, messages));
-  doc.m_wallpaperLoaded = false;
+  CDib wallpaper;
+  ASSERT_TRUE(wallpaper.LoadBmp(in, messages));
   EXPECT_TRUE(Draw().Of(DrawnCall::kDib).empty());
 
-  doc.m_wallpaperLoaded = true;
-  const RecordingSurface s = Draw();
+  const RecordingSurface s = Draw(-1, &wallpaper);
   const auto dibs = s.Of(DrawnCall::kDib);
   ASSERT_EQ(dibs.size(), 1u);
   EXPECT_EQ(std::vector<int>({dibs[0].a, dibs[0].b, dibs[0].c, dibs[0].d}),
             std::vector<int>({100, -50, 550, -350}));
-  EXPECT_EQ(dibs[0].dib, &doc.m_wallpaper);
+  EXPECT_EQ(dibs[0].dib, &wallpaper);
   // Over the card's fill, under its outline.
   EXPECT_EQ(s.calls[0].kind, DrawnCall::kFill);
   EXPECT_EQ(s.calls[1].kind, DrawnCall::kDib);
   EXPECT_EQ(s.calls[2].kind, DrawnCall::kLine);
 
-  // A file that opened but held no bitmap leaves the flag set and draws nothing.
-  doc.m_wallpaper.ReleaseAll();
-  EXPECT_TRUE(Draw().Of(DrawnCall::kDib).empty());
+  // A file that opened but held no bitmap is handed over all the same and draws nothing.
+  wallpaper.ReleaseAll();
+  EXPECT_TRUE(Draw(-1, &wallpaper).Of(DrawnCall::kDib).empty());
 }
 
 TEST_F(CardRendererTest, ExtremePositionsSaturate) {
-  doc.m_callPos = {2147483647, 2147483647};
-  doc.m_blockPos = {2147483647, -2147483647 - 1};
-  doc.m_addrStyle.size = -2147483647 - 1;
+  card.m_callPos = {2147483647, 2147483647};
+  card.m_blockPos = {2147483647, -2147483647 - 1};
+  card.m_addrStyle.size = -2147483647 - 1;
   AddQsos(1);
-  CardRenderer r(app.qsos, app.qsoStyle);
-  r.MakeCardFonts(doc);
-  r.SetBlockColumns(0);
   RecordingSurface s;
-  r.DrawCard(s, doc, 2147483647, 2147483647);
-  r.DrawQsoData(s, doc, 2147483647, 2147483647, 0);
+  CardRenderer(card, nullptr, app.qsoStyle).DrawCard(s, 2147483647, 2147483647, app.qsos.At(0));
   ASSERT_EQ(s.Texts("N0CALL").size(), 1u);
   EXPECT_EQ(s.Texts("N0CALL")[0].a, 2147483647);
   ASSERT_EQ(s.Texts("Q1").size(), 1u);

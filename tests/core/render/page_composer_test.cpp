@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "support/render_fixture.h"
 
 namespace carteo {
@@ -19,9 +20,8 @@ class PageComposerTest : public RenderTest {
     int labels = 0;
   };
   Page Compose(int page) {
-    PageComposer composer(app.qsos, app.qsoStyle);
     RecordingSurface s;
-    composer.OnPrint(s, doc, page);
+    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page);
     Page out;
     for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
       if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.cards.push_back({c.a, c.b});
@@ -58,12 +58,11 @@ TEST_F(PageComposerTest, PageCountAndWarning) {
   for (const auto& c : cases) {
     app.qsos.Reset();
     AddQsos(c.qsos);
-    doc.m_numCards = c.cards;
-    doc.m_blockLabel = c.label;
+    card.m_numCards = c.cards;
+    card.m_blockLabel = c.label;
     RecordingMessages shown;
-    EXPECT_EQ(PageComposer(app.qsos, app.qsoStyle).OnPreparePrinting(doc, shown), c.pages)
-        << c.name;
-    EXPECT_EQ(PageCount(doc, app.qsos), c.pages) << c.name;
+    EXPECT_EQ(OnPreparePrinting(card, app.qsos, shown), c.pages) << c.name;
+    EXPECT_EQ(PageCount(card, app.qsos), c.pages) << c.name;
     EXPECT_EQ(shown.texts,
               c.warning ? std::vector<std::string>{kLabelWarning} : std::vector<std::string>{})
         << c.name;
@@ -83,7 +82,7 @@ TEST_F(PageComposerTest, FiveQsosOnTwoCardPages) {
 
 TEST_F(PageComposerTest, FourCardPagesFillTheSlotsInOrder) {
   AddQsos(8);
-  doc.m_numCards = 4;
+  card.m_numCards = 4;
   const Page p2 = Compose(2);
   EXPECT_EQ(p2.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3, kSlot4}));
   EXPECT_EQ(p2.qsos, (std::vector<std::string>{"Q5", "Q6", "Q7", "Q8"}));
@@ -91,7 +90,7 @@ TEST_F(PageComposerTest, FourCardPagesFillTheSlotsInOrder) {
 
 TEST_F(PageComposerTest, OneCardPages) {
   AddQsos(3);
-  doc.m_numCards = 1;
+  card.m_numCards = 1;
   for (int page = 1; page <= 3; ++page) {
     const Page p = Compose(page);
     EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1})) << page;
@@ -100,7 +99,7 @@ TEST_F(PageComposerTest, OneCardPages) {
 }
 
 TEST_F(PageComposerTest, EmptyListGivesCompleteCardsWithoutValues) {
-  doc.m_numCards = 3;
+  card.m_numCards = 3;
   const Page p = Compose(1);
   EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3}));
   EXPECT_TRUE(p.qsos.empty());
@@ -109,8 +108,8 @@ TEST_F(PageComposerTest, EmptyListGivesCompleteCardsWithoutValues) {
 
 TEST_F(PageComposerTest, LabelModeGivesLabelBoxesAndNoValues) {
   AddQsos(12);
-  doc.m_numCards = 4;
-  doc.m_blockLabel = 1;
+  card.m_numCards = 4;
+  card.m_blockLabel = 1;
   const Page p = Compose(1);
   EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1, kSlot2, kSlot3, kSlot4}));
   EXPECT_TRUE(p.qsos.empty());
@@ -119,13 +118,13 @@ TEST_F(PageComposerTest, LabelModeGivesLabelBoxesAndNoValues) {
 
 TEST_F(PageComposerTest, CardsPerPageOutsideOneToFourAreClamped) {
   AddQsos(6);
-  doc.m_numCards = 9;
+  card.m_numCards = 9;
   EXPECT_EQ(Compose(1).qsos, (std::vector<std::string>{"Q1", "Q2", "Q3", "Q4"}));
   EXPECT_EQ(Compose(2).qsos, (std::vector<std::string>{"Q5", "Q6"}));
-  doc.m_numCards = 0;
+  card.m_numCards = 0;
   EXPECT_EQ(Compose(2).qsos, (std::vector<std::string>{"Q2"}));
   app.qsos.Reset();
-  doc.m_numCards = -5;
+  card.m_numCards = -5;
   EXPECT_EQ(Compose(1).cards, (std::vector<CardPos>{kSlot1}));
 }
 
@@ -141,23 +140,28 @@ TEST_F(PageComposerTest, PagesOutsideThePrintedRange) {
 TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
   app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
   app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});
-  PageComposer composer(app.qsos, app.qsoStyle);
   RecordingSurface s;
-  composer.OnDraw(s, doc);
+  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
   int pwrCaptions = 0;
   for (const DrawnCall& c : s.Texts("Pwr")) pwrCaptions += c.b > -750 + 350 ? 10 : 1;
-  EXPECT_EQ(pwrCaptions, 1);                     // only the lower card (QSO 2) has a power column
-  EXPECT_FALSE(composer.m_renderer.m_fontCall);  // fonts live only while a page is drawn
+  EXPECT_EQ(pwrCaptions, 1);  // only the lower card (QSO 2) has a power column
 }
 
-TEST_F(PageComposerTest, EndPrintingReturnsToPageOne) {
+TEST_F(PageComposerTest, EachDrawTakesThePageAndTheFontsFromItsArguments) {
   AddQsos(5);
-  PageComposer composer(app.qsos, app.qsoStyle);
   RecordingSurface s;
-  composer.OnPrint(s, doc, 3);
-  EXPECT_EQ(composer.m_currentPage, 3);
-  composer.OnEndPrinting();
-  EXPECT_EQ(composer.m_currentPage, 1);
+  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 2);
+  ASSERT_EQ(s.Texts("Q3").size(), 1u);
+  EXPECT_EQ(s.Texts("Q3")[0].font.face, "Times New Roman");
+  // The screen draws page 1 after a page was printed, and shows a changed font at once.
+  CopyText(app.qsoStyle.face, "Courier New");
+  CopyText(card.m_call, "K9NEW");
+  s.calls.clear();
+  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
+  EXPECT_TRUE(s.Texts("Q3").empty());
+  ASSERT_EQ(s.Texts("Q1").size(), 1u);
+  EXPECT_EQ(s.Texts("Q1")[0].font.face, "Courier New");
+  EXPECT_EQ(s.Texts("K9NEW").size(), 2u);
 }
 
 }  // namespace
