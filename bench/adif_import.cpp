@@ -1,7 +1,7 @@
-// ImportAdif over a 500,000-record log read from a file, with a date test that keeps the last 900
-// records, so the whole file is scanned and the list never fills. The log is written to a temporary
-// file that is removed at exit; set CARTEO_BENCH_ADIF to write it to that path and keep it for
-// comparisons with other tools (wc -l, other parsers).
+// The ADIF importer over a 500,000-record log read from a file, with a date test that keeps the
+// last 900 records, so the whole file is scanned and the list never fills. The log is written to a
+// temporary file that is removed at exit; set CARTEO_BENCH_ADIF to write it to that path and keep
+// it for comparisons with other tools (wc -l, other parsers).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "adif_log_generator.h"
-#include "base/message_sink.h"
 #include "formats/adif_importer.h"
 #include "formats/count_line.h"
 #include "formats/text_source.h"
@@ -65,7 +64,7 @@ void BM_ImportAdif(benchmark::State& state) {
   filter.dateOn = true;
   filter.minDate = log.recentFrom;
   NoProgress progress;
-  carteo::RecordingMessages messages;
+  carteo::AdifImporter importer(filter);
   for (auto _ : state) {
     list->Clear();
     std::FILE* f = std::fopen(log.path.c_str(), "rb");
@@ -75,9 +74,9 @@ void BM_ImportAdif(benchmark::State& state) {
     }
     carteo::FileReader in(f);
     carteo::ImportTextSource source(in);
-    carteo::ImportAdif(source, filter, *list, progress, messages);
+    const carteo::ImportReport report = importer.Read(source, *list, progress);
     std::fclose(f);
-    if (list->Count() != kRecent || !messages.texts.empty()) {
+    if (report.appended != kRecent || report.error != carteo::ImportError::kNone) {
       state.SkipWithError("the filter did not keep the last records");
       break;
     }

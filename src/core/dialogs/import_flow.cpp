@@ -2,6 +2,7 @@
 
 #include "base/fixed_text.h"
 #include "formats/adif_importer.h"
+#include "formats/importer.h"
 #include "formats/logeqf_importer.h"
 #include "formats/text_source.h"
 #include "formats/tr_importer.h"
@@ -16,7 +17,22 @@ constexpr const char* kTextFilter =
     "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||";
 constexpr const char* kLogEqfFilter = "Log-EQF Log Files (*.log)|*.log|All Files (*.*)|*.*||";
 
+// An importer for one run, made before the file is chosen.
+using MakeImporter = std::unique_ptr<Importer> (*)(ImportPort& port);
+
+template <typename FormatImporter>
+std::unique_ptr<Importer> Make(ImportPort&) {
+  return std::make_unique<FormatImporter>();
+}
+
+// The options dialog's Cancel does not stop the import.
+std::unique_ptr<Importer> MakeAdif(ImportPort& port) {
+  return std::make_unique<AdifImporter>(
+      port.RunOptionsDialog(ImportOptions::AdifInitial()).MakeFilter());
+}
+
 struct FormatTraits {
+  MakeImporter makeImporter;
   const char* filterList;
   const char* defaultExtension;
   char (Settings::*directory)[256];
@@ -26,10 +42,13 @@ struct FormatTraits {
 
 // Indexed by ImportFormat.
 constexpr FormatTraits kTraits[] = {
-    {kAdifFilter, "adi", &Settings::DirectoryADI, true, CountWording::kInMemoryPadded},
-    {kTextFilter, "txt", &Settings::DirectoryYPLog, true, CountWording::kInFile},
-    {kTextFilter, "txt", &Settings::DirectoryTR, false, CountWording::kInMemory},
-    {kLogEqfFilter, "log", &Settings::DirectoryEQF, true, CountWording::kInMemoryPadded},
+    {MakeAdif, kAdifFilter, "adi", &Settings::DirectoryADI, true, CountWording::kInMemoryPadded},
+    {Make<YPLogLabelImporter>, kTextFilter, "txt", &Settings::DirectoryYPLog, true,
+     CountWording::kInFile},
+    {Make<TRLabelImporter>, kTextFilter, "txt", &Settings::DirectoryTR, false,
+     CountWording::kInMemory},
+    {Make<LogEqfImporter>, kLogEqfFilter, "log", &Settings::DirectoryEQF, true,
+     CountWording::kInMemoryPadded},
 };
 
 bool SameTexts(const QSORecord& a, const QSORecord& b) {
@@ -60,12 +79,7 @@ void DropTrailingDuplicate(QSOList& list, ProgressSink& progress, CountWording w
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
   char(&directory)[256] = settings.*traits.directory;
-
-  // The options dialog's Cancel does not stop the import.
-  ImportFilter filter;
-  if (format == ImportFormat::kAdif) {
-    filter = port.RunOptionsDialog(ImportOptions::AdifInitial()).MakeFilter();
-  }
+  const std::unique_ptr<Importer> importer = traits.makeImporter(port);
 
   const std::optional<ChosenFile> chosen =
       port.ChooseFile({traits.filterList, traits.defaultExtension, TextOf(directory)});
@@ -75,42 +89,23 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, 
   std::unique_ptr<ByteReader> file = port.OpenFile(*chosen);
   if (!file) return ImportOutcome::kNotOpened;
 
-  // The folder is remembered, and all settings saved, even if the import then fails; a YPLog file
-  // must first show its header, so a refused file leaves the folder as it was.
-  const auto remember = [&] {
-    RememberDirectory(directory, *chosen);
-    port.SaveSettings();
-  };
-  bool completed = true;
+  ImportError error = ImportError::kNone;
   {
     ImportTextSource source(*file);
-    switch (format) {
-      case ImportFormat::kAdif:
-        remember();
-        completed = ImportAdif(source, filter, list, port, port);
-        break;
-      case ImportFormat::kYPLogLabel: {
-        std::string line;
-        completed = ReadYPLogLabelHeader(source, line, port);
-        if (completed) {
-          remember();
-          ImportYPLogLabels(source, line, list, port);
-        }
-        break;
-      }
-      case ImportFormat::kTRLabel:
-        remember();
-        ImportTRLabels(source, list, port);
-        break;
-      case ImportFormat::kLogEqf:
-        remember();
-        ImportLogEqf(source, list, port);
-        break;
+    // The folder is remembered, and all settings saved, as soon as the importer has recognized the
+    // file, even if the import then fails; a refused file leaves the folder as it was.
+    error = importer->Recognize(source);
+    if (error == ImportError::kNone) {
+      RememberDirectory(directory, *chosen);
+      port.SaveSettings();
+      error = importer->Read(source, list, port).error;
     }
+    // Right after the count lines of the records read before the failure, with the file still open.
+    if (error != ImportError::kNone) port.Show(ImportErrorMessage(error));
   }
   file.reset();  // closed on every way the importer ended
 
-  if (!completed) return ImportOutcome::kFailed;
+  if (error != ImportError::kNone) return ImportOutcome::kFailed;
   if (traits.duplicateCheck) DropTrailingDuplicate(list, port, traits.duplicateWording);
   return ImportOutcome::kCompleted;
 }

@@ -51,7 +51,7 @@ enum class ImportOutcome {
   kCancelled,  // no file chosen; nothing changed
   kNotOpened,  // the file could not be opened; no message was shown
   kCompleted,
-  kFailed,  // the importer showed an error message
+  kFailed,  // the importer failed and its message was shown
 };
 
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port);

@@ -24,7 +24,8 @@ void TrimRight(std::string& text) {
   text.resize(n);
 }
 
-void ImportLogEqf(ImportTextSource& source, QSOList& list, ProgressSink& progress) {
+ImportReport LogEqfImporter::Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) {
+  const int before = list.Count();
   std::string line;
   std::string date, time, call, report, freq, mode, power;
   while (list.Count() < QSOList::kCapacity && !source.AtEnd()) {
@@ -50,6 +51,7 @@ void ImportLogEqf(ImportTextSource& source, QSOList& list, ProgressSink& progres
     list.Append({call, date, time, freq, power, report});
     ShowCount(progress, CountWording::kInMemory, list.Count());
   }
+  return {list.Count() - before};
 }
 
 }  // namespace carteo

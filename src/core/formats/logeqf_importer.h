@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "formats/count_line.h"
-#include "formats/text_source.h"
-#include "model/qso_list.h"
+#include "formats/importer.h"
 
 namespace carteo {
 
@@ -14,9 +12,12 @@ namespace carteo {
 // bytes from 0x80 up), but never the first character, so a text of blanks becomes one blank.
 void TrimRight(std::string& text);
 
-// Appends every marked line's QSO until the end of the file or a full list; shows no message. The
-// last line of a file ending with a line feed is handled twice, as the files have always been read;
-// the trailing-duplicate check removes the copy.
-void ImportLogEqf(ImportTextSource& source, QSOList& list, ProgressSink& progress);
+class LogEqfImporter : public Importer {
+ public:
+  // Appends every marked line's QSO until the end of the file or a full list; never fails. The last
+  // line of a file ending with a line feed is handled twice, as the files have always been read;
+  // the trailing-duplicate check removes the copy.
+  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+};
 
 }  // namespace carteo

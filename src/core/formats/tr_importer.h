@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/count_line.h"
-#include "formats/text_source.h"
-#include "model/qso_list.h"
+#include "formats/importer.h"
 
 namespace carteo {
 
@@ -19,8 +17,11 @@ namespace carteo {
 void ScanWords(std::string_view text, std::string_view pattern,
                std::initializer_list<std::string*> words);
 
-// Appends one QSO per label until the end of the file or a full list; shows no message. A label
-// whose lines don't follow the patterns is stored with what could be read.
-void ImportTRLabels(ImportTextSource& source, QSOList& list, ProgressSink& progress);
+class TRLabelImporter : public Importer {
+ public:
+  // Appends one QSO per label until the end of the file or a full list; never fails. A label whose
+  // lines don't follow the patterns is stored with what could be read.
+  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+};
 
 }  // namespace carteo

@@ -35,26 +35,25 @@ std::size_t ReadQuotedField(std::string_view line, std::size_t p, std::string& f
   return p;
 }
 
-bool ReadYPLogLabelHeader(ImportTextSource& source, std::string& line, MessageSink& messages) {
-  source.ReadLineInto(ImportTextSource::kLineChars, line);
-  if (IsYPLogLabelHeader(line)) return true;
-  messages.Show("File is not a YPLog label file.");
-  return false;
+ImportError YPLogLabelImporter::Recognize(ImportTextSource& source) {
+  source.ReadLineInto(ImportTextSource::kLineChars, line_);
+  return IsYPLogLabelHeader(line_) ? ImportError::kNone : ImportError::kNotYPLogLabels;
 }
 
-void ImportYPLogLabels(ImportTextSource& source, std::string& line, QSOList& list,
-                       ProgressSink& progress) {
+ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QSOList& list,
+                                      ProgressSink& progress) {
+  const int before = list.Count();
   std::string call, name, date, time, freq, mode, report;
   bool dataLineRead = false;
   while (list.Count() < QSOList::kCapacity && !source.AtEnd()) {
-    if (source.ReadLineInto(ImportTextSource::kLineChars, line)) {
+    if (source.ReadLineInto(ImportTextSource::kLineChars, line_)) {
       dataLineRead = true;
     } else if (!dataLineRead) {
       // Only the header is in the buffer: a file of just a header line stores nothing, with or
       // without its line feed.
       break;
     }
-    const std::string_view text = WithoutLineFeed(line);
+    const std::string_view text = WithoutLineFeed(line_);
     std::size_t p = 0;
     for (std::string* field : {&call, &name, &date, &time, &freq, &mode, &report}) {
       p = ReadQuotedField(text, p, *field);
@@ -67,6 +66,7 @@ void ImportYPLogLabels(ImportTextSource& source, std::string& line, QSOList& lis
     list.Append({call, date, time, freq, " ", report});
     ShowCount(progress, CountWording::kInFile, list.Count());
   }
+  return {list.Count() - before};
 }
 
 }  // namespace carteo

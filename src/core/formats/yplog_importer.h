@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/message_sink.h"
-#include "formats/count_line.h"
-#include "formats/text_source.h"
-#include "model/qso_list.h"
+#include "formats/importer.h"
 
 namespace carteo {
 
@@ -23,14 +20,20 @@ bool IsYPLogLabelHeader(std::string_view firstLine);
 // stepped over. `line` is the line without its line feed.
 std::size_t ReadQuotedField(std::string_view line, std::size_t p, std::string& field);
 
-// Reads the first line into `line`; when it is not the header, shows "File is not a YPLog label
-// file." and returns false.
-bool ReadYPLogLabelHeader(ImportTextSource& source, std::string& line, MessageSink& messages);
+class YPLogLabelImporter : public Importer {
+ public:
+  // Reads the first line; fails with kNotYPLogLabels when it is not the header.
+  ImportError Recognize(ImportTextSource& source) override;
 
-// Appends one QSO per line after the header (in `line`), until the end of the file or a full list.
-// The last line of a file ending with a line feed is handled twice, as the files have always been
-// read; the trailing-duplicate check removes the copy.
-void ImportYPLogLabels(ImportTextSource& source, std::string& line, QSOList& list,
-                       ProgressSink& progress);
+  // Appends one QSO per line after the header, until the end of the file or a full list. The last
+  // line of a file ending with a line feed is handled twice, as the files have always been read;
+  // the trailing-duplicate check removes the copy.
+  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+
+ private:
+  // One buffer for every read from the header on: a read that yields nothing leaves the line before
+  // it, which is handled again.
+  std::string line_;
+};
 
 }  // namespace carteo

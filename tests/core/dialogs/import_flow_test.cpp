@@ -179,6 +179,16 @@ TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
   EXPECT_EQ(app.qsos.Count(), 2) << "no trailing-duplicate check after a message";
 }
 
+TEST_F(ImportFlowTest, AFailureAfterRecordsShowsItsMessageAfterTheirCountLines) {
+  Choose("/logs/cut.adi", "cut.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR><CALL:9>C");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(port.events,
+            (std::vector<std::string>{"options", "choose", "count: /logs/cut.adi", "open", "save",
+                                      "count: 1 QSOs in memory.", "count: 2 QSOs in memory.",
+                                      "message: Bad or corrupted ADI file (2)", "closed"}));
+  EXPECT_EQ(app.qsos.Count(), 2) << "the records before the failure stay";
+}
+
 TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
   CopyText(app.settings.DirectoryYPLog, "/before");
   Choose("/logs/labels.txt", "labels.txt", "CALL,Name\n");

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/parse_number.h"
-#include "formats/adif_importer.h"
+#include "formats/adif_reader.h"
 #include "support/import_test_support.h"
 
 namespace carteo {
@@ -190,13 +190,13 @@ TEST(AdifReader, MatchesTheRulesReadACharacterAtATime) {
           if (!got) break;
           ASSERT_EQ(reader.RawTag(), raw) << where;
           ASSERT_EQ(reader.TagName(), name) << where;
-          ASSERT_EQ(reader.fieldLength, length) << where;
+          ASSERT_EQ(reader.FieldLength(), length) << where;
           stepBack = false;
         } else if (pick < 92) {
           AdifValue value;
           std::string expected;
           const bool got = reader.ReadValue(value);
-          ASSERT_EQ(got, plain.ReadValue(reader.fieldLength, expected)) << where;
+          ASSERT_EQ(got, plain.ReadValue(reader.FieldLength(), expected)) << where;
           ASSERT_EQ(value.view(), expected) << where;
           if (!got) break;
           stepBack = false;

@@ -39,13 +39,19 @@ std::string LogLine(const Columns& c) {
   return line;
 }
 
+// The records of the list after the import; each import checks its report against the list.
 std::vector<std::string> Import(std::string_view data, QSOList* into = nullptr) {
   QSOList local;
   QSOList& list = into ? *into : local;
+  const int before = list.Count();
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
-  ImportLogEqf(source, list, progress);
+  LogEqfImporter importer;
+  EXPECT_EQ(importer.Recognize(source), ImportError::kNone) << "Log-EQF decides nothing up front";
+  const ImportReport report = importer.Read(source, list, progress);
+  EXPECT_EQ(report.appended, list.Count() - before);
+  EXPECT_EQ(report.error, ImportError::kNone);
   return Records(list);
 }
 
@@ -64,7 +70,7 @@ TEST(TrimRight, RemovesTrailingBlanksButNeverTheFirstCharacter) {
   }
 }
 
-TEST(ImportLogEqf, MarkedLines) {
+TEST(LogEqfImporter, MarkedLines) {
   struct Case {
     const char* name;
     Columns columns;
@@ -98,7 +104,7 @@ TEST(ImportLogEqf, MarkedLines) {
   }
 }
 
-TEST(ImportLogEqf, ShortAndLongLines) {
+TEST(LogEqfImporter, ShortAndLongLines) {
   EXPECT_TRUE(Import("header line\n\nP\n").empty());
   // A line longer than a read: its second piece is a line of its own and carries the mark too.
   const std::string longLine = LogLine(Columns{}) + std::string(95, '-') + LogLine(Columns{});
@@ -106,7 +112,7 @@ TEST(ImportLogEqf, ShortAndLongLines) {
   EXPECT_EQ(Import(LogLine(Columns{}) + std::string(95, '-') + "\n").size(), 1u);
 }
 
-TEST(ImportLogEqf, Fixtures) {
+TEST(LogEqfImporter, Fixtures) {
   const std::vector<std::string> three = {"K1ABC|15-Mar-02|12:35|14025 CW|100|599",
                                           "W1AW|16-Mar-02|09:00|7040 SSB| |59",
                                           "G4ABC|18-Mar-02|24:00|3510  |50|599"};
@@ -117,7 +123,7 @@ TEST(ImportLogEqf, Fixtures) {
   EXPECT_EQ(Import(Fixture("logeqf_crlf_no_final_lf.log")), three);
 }
 
-TEST(ImportLogEqf, StopsAtAFullList) {
+TEST(LogEqfImporter, StopsAtAFullList) {
   std::string data;
   for (int i = 0; i < 20; ++i) {
     Columns c;

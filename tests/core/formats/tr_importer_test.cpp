@@ -16,6 +16,7 @@ using testing::Records;
 struct Result {
   std::vector<std::string> records;
   std::vector<std::string> counts;
+  ImportReport report;
 };
 
 Result Import(std::string_view data, QSOList* into = nullptr) {
@@ -24,8 +25,10 @@ Result Import(std::string_view data, QSOList* into = nullptr) {
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
-  ImportTRLabels(source, list, progress);
-  return {Records(list), progress.texts};
+  TRLabelImporter importer;
+  EXPECT_EQ(importer.Recognize(source), ImportError::kNone) << "TR decides nothing up front";
+  const ImportReport report = importer.Read(source, list, progress);
+  return {Records(list), progress.texts, report};
 }
 
 TEST(ScanWords, MatchesLikeScanfWithWords) {
@@ -52,7 +55,7 @@ TEST(ScanWords, MatchesLikeScanfWithWords) {
   }
 }
 
-TEST(ImportTRLabels, Labels) {
+TEST(TRLabelImporter, Labels) {
   struct Case {
     const char* name;
     std::string data;
@@ -89,27 +92,35 @@ TEST(ImportTRLabels, Labels) {
        {"|d|2215|20mtr CW| |5"}},
       {"empty file", "", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Import(c.data).records, c.records) << c.name;
+  for (const Case& c : cases) {
+    const Result r = Import(c.data);
+    EXPECT_EQ(r.records, c.records) << c.name;
+    EXPECT_EQ(r.report.appended, static_cast<int>(c.records.size())) << c.name;
+    EXPECT_EQ(r.report.error, ImportError::kNone) << c.name;
+  }
 }
 
-TEST(ImportTRLabels, CountLineWithoutPadding) {
+TEST(TRLabelImporter, CountLineWithoutPadding) {
   const Result r = Import(Fixture("tr_labels_crlf.txt"));
   EXPECT_EQ(r.records, (std::vector<std::string>{"K1ABC|15-Mar-02|2215|20mtr CW| |599",
                                                  "W1AW|16-Mar-02|0010|40mtr SSB| |59"}));
   EXPECT_EQ(r.counts, (std::vector<std::string>{"1 QSOs in memory.", "2 QSOs in memory."}));
 }
 
-TEST(ImportTRLabels, AFileOf1200LabelsStoresTheFirst1000) {
+TEST(TRLabelImporter, AFileOf1200LabelsStoresTheFirst1000) {
   QSOList list;
   const Result r = Import(Fixture("tr_1200_labels.txt"), &list);
   ASSERT_EQ(list.Count(), 1000);
   EXPECT_EQ(r.records.front(), "K0T0000|15-Mar-02|0000|20mtr CW| |599");
   EXPECT_EQ(r.records.back(), "K9T0999|15-Mar-02|1539|20mtr CW| |599");
   EXPECT_EQ(r.counts.back(), "1000 QSOs in memory.");
+  EXPECT_EQ(r.report.appended, 1000);
 
   QSOList full;
   testing::FillList(full, 1000);
-  EXPECT_TRUE(Import(Fixture("tr_1200_labels.txt"), &full).counts.empty());
+  const Result none = Import(Fixture("tr_1200_labels.txt"), &full);
+  EXPECT_TRUE(none.counts.empty());
+  EXPECT_EQ(none.report.appended, 0);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ using testing::Records;
 constexpr const char* kHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
 
 struct Result {
-  bool accepted = false;
+  ImportError recognized = ImportError::kNone;
   std::vector<std::string> records;
-  std::vector<std::string> messages;
   std::vector<std::string> counts;
+  ImportReport report;
 };
 
 // Reads the header and, when it passes, the labels, as the import flow does.
@@ -29,13 +29,11 @@ Result Import(std::string_view data, QSOList* into = nullptr) {
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
-  RecordingMessages messages;
   Result r;
-  std::string line;
-  r.accepted = ReadYPLogLabelHeader(source, line, messages);
-  if (r.accepted) ImportYPLogLabels(source, line, list, progress);
+  YPLogLabelImporter importer;
+  r.recognized = importer.Recognize(source);
+  if (r.recognized == ImportError::kNone) r.report = importer.Read(source, list, progress);
   r.records = Records(list);
-  r.messages = messages.texts;
   r.counts = progress.texts;
   return r;
 }
@@ -76,7 +74,7 @@ TEST(ReadQuotedField, PositionalRule) {
   }
 }
 
-TEST(ImportYPLogLabels, LinesBecomeQsos) {
+TEST(YPLogLabelImporter, LinesBecomeQsos) {
   struct Case {
     const char* name;
     std::string line;
@@ -108,14 +106,14 @@ TEST(ImportYPLogLabels, LinesBecomeQsos) {
   }
 }
 
-TEST(ImportYPLogLabels, Fixtures) {
+TEST(YPLogLabelImporter, Fixtures) {
   const std::vector<std::string> three = {"K1ABC|15-Mar-02|1234|14.025 CW| |599",
                                           "W1AW|16-Mar-02|0905|7.040 SSB| |59",
                                           "DL1XY|17-Mar-02|2359|21.010 CW| |579"};
   struct Case {
     const char* file;
     std::vector<std::string> records;  // before the trailing-duplicate check
-    std::vector<std::string> messages;
+    ImportError recognized;
   };
   std::vector<std::string> threeAndCopy = three;
   threeAndCopy.push_back(three.back());
@@ -123,34 +121,36 @@ TEST(ImportYPLogLabels, Fixtures) {
   fourAndCopy.push_back(three.back());
   const Case cases[] = {
       // The last line of a file ending with a line feed is handled twice.
-      {"yplog_crlf.txt", threeAndCopy, {}},
-      {"yplog_lf_no_final_lf.txt", three, {}},
-      {"yplog_same_last_two_lf.txt", fourAndCopy, {}},
-      {"yplog_same_last_two_no_final_lf.txt", threeAndCopy, {}},
-      {"yplog_header_only.txt", {}, {}},
-      {"yplog_not_a_header.txt", {}, {"File is not a YPLog label file."}},
+      {"yplog_crlf.txt", threeAndCopy, ImportError::kNone},
+      {"yplog_lf_no_final_lf.txt", three, ImportError::kNone},
+      {"yplog_same_last_two_lf.txt", fourAndCopy, ImportError::kNone},
+      {"yplog_same_last_two_no_final_lf.txt", threeAndCopy, ImportError::kNone},
+      {"yplog_header_only.txt", {}, ImportError::kNone},
+      {"yplog_not_a_header.txt", {}, ImportError::kNotYPLogLabels},
   };
   for (const Case& c : cases) {
     const Result r = Import(Fixture(c.file));
     EXPECT_EQ(r.records, c.records) << c.file;
-    EXPECT_EQ(r.messages, c.messages) << c.file;
-    EXPECT_EQ(r.accepted, c.messages.empty()) << c.file;
+    EXPECT_EQ(r.report.appended, static_cast<int>(c.records.size())) << c.file;
+    EXPECT_EQ(r.recognized, c.recognized) << c.file;
+    EXPECT_EQ(r.report.error, ImportError::kNone)
+        << c.file << ": the lines after the header never fail";
   }
 }
 
-TEST(ImportYPLogLabels, HeaderOnlyAndEmptyFiles) {
+TEST(YPLogLabelImporter, HeaderOnlyAndEmptyFiles) {
   EXPECT_TRUE(Import(kHeader).records.empty());
   EXPECT_TRUE(Import(std::string(kHeader) + "\r\n").records.empty());
-  EXPECT_EQ(Import("").messages, std::vector<std::string>{"File is not a YPLog label file."});
+  EXPECT_EQ(Import("").recognized, ImportError::kNotYPLogLabels);
 }
 
-TEST(ImportYPLogLabels, StopsAtAFullList) {
+TEST(YPLogLabelImporter, StopsAtAFullList) {
   std::string data = std::string(kHeader) + "\n";
   for (int i = 0; i < 50; ++i)
     data += "\"K" + std::to_string(i) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
   QSOList list;
   testing::FillList(list, 990);
-  Import(data, &list);
+  EXPECT_EQ(Import(data, &list).report.appended, 10);
   EXPECT_EQ(list.Count(), 1000);
   EXPECT_EQ(testing::RecordLine(*list.At(999)), "K9||| | |");
 }
