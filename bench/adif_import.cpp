@@ -58,7 +58,7 @@ class NoProgress : public carteo::ProgressSink {
 
 void BM_ImportAdif(benchmark::State& state) {
   const Log& log = TheLog();
-  auto list = std::make_unique<carteo::QSOList>();
+  auto list = std::make_unique<carteo::QsoList>();
   carteo::ImportFilter filter;
   filter.sentChoice = '*';
   filter.dateOn = true;

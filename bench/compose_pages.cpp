@@ -20,8 +20,8 @@ void BM_ComposeAllPages(benchmark::State& state) {
   MemoryProfile profile;
   Settings settings(profile);
   settings.ReadSettings();
-  auto qsos = std::make_unique<QSOList>();
-  for (int i = 0; i < QSOList::kCapacity; ++i) {
+  auto qsos = std::make_unique<QsoList>();
+  for (int i = 0; i < QsoList::kCapacity; ++i) {
     const std::string call = "K" + std::to_string(i);
     qsos->Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
   }

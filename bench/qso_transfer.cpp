@@ -43,7 +43,7 @@ void BM_FullMessageIntoEmptyList(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / "carteo-bench-transfer.bin").string();
   carteo::MemoryProfile profile;
   carteo::Settings settings(profile);
-  auto qsos = std::make_unique<carteo::QSOList>();
+  auto qsos = std::make_unique<carteo::QsoList>();
   NoView view;
   for (auto _ : state) {
     qsos->Clear();

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   carteo::RecordingMessages messages;
   carteo::MemoryReader in(std::string_view(reinterpret_cast<const char*>(data), size));
-  carteo::CDib dib;
+  carteo::Dib dib;
   if (dib.LoadBmp(in, messages)) {
     carteo::StringWriter out;
     dib.SaveBmp(out, messages);

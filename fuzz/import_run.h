@@ -71,7 +71,7 @@ class BytesImportPort : public ImportPort {
 struct ImportResult {
   MemoryProfile profile;
   std::unique_ptr<Settings> settings;
-  std::unique_ptr<QSOList> qsos = std::make_unique<QSOList>();
+  std::unique_ptr<QsoList> qsos = std::make_unique<QsoList>();
   ImportOutcome outcome = ImportOutcome::kCancelled;
   std::vector<std::string> messages;
 };
@@ -94,7 +94,7 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   result->settings = std::make_unique<Settings>(result->profile);
   // Some runs start near the capacity, so the limits are reached; the records differ, so the
   // trailing-duplicate check can only take one that the import added.
-  constexpr int kPrefilled = QSOList::kCapacity - 5;
+  constexpr int kPrefilled = QsoList::kCapacity - 5;
   const int prefilled = (knobs & 0x80) ? kPrefilled : 0;
   for (int i = 0; i < prefilled; ++i) {
     const std::string call = "P" + std::to_string(i);
@@ -105,7 +105,7 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   result->outcome = RunImport(format, *result->settings, *result->qsos, port);
   result->messages = port.messages;
 
-  const QSOList& list = *result->qsos;
+  const QsoList& list = *result->qsos;
   CheckList(list);
   if (list.count < prefilled) std::abort();
   if (port.messages.size() > 1 ||
@@ -121,10 +121,10 @@ inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::siz
   const std::uint8_t knobs = size > 0 ? data[size - 1] : 0;
   const auto whole = ImportOver(format, bytes, knobs, false);
   const auto pieces = ImportOver(format, bytes, knobs, true);
-  const QSOList& a = *whole->qsos;
-  const QSOList& b = *pieces->qsos;
+  const QsoList& a = *whole->qsos;
+  const QsoList& b = *pieces->qsos;
   if (a.count != b.count || whole->messages != pieces->messages ||
-      std::memcmp(a.records, b.records, sizeof(QSORecord) * static_cast<std::size_t>(a.count)) !=
+      std::memcmp(a.records, b.records, sizeof(QsoRecord) * static_cast<std::size_t>(a.count)) !=
           0) {
     std::abort();
   }

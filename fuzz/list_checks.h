@@ -11,18 +11,18 @@
 namespace carteo::fuzzing {
 
 inline bool FieldIsWhole(const char* field) {
-  const void* nul = std::memchr(field, 0, QSORecord::kFieldSize);
+  const void* nul = std::memchr(field, 0, QsoRecord::kFieldSize);
   if (nul == nullptr) return false;
-  for (const char* p = static_cast<const char*>(nul); p < field + QSORecord::kFieldSize; ++p) {
+  for (const char* p = static_cast<const char*>(nul); p < field + QsoRecord::kFieldSize; ++p) {
     if (*p != 0) return false;
   }
   return true;
 }
 
-inline void CheckList(const QSOList& list) {
-  if (list.count < 0 || list.count > QSOList::kCapacity) std::abort();
+inline void CheckList(const QsoList& list) {
+  if (list.count < 0 || list.count > QsoList::kCapacity) std::abort();
   for (int i = 0; i < list.count; ++i) {
-    const QSORecord& r = list.records[i];
+    const QsoRecord& r = list.records[i];
     for (const char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) {
       if (!FieldIsWhole(f)) std::abort();
     }

@@ -12,15 +12,15 @@
 #include "list_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto list = std::make_unique<carteo::QSOList>();
-  carteo::DecodeQSOCache(std::string_view(reinterpret_cast<const char*>(data), size), *list);
+  auto list = std::make_unique<carteo::QsoList>();
+  carteo::DecodeQsoCache(std::string_view(reinterpret_cast<const char*>(data), size), *list);
   carteo::fuzzing::CheckList(*list);
-  const std::string encoded = carteo::EncodeQSOCache(*list);
-  auto again = std::make_unique<carteo::QSOList>();
-  carteo::DecodeQSOCache(encoded, *again);
+  const std::string encoded = carteo::EncodeQsoCache(*list);
+  auto again = std::make_unique<carteo::QsoList>();
+  carteo::DecodeQsoCache(encoded, *again);
   if (again->count != list->count ||
-      std::memcmp(again->records, list->records, sizeof(carteo::QSORecord) * list->count) != 0 ||
-      carteo::EncodeQSOCache(*again) != encoded) {
+      std::memcmp(again->records, list->records, sizeof(carteo::QsoRecord) * list->count) != 0 ||
+      carteo::EncodeQsoCache(*again) != encoded) {
     std::abort();
   }
   return 0;

@@ -45,7 +45,7 @@ class NullSurface : public carteo::Surface {
   int TextWidth(std::string_view text) override {
     return carteo::SaturateToInt32(static_cast<std::int64_t>(text.size()) * height_ / 2);
   }
-  void DrawDib(const carteo::CDib&, int, int, int, int) override {}
+  void DrawDib(const carteo::Dib&, int, int, int, int) override {}
 
  private:
   int height_ = 1;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Printed with five QSOs, so pages hold full and partial sets of cards. The wallpaper is not
   // looked up: file names in the input must not reach the file system.
-  auto qsos = std::make_unique<carteo::QSOList>();
+  auto qsos = std::make_unique<carteo::QsoList>();
   for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
     qsos->Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }

@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   carteo::MemoryProfile profile;
   carteo::Settings settings(profile);
   settings.IsOldLogWIn = knobs & 1;
-  auto qsos = std::make_unique<carteo::QSOList>();
+  auto qsos = std::make_unique<carteo::QsoList>();
   // Some runs start near the capacity, so the limit is reached.
   if (knobs & 2) {
-    for (int i = 0; i < carteo::QSOList::kCapacity - 3; ++i)
+    for (int i = 0; i < carteo::QsoList::kCapacity - 3; ++i)
       qsos->Append({"P", "", "", "", "", ""});
   }
   NoRepaint repaint;
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t expected = 0;
     if (reader.id() == carteo::kQsoTransferId) {
       expected = std::min<std::size_t>(block.size() / carteo::kTransferRecordSize,
-                                       carteo::QSOList::kCapacity - before);
+                                       carteo::QsoList::kCapacity - before);
     }
     if (carteo::OnCopyData(*qsos, settings, reader.id(), block.data(), block.size(), CachePath(),
                            repaint) != 0) {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     carteo::fuzzing::CheckList(*qsos);
     std::string file;
     if (!carteo::ReadWholeFile(CachePath(), file, 4 + 120 * 1000) ||
-        file != carteo::EncodeQSOCache(*qsos)) {
+        file != carteo::EncodeQsoCache(*qsos)) {
       std::abort();
     }
     reader.Restart();

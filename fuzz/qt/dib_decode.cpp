@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   carteo::RecordingMessages messages;
   carteo::MemoryReader in(std::string_view(reinterpret_cast<const char*>(data), size));
-  carteo::CDib dib;
+  carteo::Dib dib;
   if (!dib.LoadBmp(in, messages)) return 0;
   carteo::PaintCache cache;
   // The drawing scales whatever Qt decodes onto the card, so only a crash or a sanitizer report

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "import/import_options_dialog.h"
@@ -46,7 +46,7 @@ class ImportDialogsTest : public QObject {
   QString logs_;  // a folder with a blank in its name, holding the ADIF log
   QString adif_;
   MemoryProfile profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   RecordingMessages messages_;
 
  private slots:
@@ -59,7 +59,7 @@ class ImportDialogsTest : public QObject {
   }
 
   void init() {
-    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
     messages_.texts.clear();
     profile_.ClearLog();

@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/frame_resources.h"
@@ -40,7 +40,7 @@ QStringList MenuTitles(QMenuBar* bar) {
 }
 
 // Each item of the menu bar against the table it is built from: text, command, shown key.
-void CheckMenuBar(CMainFrame& frame, std::span<const Menu> table) {
+void CheckMenuBar(MainFrame& frame, std::span<const Menu> table) {
   const QList<QAction*> bar = frame.menuBar()->actions();
   QCOMPARE(bar.size(), static_cast<qsizetype>(table.size()));
   for (std::size_t m = 0; m < table.size(); ++m) {
@@ -65,10 +65,10 @@ void CheckMenuBar(CMainFrame& frame, std::span<const Menu> table) {
 }
 
 void WriteCache(int count) {
-  QSOList list;
+  QsoList list;
   for (int i = 0; i < count; ++i)
     list.Append({"W1AW", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
-  QVERIFY(SaveQSOCache(list, kCacheFileName));
+  QVERIFY(SaveQsoCache(list, kCacheFileName));
 }
 
 void OpenMenu(QMenu* menu) {
@@ -84,11 +84,11 @@ class MainFrameTest : public QObject {
     QFile::remove(QString::fromLatin1(kCacheFileName));
     profile_ = std::make_unique<QSettingsProfile>();
     profile_->settings().clear();
-    app_ = std::make_unique<CCarteoApp>(*profile_);
+    app_ = std::make_unique<AppState>(*profile_);
     app_->settings.ReadSettings();
     messages_.texts.clear();
     prompts_ = test::ScriptedPrompts();
-    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
     frame_->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
   }
@@ -232,7 +232,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->recentFiles().Entries().size(), 1u);
 
     RecordingMessages quiet;
-    CCarteoDoc back(app_->settings, quiet);
+    CardDocument back(app_->settings, quiet);
     QVERIFY(back.OpenDocument(NativePath(path)));
     QCOMPARE(QString::fromLatin1(back.card.m_call), QStringLiteral("K1ABC"));
     QCOMPARE(back.card.m_numCards, 4);
@@ -481,10 +481,10 @@ class MainFrameTest : public QObject {
 
  private:
   std::unique_ptr<QSettingsProfile> profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   RecordingMessages messages_;
   test::ScriptedPrompts prompts_;
-  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<MainFrame> frame_;
 };
 
 CARTEO_GUI_TEST_MAIN(MainFrameTest)

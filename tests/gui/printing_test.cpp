@@ -12,14 +12,14 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
 #include "render/card_printing.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 #include "support/gui_test_support.h"
 
 using namespace carteo;
@@ -42,9 +42,9 @@ class PrintingTest : public QObject {
  private slots:
   void init() {
     profile_ = std::make_unique<QSettingsProfile>();
-    app_ = std::make_unique<CCarteoApp>(*profile_);
+    app_ = std::make_unique<AppState>(*profile_);
     messages_.texts.clear();
-    frame_ = std::make_unique<CMainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
     frame_->show();
     doc_ = frame_->OnFileNew();
     QVERIFY(doc_ != nullptr);
@@ -101,7 +101,7 @@ class PrintingTest : public QObject {
   void aPageRangePrintsToPdf() {
     for (int i = 0; i < 5; ++i)
       app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
-    CCarteoView& view = *frame_->activeView();
+    CardView& view = *frame_->activeView();
     QCOMPARE(OnPreparePrinting(view, messages_), 3);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -137,7 +137,7 @@ class PrintingTest : public QObject {
   }
 
   void directPrintWithoutAPrinterIsTold() {
-    CCarteoView& view = *frame_->activeView();
+    CardView& view = *frame_->activeView();
     QVERIFY(!OnFilePrintDirect(view, QStringLiteral("No Such Printer 42"), messages_));
     QCOMPARE(messages_.texts,
              std::vector<std::string>{"There is no printer named No Such Printer 42."});
@@ -145,10 +145,10 @@ class PrintingTest : public QObject {
 
  private:
   std::unique_ptr<QSettingsProfile> profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   RecordingMessages messages_;
   test::ScriptedPrompts prompts_;
-  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<MainFrame> frame_;
   CarteoDocument* doc_ = nullptr;
 };
 

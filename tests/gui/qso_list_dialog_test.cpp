@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/qt_color.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
@@ -25,7 +25,7 @@
 
 using namespace carteo;
 using test::WhenShown;
-using D = CEditQSODlg;
+using D = EditQsoForm;
 
 namespace {
 class NoView : public RepaintPort {
@@ -55,7 +55,7 @@ class QsoListDialogTest : public QObject {
  private:
   QTemporaryDir dir_;
   MemoryProfile profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   RecordingMessages messages_;
 
   void AddCalls(std::initializer_list<const char*> calls) {
@@ -93,7 +93,7 @@ class QsoListDialogTest : public QObject {
   }
 
   void init() {
-    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
     messages_.texts.clear();
   }
@@ -176,7 +176,7 @@ class QsoListDialogTest : public QObject {
     });
     dlg->button(1052)->click();
     QCOMPARE(Calls(), QStringList({"W1AW", "DL1ABC"}));
-    const QSORecord& r = *app_->qsos.At(1);
+    const QsoRecord& r = *app_->qsos.At(1);
     QCOMPARE(TextOf(r.date), "01-Apr-03");
     QCOMPARE(TextOf(r.time), "23:59");
     QCOMPARE(TextOf(r.freqMode), "7010 CW");
@@ -186,11 +186,11 @@ class QsoListDialogTest : public QObject {
   }
 
   void addOnAFullListShowsTheMessageAndNoDialog() {
-    for (int i = 0; i < QSOList::kCapacity; ++i) AddCalls({"X"});
+    for (int i = 0; i < QsoList::kCapacity; ++i) AddCalls({"X"});
     auto dlg = Open();
     dlg->button(1052)->click();
     QCOMPARE(messages_.texts.size(), std::size_t{1});
-    QCOMPARE(app_->qsos.Count(), QSOList::kCapacity);
+    QCOMPARE(app_->qsos.Count(), QsoList::kCapacity);
   }
 
   void editTwoSelectedRowsWithTheFirstCancelled() {

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/memory_profile.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 #include "formats/qso_cache.h"
 #include "render/page_composer.h"
 #include "render/page_export.h"
@@ -78,9 +78,9 @@ class RenderExportTest : public QObject {
 
  private slots:
   void init() {
-    app = std::make_unique<CCarteoApp>(profile);
+    app = std::make_unique<AppState>(profile);
     app->settings.ReadSettings();
-    doc = std::make_unique<CCarteoDoc>(app->settings, messages);
+    doc = std::make_unique<CardDocument>(app->settings, messages);
     SetBuiltInCard(doc->card, app->settings);
     messages.texts.clear();
   }
@@ -194,7 +194,7 @@ class RenderExportTest : public QObject {
     QTemporaryDir work;
     for (int i = 0; i < 5; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
     QVERIFY(
-        SaveQSOCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+        SaveQsoCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
 
     Run r = RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("out.pdf")});
     QVERIFY2(r.status == 0, qPrintable(r.err));
@@ -223,7 +223,7 @@ class RenderExportTest : public QObject {
     QTemporaryDir work;
     for (int i = 0; i < 12; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
     QVERIFY(
-        SaveQSOCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+        SaveQsoCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
     const auto write = [&](const char* name, const QByteArray& bytes) {
       QFile f(work.filePath(QString::fromLatin1(name)));
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -284,9 +284,9 @@ class RenderExportTest : public QObject {
  private:
   QTemporaryDir dir;
   MemoryProfile profile;
-  std::unique_ptr<CCarteoApp> app;
+  std::unique_ptr<AppState> app;
   RecordingMessages messages;
-  std::unique_ptr<CCarteoDoc> doc;
+  std::unique_ptr<CardDocument> doc;
 };
 
 QTEST_MAIN(RenderExportTest)

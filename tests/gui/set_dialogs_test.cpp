@@ -17,22 +17,22 @@
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "dialogs/call_sign_dialog.h"
-#include "dialogs/call_sign_dlg.h"
+#include "dialogs/call_sign_form.h"
 #include "dialogs/card_options_dialog.h"
-#include "dialogs/card_options_dlg.h"
+#include "dialogs/card_options_form.h"
 #include "dialogs/extras_dialog.h"
-#include "dialogs/extras_dlg.h"
+#include "dialogs/extras_form.h"
 #include "dialogs/greeting_dialog.h"
-#include "dialogs/greeting_dlg.h"
+#include "dialogs/greeting_form.h"
 #include "dialogs/info_block_dialog.h"
-#include "dialogs/info_block_dlg.h"
+#include "dialogs/info_block_form.h"
 #include "dialogs/name_address_dialog.h"
-#include "dialogs/name_address_dlg.h"
+#include "dialogs/name_address_form.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dialog.h"
-#include "dialogs/setup_page_dlg.h"
-#include "formats/carteo_doc.h"
+#include "dialogs/setup_page_form.h"
+#include "formats/card_document.h"
 #include "import/import_options_dialog.h"
 #include "qso/edit_qso_dialog.h"
 #include "support/when_shown.h"
@@ -65,7 +65,7 @@ class ShownControls : public ControlPort<Field> {
 };
 
 template <class Dlg>
-void Show(const CCarteoDoc& doc, std::string& shown) {
+void Show(const CardDocument& doc, std::string& shown) {
   Dlg dlg;
   ShownControls<typename Dlg::Field> controls(shown);
   // Card Options alone shows more of the document than its card.
@@ -78,15 +78,15 @@ void Show(const CCarteoDoc& doc, std::string& shown) {
   shown += "|";
 }
 
-std::string Snapshot(const CCarteoDoc& doc) {
+std::string Snapshot(const CardDocument& doc) {
   std::string shown;
-  Show<CSetupPageDlg>(doc, shown);
-  Show<CCardOptionsDlg>(doc, shown);
-  Show<CCallSignDlg>(doc, shown);
-  Show<CNameAddressDlg>(doc, shown);
-  Show<CInfoBlockDlg>(doc, shown);
-  Show<CGreetingDlg>(doc, shown);
-  Show<CExtrasDlg>(doc, shown);
+  Show<SetupPageForm>(doc, shown);
+  Show<CardOptionsForm>(doc, shown);
+  Show<CallSignForm>(doc, shown);
+  Show<NameAddressForm>(doc, shown);
+  Show<InfoBlockForm>(doc, shown);
+  Show<GreetingForm>(doc, shown);
+  Show<ExtrasForm>(doc, shown);
   return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(TextOf(doc.card.m_callFont)) +
          std::to_string(doc.card.m_blockLabel);
 }
@@ -105,7 +105,7 @@ void WhenShownAs(std::function<void(Window*)> act) {
 QStringList EnabledSlots(SetupPageDialog* dlg) {
   QStringList enabled;
   for (int i = 0; i < kCardSlots; ++i) {
-    if (dlg->edit(CSetupPageDlg::kSlotX[i])->isEnabled()) enabled << QString::number(i + 1);
+    if (dlg->edit(SetupPageForm::kSlotX[i])->isEnabled()) enabled << QString::number(i + 1);
   }
   return enabled;
 }
@@ -164,9 +164,9 @@ class SetDialogsTest : public QObject {
  private slots:
   void init() {
     profile = std::make_unique<MemoryProfile>();
-    app = std::make_unique<CCarteoApp>(*profile);
+    app = std::make_unique<AppState>(*profile);
     messages = std::make_unique<RecordingMessages>();
-    doc = std::make_unique<CCarteoDoc>(app->settings, *messages);
+    doc = std::make_unique<CardDocument>(app->settings, *messages);
     doc->OnNewDocument();
     redraws = 0;
   }
@@ -174,14 +174,14 @@ class SetDialogsTest : public QObject {
   void pageOkCopiesTheLayoutBack() {
     WhenShownAs<SetupPageDialog>([](SetupPageDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Setup Page"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::Field::kNumCards)->text(), QStringLiteral("2"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::Field::kNumCards)->alignment(), Qt::AlignHCenter);
-      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotX[2])->text(), QStringLiteral("650"));
-      QCOMPARE(dlg->edit(CSetupPageDlg::kSlotX[2])->alignment(), Qt::AlignRight);
+      QCOMPARE(dlg->edit(SetupPageForm::Field::kNumCards)->text(), QStringLiteral("2"));
+      QCOMPARE(dlg->edit(SetupPageForm::Field::kNumCards)->alignment(), Qt::AlignHCenter);
+      QCOMPARE(dlg->edit(SetupPageForm::kSlotX[2])->text(), QStringLiteral("650"));
+      QCOMPARE(dlg->edit(SetupPageForm::kSlotX[2])->alignment(), Qt::AlignRight);
       QCOMPARE(EnabledSlots(dlg), QStringList({"1", "2"}));
-      Retype(dlg->edit(CSetupPageDlg::Field::kNumCards), "3");
-      Retype(dlg->edit(CSetupPageDlg::kSlotY[2]), "-380");
-      dlg->check(CSetupPageDlg::Field::kOutline)->click();
+      Retype(dlg->edit(SetupPageForm::Field::kNumCards), "3");
+      Retype(dlg->edit(SetupPageForm::kSlotY[2]), "-380");
+      dlg->check(SetupPageForm::Field::kOutline)->click();
       dlg->accept();
     });
     QVERIFY(RunSetPageCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -196,7 +196,7 @@ class SetDialogsTest : public QObject {
   void pageNumberOfCardsStaysBetweenOneAndFour() {
     const std::string before = Snapshot(*doc);
     WhenShownAs<SetupPageDialog>([](SetupPageDialog* dlg) {
-      QLineEdit* number = dlg->edit(CSetupPageDlg::Field::kNumCards);
+      QLineEdit* number = dlg->edit(SetupPageForm::Field::kNumCards);
       Retype(number, "7");
       QCOMPARE(number->text(), QStringLiteral("4"));
       QCOMPARE(EnabledSlots(dlg), QStringList({"1", "2", "3", "4"}));
@@ -231,7 +231,7 @@ class SetDialogsTest : public QObject {
     bool enabled = true;
     WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Card Options"));
-      QCheckBox* box = dlg->check(CCardOptionsDlg::Field::kDefault);
+      QCheckBox* box = dlg->check(CardOptionsForm::Field::kDefault);
       enabled = box->isEnabled();
       QVERIFY(!box->isChecked());
       if (enabled) box->click();
@@ -247,12 +247,12 @@ class SetDialogsTest : public QObject {
     const std::string bmp = CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp";
     CopyText(doc->card.m_wallpaperPath, "/pics/Tom & Jerry.bmp");
     WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
-      QPushButton* wallpaper = dlg->button(CCardOptionsDlg::Field::kWallpaper);
-      QCOMPARE(dlg->GetText(CCardOptionsDlg::Field::kWallpaper), "/pics/Tom & Jerry.bmp");
+      QPushButton* wallpaper = dlg->button(CardOptionsForm::Field::kWallpaper);
+      QCOMPARE(dlg->GetText(CardOptionsForm::Field::kWallpaper), "/pics/Tom & Jerry.bmp");
       QCOMPARE(wallpaper->text(), QStringLiteral("/pics/Tom && Jerry.bmp"));
-      dlg->button(CCardOptionsDlg::Field::kClear)->click();
+      dlg->button(CardOptionsForm::Field::kClear)->click();
       QCOMPARE(wallpaper->text(), QStringLiteral("none"));
-      dlg->SetText(CCardOptionsDlg::Field::kWallpaper, bmp);
+      dlg->SetText(CardOptionsForm::Field::kWallpaper, bmp);
       WhenShown<QFileDialog>([](QFileDialog* files) {
         QCOMPARE(files->nameFilters(),
                  QStringList({"Windows Bitmap Files (*.bmp)",
@@ -264,7 +264,7 @@ class SetDialogsTest : public QObject {
       });
       wallpaper->click();
       QCOMPARE(wallpaper->text(), QStringLiteral("none"));
-      dlg->SetText(CCardOptionsDlg::Field::kWallpaper, bmp);
+      dlg->SetText(CardOptionsForm::Field::kWallpaper, bmp);
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
@@ -275,7 +275,7 @@ class SetDialogsTest : public QObject {
 
   void cardBackgroundColourAndCustomColours() {
     WhenShownAs<CardOptionsDialog>([this](CardOptionsDialog* dlg) {
-      QLineEdit* box = dlg->edit(CCardOptionsDlg::Field::kColor);
+      QLineEdit* box = dlg->edit(CardOptionsForm::Field::kColor);
       QCOMPARE(box->text(), QString::number(0x00FFF0E0));
       QCOMPARE(box->alignment(), Qt::AlignRight);
       Retype(box, "255");
@@ -287,7 +287,7 @@ class SetDialogsTest : public QObject {
         colors->setCurrentColor(QColor(0, 0, 255));
         colors->accept();
       });
-      dlg->button(CCardOptionsDlg::Field::kColorButton)->click();
+      dlg->button(CardOptionsForm::Field::kColorButton)->click();
       QCOMPARE(box->text(), QString::number(0x00FF0000));
       dlg->accept();
     });
@@ -300,16 +300,16 @@ class SetDialogsTest : public QObject {
   void callOkBecomesTheDefaultCall() {
     WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Call Sign Properties"));
-      QVERIFY(!dlg->edit(CCallSignDlg::Field::kShadowX)->isEnabled());
-      QVERIFY(!dlg->edit(CCallSignDlg::Field::kShadowY)->isEnabled());
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kShadowX)->text(), QStringLiteral("0"));
-      QLineEdit* call = dlg->edit(CCallSignDlg::Field::kCall);
+      QVERIFY(!dlg->edit(CallSignForm::Field::kShadowX)->isEnabled());
+      QVERIFY(!dlg->edit(CallSignForm::Field::kShadowY)->isEnabled());
+      QCOMPARE(dlg->edit(CallSignForm::Field::kShadowX)->text(), QStringLiteral("0"));
+      QLineEdit* call = dlg->edit(CallSignForm::Field::kCall);
       Retype(call, "ABCDEFGHIJKLMNOPQRSTUVWX");  // 24
       QCOMPARE(call->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
       Retype(call, "DL1ABC");
-      Retype(dlg->edit(CCallSignDlg::Field::kX), "a2-75");
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kX)->text(), QStringLiteral("275"));
-      dlg->check(CCallSignDlg::Field::kCentered)->click();
+      Retype(dlg->edit(CallSignForm::Field::kX), "a2-75");
+      QCOMPARE(dlg->edit(CallSignForm::Field::kX)->text(), QStringLiteral("275"));
+      dlg->check(CallSignForm::Field::kCentered)->click();
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -323,7 +323,7 @@ class SetDialogsTest : public QObject {
 
   void callTypedColourRecoloursTheColorBox() {
     WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
-      QLineEdit* color = dlg->edit(CCallSignDlg::Field::kColor);
+      QLineEdit* color = dlg->edit(CallSignForm::Field::kColor);
       QCOMPARE(color->palette().color(QPalette::Text), QColor(0x80, 0, 0));
       Retype(color, "65280");
       QCOMPARE(color->palette().color(QPalette::Text), QColor(0, 255, 0));
@@ -349,10 +349,10 @@ class SetDialogsTest : public QObject {
         });
         fonts->accept();
       });
-      dlg->button(CCallSignDlg::Field::kChooseFont)->click();
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kFace)->text(), chosen.family());
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->text(), QString::number(0x00FF0000));
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->palette().color(QPalette::Text),
+      dlg->button(CallSignForm::Field::kChooseFont)->click();
+      QCOMPARE(dlg->edit(CallSignForm::Field::kFace)->text(), chosen.family());
+      QCOMPARE(dlg->edit(CallSignForm::Field::kColor)->text(), QString::number(0x00FF0000));
+      QCOMPARE(dlg->edit(CallSignForm::Field::kColor)->palette().color(QPalette::Text),
                QColor(0, 0, 255));
       dlg->accept();
     });
@@ -369,8 +369,8 @@ class SetDialogsTest : public QObject {
         QColorDialog::setCustomColor(3, QColor(9, 8, 7));
         colors->reject();
       });
-      dlg->button(CCallSignDlg::Field::kColorButton)->click();
-      QCOMPARE(dlg->edit(CCallSignDlg::Field::kColor)->text(), QStringLiteral("128"));
+      dlg->button(CallSignForm::Field::kColorButton)->click();
+      QCOMPARE(dlg->edit(CallSignForm::Field::kColor)->text(), QStringLiteral("128"));
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
@@ -381,11 +381,11 @@ class SetDialogsTest : public QObject {
   void refusedOkKeepsTheDialogOpenAndTheCardUntouched() {
     const std::string before = Snapshot(*doc);
     WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
-      Retype(dlg->edit(CCallSignDlg::Field::kCall), "K1XYZ");
-      dlg->edit(CCallSignDlg::Field::kSize)->clear();
+      Retype(dlg->edit(CallSignForm::Field::kCall), "K1XYZ");
+      dlg->edit(CallSignForm::Field::kSize)->clear();
       dlg->accept();
       QVERIFY(dlg->isVisible());
-      QCOMPARE(dlg->focusWidget(), dlg->edit(CCallSignDlg::Field::kSize));
+      QCOMPARE(dlg->focusWidget(), dlg->edit(CallSignForm::Field::kSize));
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -398,10 +398,10 @@ class SetDialogsTest : public QObject {
   void addressOkBecomesTheDefaultAddress() {
     WhenShownAs<NameAddressDialog>([](NameAddressDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Name/Address Properties"));
-      QCOMPARE(dlg->edit(CNameAddressDlg::kLines[0])->text(), QStringLiteral("Chris Q Sample"));
-      QCOMPARE(dlg->edit(CNameAddressDlg::Field::kColor)->palette().color(QPalette::Text),
+      QCOMPARE(dlg->edit(NameAddressForm::kLines[0])->text(), QStringLiteral("Chris Q Sample"));
+      QCOMPARE(dlg->edit(NameAddressForm::Field::kColor)->palette().color(QPalette::Text),
                QColor(0, 0, 0x80));
-      dlg->edit(CNameAddressDlg::kLines[3])->setText(QString::fromUtf8("Köln"));
+      dlg->edit(NameAddressForm::kLines[3])->setText(QString::fromUtf8("Köln"));
       dlg->accept();
     });
     QVERIFY(RunSetAddressCommand(nullptr, *doc, {}));
@@ -415,9 +415,9 @@ class SetDialogsTest : public QObject {
     doc->card.m_blockFilled = 0;
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Set Info Block Properties"));
-      QCheckBox* label89 = dlg->check(CInfoBlockDlg::Field::kLabel89);
-      QCheckBox* label102 = dlg->check(CInfoBlockDlg::Field::kLabel102);
-      QCheckBox* fill = dlg->check(CInfoBlockDlg::Field::kFill);
+      QCheckBox* label89 = dlg->check(InfoBlockForm::Field::kLabel89);
+      QCheckBox* label102 = dlg->check(InfoBlockForm::Field::kLabel102);
+      QCheckBox* fill = dlg->check(InfoBlockForm::Field::kFill);
       QVERIFY(label102->isChecked());
       QVERIFY(fill->isChecked());
       QVERIFY(!fill->isEnabled());
@@ -427,7 +427,7 @@ class SetDialogsTest : public QObject {
       QTest::mouseClick(label102, Qt::LeftButton);
       QVERIFY(!label89->isChecked());
       QVERIFY(label102->isChecked());
-      dlg->check(CInfoBlockDlg::Field::kDisable)->click();
+      dlg->check(InfoBlockForm::Field::kDisable)->click();
       QVERIFY(!label89->isEnabled());
       QVERIFY(!label102->isEnabled());
       QVERIFY(!fill->isEnabled());
@@ -445,19 +445,19 @@ class SetDialogsTest : public QObject {
   void blockColourBoxesShowTheBlocksColours() {
     doc->card.m_blockStyle.color = 0x000000FF;
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
-      for (CInfoBlockDlg::Field id :
-           {CInfoBlockDlg::Field::kColor, CInfoBlockDlg::Field::kBackground}) {
+      for (InfoBlockForm::Field id :
+           {InfoBlockForm::Field::kColor, InfoBlockForm::Field::kBackground}) {
         QLineEdit* box = dlg->edit(id);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(box->palette().color(QPalette::Base), ToQColor(0x00F0FFFF));
       }
-      QCOMPARE(dlg->edit(CInfoBlockDlg::Field::kBackground)->alignment(), Qt::AlignRight);
+      QCOMPARE(dlg->edit(InfoBlockForm::Field::kBackground)->alignment(), Qt::AlignRight);
       WhenShown<QColorDialog>([](QColorDialog* colors) {
         colors->setCurrentColor(QColor(0, 255, 0));
         colors->accept();
       });
-      dlg->button(CInfoBlockDlg::Field::kBackgroundButton)->click();
-      QCOMPARE(dlg->edit(CInfoBlockDlg::Field::kColor)->palette().color(QPalette::Base),
+      dlg->button(InfoBlockForm::Field::kBackgroundButton)->click();
+      QCOMPARE(dlg->edit(InfoBlockForm::Field::kColor)->palette().color(QPalette::Base),
                QColor(0, 255, 0));
       dlg->accept();
     });
@@ -468,12 +468,12 @@ class SetDialogsTest : public QObject {
   void greetingUpperGroupIsThe73Line() {
     WhenShownAs<GreetingDialog>([](GreetingDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Setup Greeting Line"));
-      QCOMPARE(dlg->button(CGreetingDlg::kUpper.font.chooseButton)->text(),
+      QCOMPARE(dlg->button(GreetingForm::kUpper.font.chooseButton)->text(),
                QStringLiteral("Choose &Font"));
-      QCOMPARE(dlg->button(CGreetingDlg::kLower.font.chooseButton)->text(),
+      QCOMPARE(dlg->button(GreetingForm::kLower.font.chooseButton)->text(),
                QStringLiteral("Choose F&ont"));
-      Retype(dlg->edit(CGreetingDlg::kUpper.text), "73 es GL");
-      Retype(dlg->edit(CGreetingDlg::kLower.font.size), "14");
+      Retype(dlg->edit(GreetingForm::kUpper.text), "73 es GL");
+      Retype(dlg->edit(GreetingForm::kLower.font.size), "14");
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, [this] { ++redraws; }));
@@ -499,9 +499,9 @@ class SetDialogsTest : public QObject {
         WhenShown<QColorDialog>([](QColorDialog* colors) { colors->reject(); });
         fonts->accept();
       });
-      dlg->button(CGreetingDlg::kLower.font.chooseButton)->click();
-      QCOMPARE(dlg->edit(CGreetingDlg::kLower.font.size)->text(), QStringLiteral("18"));
-      QCOMPARE(dlg->edit(CGreetingDlg::kUpper.font.size)->text(), QStringLiteral("12"));
+      dlg->button(GreetingForm::kLower.font.chooseButton)->click();
+      QCOMPARE(dlg->edit(GreetingForm::kLower.font.size)->text(), QStringLiteral("18"));
+      QCOMPARE(dlg->edit(GreetingForm::kUpper.font.size)->text(), QStringLiteral("12"));
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, {}));
@@ -518,8 +518,8 @@ class SetDialogsTest : public QObject {
   void extrasLimitsPerLine() {
     WhenShownAs<ExtrasDialog>([](ExtrasDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Extras Properties"));
-      QLineEdit* line1 = dlg->edit(CExtrasDlg::kLines[0].text);
-      QLineEdit* line3 = dlg->edit(CExtrasDlg::kLines[2].text);
+      QLineEdit* line1 = dlg->edit(ExtrasForm::kLines[0].text);
+      QLineEdit* line3 = dlg->edit(ExtrasForm::kLines[2].text);
       Retype(line3, QString(125, u'c'));
       QCOMPARE(line3->text().size(), 119);
       line3->setText(QString(101, u'c'));
@@ -568,14 +568,14 @@ class SetDialogsTest : public QObject {
   // vain; a debug build stops already while the window is made.
   void everyFieldHasAWidget_data() {
     QTest::addColumn<UnboundCheck>("unbound");
-    QTest::newRow("Setup Page") << &UnboundFieldsOf<SetupPageDialog, CSetupPageDlg>;
-    QTest::newRow("Card Options") << &UnboundFieldsOf<CardOptionsDialog, CCardOptionsDlg>;
-    QTest::newRow("Call Sign") << &UnboundFieldsOf<CallSignDialog, CCallSignDlg>;
-    QTest::newRow("Name/Address") << &UnboundFieldsOf<NameAddressDialog, CNameAddressDlg>;
-    QTest::newRow("Info Block") << &UnboundFieldsOf<InfoBlockDialog, CInfoBlockDlg>;
-    QTest::newRow("Greeting") << &UnboundFieldsOf<GreetingDialog, CGreetingDlg>;
-    QTest::newRow("Extras") << &UnboundFieldsOf<ExtrasDialog, CExtrasDlg>;
-    QTest::newRow("Edit QSO") << &UnboundFieldsOf<EditQsoDialog, CEditQSODlg>;
+    QTest::newRow("Setup Page") << &UnboundFieldsOf<SetupPageDialog, SetupPageForm>;
+    QTest::newRow("Card Options") << &UnboundFieldsOf<CardOptionsDialog, CardOptionsForm>;
+    QTest::newRow("Call Sign") << &UnboundFieldsOf<CallSignDialog, CallSignForm>;
+    QTest::newRow("Name/Address") << &UnboundFieldsOf<NameAddressDialog, NameAddressForm>;
+    QTest::newRow("Info Block") << &UnboundFieldsOf<InfoBlockDialog, InfoBlockForm>;
+    QTest::newRow("Greeting") << &UnboundFieldsOf<GreetingDialog, GreetingForm>;
+    QTest::newRow("Extras") << &UnboundFieldsOf<ExtrasDialog, ExtrasForm>;
+    QTest::newRow("Edit QSO") << &UnboundFieldsOf<EditQsoDialog, EditQsoForm>;
     QTest::newRow("Import Options") << &UnboundImportOptionsFields;
   }
 
@@ -588,9 +588,9 @@ class SetDialogsTest : public QObject {
 
  private:
   std::unique_ptr<MemoryProfile> profile;
-  std::unique_ptr<CCarteoApp> app;
+  std::unique_ptr<AppState> app;
   std::unique_ptr<RecordingMessages> messages;
-  std::unique_ptr<CCarteoDoc> doc;
+  std::unique_ptr<CardDocument> doc;
   int redraws = 0;
 };
 

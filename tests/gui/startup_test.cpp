@@ -14,14 +14,14 @@
 #include <QToolBar>
 #include <memory>
 
-#include "app/about_dlg.h"
+#include "app/about_dialog.h"
 #include "app/carteo_application.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/context_help_mode.h"
 #include "app/desktop_entry.h"
 #include "app/main_frame.h"
-#include "app/splash_wnd.h"
+#include "app/splash_window.h"
 #include "card/carteo_document.h"
 #include "support/gui_test_support.h"
 
@@ -48,7 +48,7 @@ class StartupTest : public QObject {
     application_ = std::make_unique<CarteoApplication>(&messages_, &prompts_);
     return application_->InitInstance(args);
   }
-  CMainFrame* frame() const { return application_->mainFrame(); }
+  MainFrame* frame() const { return application_->mainFrame(); }
 
   QString UserDataFile(const char* relative) const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -69,7 +69,7 @@ class StartupTest : public QObject {
 
   void cleanup() {
     application_.reset();
-    QVERIFY(CSplashWnd::instance() == nullptr);
+    QVERIFY(SplashWindow::instance() == nullptr);
   }
 
   void plainStartOpensCarteo1() {
@@ -80,8 +80,8 @@ class StartupTest : public QObject {
     QCOMPARE(application_->app().qsos.Count(), 0);
     QCOMPARE(QString::fromLatin1(application_->app().qsoStyle.face),
              QStringLiteral("Times New Roman"));
-    QVERIFY(CSplashWnd::instance() != nullptr);
-    CSplashWnd::instance()->HideSplashScreen();
+    QVERIFY(SplashWindow::instance() != nullptr);
+    SplashWindow::instance()->HideSplashScreen();
   }
 
   void fileTypeIsRegisteredAndUnregistered() {
@@ -122,19 +122,19 @@ class StartupTest : public QObject {
 
   void embeddingStartsWithoutSplash() {
     QCOMPARE(Start({QStringLiteral("-Embedding")}), std::nullopt);
-    QVERIFY(CSplashWnd::instance() == nullptr);
+    QVERIFY(SplashWindow::instance() == nullptr);
     QCOMPARE(Start({QStringLiteral("/Automation")}), std::nullopt);
-    QVERIFY(CSplashWnd::instance() == nullptr);
+    QVERIFY(SplashWindow::instance() == nullptr);
   }
 
   void aKeyDismissesTheSplashAndDoesNothingElse() {
     QCOMPARE(Start({}), std::nullopt);
-    QVERIFY(CSplashWnd::instance() != nullptr);
-    QCOMPARE(CSplashWnd::instance()->size(), QSize(437, 319));
+    QVERIFY(SplashWindow::instance() != nullptr);
+    QCOMPARE(SplashWindow::instance()->size(), QSize(437, 319));
     frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame()));
     QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(CSplashWnd::instance() == nullptr);
+    QVERIFY(SplashWindow::instance() == nullptr);
     QCOMPARE(frame()->documents().size(), 1);
     // The main window has the keyboard back, and the next key press is the program's again.
     QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -147,14 +147,14 @@ class StartupTest : public QObject {
     QWidget* newButton =
         frame()->standardToolBar()->widgetForAction(frame()->action(cmd::kFileNew));
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(CSplashWnd::instance() == nullptr);
+    QVERIFY(SplashWindow::instance() == nullptr);
     QCOMPARE(frame()->documents().size(), 1);
   }
 
   void theSplashGoesByItself() {
     QCOMPARE(Start({}), std::nullopt);
-    QVERIFY(CSplashWnd::instance() != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(CSplashWnd::instance() == nullptr, CSplashWnd::kTimeoutMs + 2000);
+    QVERIFY(SplashWindow::instance() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(SplashWindow::instance() == nullptr, SplashWindow::kTimeoutMs + 2000);
   }
 
   void aFileThatCantBeOpenedEndsStartUp() {
@@ -202,7 +202,7 @@ class StartupTest : public QObject {
     QStringList lines;
     QString button;
     QTimer::singleShot(0, this, [&] {
-      auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+      auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
       if (about == nullptr) return;
       title = about->windowTitle();
       for (QLabel* l : about->findChildren<QLabel*>()) lines.append(l->text());

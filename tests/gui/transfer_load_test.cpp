@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
@@ -190,7 +190,7 @@ class TransferLoadTest : public QObject {
   QTemporaryDir runtime_;
   QTemporaryDir work_;
   MemoryProfile profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   NoRepaint repaint_;
   std::unique_ptr<TransferReceiver> receiver_;
   sockaddr_un address_{};
@@ -314,7 +314,7 @@ class TransferLoadTest : public QObject {
   void CompareCacheWithList() {
     QFile cache(QString::fromLatin1(kCacheFileName));
     QVERIFY(cache.open(QIODevice::ReadOnly));
-    QCOMPARE(cache.readAll(), Bytes(EncodeQSOCache(app_->qsos)));
+    QCOMPARE(cache.readAll(), Bytes(EncodeQsoCache(app_->qsos)));
   }
 
  private slots:
@@ -323,7 +323,7 @@ class TransferLoadTest : public QObject {
     QVERIFY(work_.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     QVERIFY(QDir::setCurrent(work_.path()));
-    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
     receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, repaint_));
     receiver_->setStallTimeout(kStallMs);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
@@ -64,7 +64,7 @@ class TransferReceiverTest : public QObject {
   QTemporaryDir runtime_;
   QTemporaryDir work_;
   MemoryProfile profile_;
-  std::unique_ptr<CCarteoApp> app_;
+  std::unique_ptr<AppState> app_;
   CountingRepaint repaint_;
   std::unique_ptr<TransferReceiver> receiver_;
 
@@ -89,7 +89,7 @@ class TransferReceiverTest : public QObject {
 
   void init() {
     QFile::remove(QString::fromLatin1(kCacheFileName));
-    app_ = std::make_unique<CCarteoApp>(profile_);
+    app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
     receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, repaint_));
     QString error;
@@ -119,7 +119,7 @@ class TransferReceiverTest : public QObject {
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "W1AW");
     QCOMPARE(TextOf(app_->qsos.At(2)->call), "9A1A");
     QCOMPARE(TextOf(app_->qsos.At(1)->freqMode), "14025.5 / CW");
-    QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQSOCache(app_->qsos)));
+    QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQsoCache(app_->qsos)));
     QCOMPARE(repaint_.count, 1);
   }
 
@@ -142,7 +142,7 @@ class TransferReceiverTest : public QObject {
       QVERIFY(calls.count("S" + std::to_string(s) + "R49") == 1);
     }
     QCOMPARE(receiver_->handledCount(), 20);
-    QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQSOCache(app_->qsos)));
+    QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQsoCache(app_->qsos)));
   }
 
   void recordsFromStandardInput() {

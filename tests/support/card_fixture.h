@@ -9,7 +9,7 @@
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "base/message_sink.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 #include "formats/template_writer.h"
 #include "model/settings.h"
 
@@ -27,15 +27,15 @@ struct CardFixture {
 
   void SetDefaultCard(std::string_view path) { CopyText(settings->DefaultCard, path); }
 
-  std::unique_ptr<CCarteoDoc> NewDocument() {
-    auto doc = std::make_unique<CCarteoDoc>(*settings, messages);
+  std::unique_ptr<CardDocument> NewDocument() {
+    auto doc = std::make_unique<CardDocument>(*settings, messages);
     doc->OnNewDocument();
     return doc;
   }
 
   // A document opened from `path`, or nullptr when it could not be opened.
-  std::unique_ptr<CCarteoDoc> Open(const std::string& path) {
-    auto doc = std::make_unique<CCarteoDoc>(*settings, messages);
+  std::unique_ptr<CardDocument> Open(const std::string& path) {
+    auto doc = std::make_unique<CardDocument>(*settings, messages);
     return doc->OpenDocument(path) ? std::move(doc) : nullptr;
   }
 

@@ -15,7 +15,7 @@
 namespace carteo::testing {
 
 // A record's six texts joined by '|', easy to compare and to read in a failure.
-inline std::string RecordLine(const QSORecord& r) {
+inline std::string RecordLine(const QsoRecord& r) {
   std::string s(TextOf(r.call));
   for (std::string_view t :
        {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {
@@ -25,7 +25,7 @@ inline std::string RecordLine(const QSORecord& r) {
   return s;
 }
 
-inline std::vector<std::string> Records(const QSOList& list) {
+inline std::vector<std::string> Records(const QsoList& list) {
   std::vector<std::string> out;
   for (int i = 0; i < list.Count(); ++i) out.push_back(RecordLine(*list.At(i)));
   return out;
@@ -58,7 +58,7 @@ class TrickleReader : public ByteReader {
 };
 
 // Fills the list with `n` distinct records.
-inline void FillList(QSOList& list, int n) {
+inline void FillList(QsoList& list, int n) {
   for (int i = 0; i < n; ++i) {
     const std::string call = "OLD" + std::to_string(i);
     list.Append({call, "1-Jan-02", "00:00", "14.000 CW", " ", "599"});

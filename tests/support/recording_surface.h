@@ -21,7 +21,7 @@ struct DrawnCall {
   int corner = 0;      // kRoundRect: corner ellipse width (and height, checked equal)
   FontSpec font;       // kText: the font in effect
   std::string text;
-  const CDib* dib = nullptr;
+  const Dib* dib = nullptr;
 };
 
 class RecordingSurface : public Surface {
@@ -51,7 +51,7 @@ class RecordingSurface : public Surface {
   int TextWidth(std::string_view text) override {
     return static_cast<int>(text.size()) * CharWidth(font);
   }
-  void DrawDib(const CDib& dib, int x, int y, int width, int height) override {
+  void DrawDib(const Dib& dib, int x, int y, int width, int height) override {
     Add(DrawnCall::kDib, x, y, width, height).dib = &dib;
   }
 

@@ -9,12 +9,12 @@
 #include "base/memory_profile.h"
 #include "base/message_sink.h"
 #include "model/card_template.h"
-#include "support/app_state.h"
 #include "support/recording_surface.h"
+#include "support/state_parts.h"
 
 namespace carteo {
 
-using testing::AppState;
+using testing::StateParts;
 
 class RenderTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class RenderTest : public ::testing::Test {
   }
 
   MemoryProfile profile;
-  AppState app;
+  StateParts app;
   RecordingMessages messages;
   CardTemplate card;
 };

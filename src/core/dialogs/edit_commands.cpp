@@ -7,17 +7,17 @@ namespace carteo {
 namespace {
 // Most dialogs show the card alone; Card Options also shows the document's path.
 template <class Dlg>
-void Fill(Dlg& dlg, const CCarteoDoc& doc) {
+void Fill(Dlg& dlg, const CardDocument& doc) {
   dlg.CopyFrom(doc.card);
 }
-void Fill(CCardOptionsDlg& dlg, const CCarteoDoc& doc) {
+void Fill(CardOptionsForm& dlg, const CardDocument& doc) {
   dlg.CopyFrom(doc);
 }
 
 // The pattern every command shares; `apply` copies the values back and does the command's own
 // steps.
 template <class Dlg, class Apply>
-bool RunEdit(CCarteoDoc& doc, EditSession<Dlg>& session, Apply apply) {
+bool RunEdit(CardDocument& doc, EditSession<Dlg>& session, Apply apply) {
   Dlg dlg;
   Fill(dlg, doc);
   if (!session.DoModal(dlg)) return false;
@@ -28,17 +28,17 @@ bool RunEdit(CCarteoDoc& doc, EditSession<Dlg>& session, Apply apply) {
 }
 
 template <class Dlg>
-bool RunPlainEdit(CCarteoDoc& doc, EditSession<Dlg>& session) {
+bool RunPlainEdit(CardDocument& doc, EditSession<Dlg>& session) {
   return RunEdit(doc, session, [&](const Dlg& dlg) { dlg.CopyTo(doc.card); });
 }
 }  // namespace
 
-bool OnSetPage(CCarteoDoc& doc, EditSession<CSetupPageDlg>& session) {
+bool OnSetPage(CardDocument& doc, EditSession<SetupPageForm>& session) {
   return RunPlainEdit(doc, session);
 }
 
-bool OnSetCard(CCarteoDoc& doc, EditSession<CCardOptionsDlg>& session) {
-  return RunEdit(doc, session, [&](const CCardOptionsDlg& dlg) {
+bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session) {
+  return RunEdit(doc, session, [&](const CardOptionsForm& dlg) {
     doc.SetWallpaper(dlg.m_wallpaper);
     doc.card.m_cardColor = dlg.m_cardColor;
     // Unchecking the box leaves the default card as it was.
@@ -49,16 +49,16 @@ bool OnSetCard(CCarteoDoc& doc, EditSession<CCardOptionsDlg>& session) {
   });
 }
 
-bool OnSetCall(CCarteoDoc& doc, EditSession<CCallSignDlg>& session) {
-  return RunEdit(doc, session, [&](const CCallSignDlg& dlg) {
+bool OnSetCall(CardDocument& doc, EditSession<CallSignForm>& session) {
+  return RunEdit(doc, session, [&](const CallSignForm& dlg) {
     dlg.CopyTo(doc.card);
     CopyText(doc.settings().DefaultCall, TextOf(doc.card.m_call));
     doc.settings().SaveSettings();
   });
 }
 
-bool OnSetAddress(CCarteoDoc& doc, EditSession<CNameAddressDlg>& session) {
-  return RunEdit(doc, session, [&](const CNameAddressDlg& dlg) {
+bool OnSetAddress(CardDocument& doc, EditSession<NameAddressForm>& session) {
+  return RunEdit(doc, session, [&](const NameAddressForm& dlg) {
     dlg.CopyTo(doc.card);
     Settings& settings = doc.settings();
     CopyText(settings.DefaultAddr1, TextOf(doc.card.m_addrLines[0]));
@@ -69,19 +69,19 @@ bool OnSetAddress(CCarteoDoc& doc, EditSession<CNameAddressDlg>& session) {
   });
 }
 
-bool OnSetBlock(CCarteoDoc& doc, EditSession<CInfoBlockDlg>& session) {
+bool OnSetBlock(CardDocument& doc, EditSession<InfoBlockForm>& session) {
   // The settings are saved for the custom colours the choosers may have changed.
-  return RunEdit(doc, session, [&](const CInfoBlockDlg& dlg) {
+  return RunEdit(doc, session, [&](const InfoBlockForm& dlg) {
     dlg.CopyTo(doc.card);
     doc.settings().SaveSettings();
   });
 }
 
-bool OnSetGreeting(CCarteoDoc& doc, EditSession<CGreetingDlg>& session) {
+bool OnSetGreeting(CardDocument& doc, EditSession<GreetingForm>& session) {
   return RunPlainEdit(doc, session);
 }
 
-bool OnSetExtras(CCarteoDoc& doc, EditSession<CExtrasDlg>& session) {
+bool OnSetExtras(CardDocument& doc, EditSession<ExtrasForm>& session) {
   return RunPlainEdit(doc, session);
 }
 

@@ -3,14 +3,14 @@
 // the user confirms copies the values back, marks the document modified and redraws its views.
 // The Card, Call, Address and Block commands also save the settings.
 
-#include "dialogs/call_sign_dlg.h"
-#include "dialogs/card_options_dlg.h"
-#include "dialogs/extras_dlg.h"
-#include "dialogs/greeting_dlg.h"
-#include "dialogs/info_block_dlg.h"
-#include "dialogs/name_address_dlg.h"
-#include "dialogs/setup_page_dlg.h"
-#include "formats/carteo_doc.h"
+#include "dialogs/call_sign_form.h"
+#include "dialogs/card_options_form.h"
+#include "dialogs/extras_form.h"
+#include "dialogs/greeting_form.h"
+#include "dialogs/info_block_form.h"
+#include "dialogs/name_address_form.h"
+#include "dialogs/setup_page_form.h"
+#include "formats/card_document.h"
 
 namespace carteo {
 
@@ -25,12 +25,12 @@ class EditSession {
 };
 
 // Each returns true when the dialog ended with OK and the card changed.
-bool OnSetPage(CCarteoDoc& doc, EditSession<CSetupPageDlg>& session);
-bool OnSetCard(CCarteoDoc& doc, EditSession<CCardOptionsDlg>& session);
-bool OnSetCall(CCarteoDoc& doc, EditSession<CCallSignDlg>& session);
-bool OnSetAddress(CCarteoDoc& doc, EditSession<CNameAddressDlg>& session);
-bool OnSetBlock(CCarteoDoc& doc, EditSession<CInfoBlockDlg>& session);
-bool OnSetGreeting(CCarteoDoc& doc, EditSession<CGreetingDlg>& session);
-bool OnSetExtras(CCarteoDoc& doc, EditSession<CExtrasDlg>& session);
+bool OnSetPage(CardDocument& doc, EditSession<SetupPageForm>& session);
+bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session);
+bool OnSetCall(CardDocument& doc, EditSession<CallSignForm>& session);
+bool OnSetAddress(CardDocument& doc, EditSession<NameAddressForm>& session);
+bool OnSetBlock(CardDocument& doc, EditSession<InfoBlockForm>& session);
+bool OnSetGreeting(CardDocument& doc, EditSession<GreetingForm>& session);
+bool OnSetExtras(CardDocument& doc, EditSession<ExtrasForm>& session);
 
 }  // namespace carteo

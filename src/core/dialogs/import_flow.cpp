@@ -51,7 +51,7 @@ constexpr FormatTraits kTraits[] = {
      CountWording::kInMemoryPadded},
 };
 
-bool SameTexts(const QSORecord& a, const QSORecord& b) {
+bool SameTexts(const QsoRecord& a, const QsoRecord& b) {
   return TextOf(a.call) == TextOf(b.call) && TextOf(a.date) == TextOf(b.date) &&
          TextOf(a.time) == TextOf(b.time) && TextOf(a.freqMode) == TextOf(b.freqMode) &&
          TextOf(a.power) == TextOf(b.power) && TextOf(a.report) == TextOf(b.report);
@@ -69,14 +69,14 @@ bool RememberDirectory(char (&setting)[256], const ChosenFile& file) {
   return true;
 }
 
-void DropTrailingDuplicate(QSOList& list, ProgressSink& progress, CountWording wording) {
+void DropTrailingDuplicate(QsoList& list, ProgressSink& progress, CountWording wording) {
   const int n = list.Count();
   if (n < 2 || !SameTexts(*list.At(n - 2), *list.At(n - 1))) return;
   list.RemoveAt(n - 1);
   ShowCount(progress, wording, list.Count());
 }
 
-ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port) {
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
   char(&directory)[256] = settings.*traits.directory;
   const std::unique_ptr<Importer> importer = traits.makeImporter(port);

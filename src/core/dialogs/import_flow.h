@@ -54,7 +54,7 @@ enum class ImportOutcome {
   kFailed,  // the importer failed and its message was shown
 };
 
-ImportOutcome RunImport(ImportFormat format, Settings& settings, QSOList& list, ImportPort& port);
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port);
 
 // Sets a remembered folder from the chosen file: the path less its title and the separator before
 // it. A folder part longer than the setting holds (255 characters) is not remembered: the setting
@@ -63,6 +63,6 @@ bool RememberDirectory(char (&setting)[256], const ChosenFile& file);
 
 // When the list's last two records hold the same six texts, removes the last one and shows the new
 // count in `wording`. Runs once; the records may come from before this import.
-void DropTrailingDuplicate(QSOList& list, ProgressSink& progress, CountWording wording);
+void DropTrailingDuplicate(QsoList& list, ProgressSink& progress, CountWording wording);
 
 }  // namespace carteo

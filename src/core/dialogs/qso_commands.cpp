@@ -13,35 +13,35 @@ std::string CachePath(const Settings& settings) {
 }
 
 // The steps Edit and Import share; true when the list was written back.
-bool RunListDialog(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+bool RunListDialog(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
                    RepaintPort& repaint) {
-  LoadQSOCacheIfEmpty(list, CachePath(settings));
+  LoadQsoCacheIfEmpty(list, CachePath(settings));
   runDialog();
   repaint.RepaintActiveView();
-  return SaveQSOCache(list, CachePath(settings));
+  return SaveQsoCache(list, CachePath(settings));
 }
 }  // namespace
 
-void OnQsoEdit(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+void OnQsoEdit(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
                RepaintPort& repaint, MessageSink& messages) {
   if (!RunListDialog(list, settings, runDialog, repaint)) messages.Show(kQsoSaveFailed);
 }
 
-void OnQsoImport(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+void OnQsoImport(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
                  RepaintPort& repaint) {
   RunListDialog(list, settings, runDialog, repaint);
 }
 
-void OnQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint,
+void OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
                 MessageSink& messages) {
   list.Clear();
   repaint.RepaintActiveView();
-  if (!DeleteQSOCache(CachePath(settings))) messages.Show(kQsoDeleteFailed);
+  if (!DeleteQsoCache(CachePath(settings))) messages.Show(kQsoDeleteFailed);
 }
 
-bool OnUpdateQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint) {
+bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint) {
   if (list.Count() == 0) {
-    LoadQSOCacheIfEmpty(list, CachePath(settings));
+    LoadQsoCacheIfEmpty(list, CachePath(settings));
     if (list.Count() > 0) repaint.RepaintActiveView();
   }
   return list.Count() != 0;

@@ -19,16 +19,16 @@ inline constexpr std::string_view kQsoDeleteFailed = "Warning, unable to delete 
 
 // QSOs > Edit: an empty list is filled from the cache file, the QSO List dialog runs, then the
 // window is redrawn and the whole list written back; a failed write is reported.
-void OnQsoEdit(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+void OnQsoEdit(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
                RepaintPort& repaint, MessageSink& messages);
 // QSOs > Import: as Edit with the Import dialog; a failed write is silent.
-void OnQsoImport(QSOList& list, const Settings& settings, const std::function<void()>& runDialog,
+void OnQsoImport(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
                  RepaintPort& repaint);
 // QSOs > Clear: empties the list without asking, redraws and deletes the cache file.
-void OnQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint,
+void OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
                 MessageSink& messages);
 // Whether Clear is enabled, checked as the QSOs menu opens: an empty list is filled from the cache
 // file first (redrawing when that brought QSOs), so opening the menu is enough to load the list.
-bool OnUpdateQsoClear(QSOList& list, const Settings& settings, RepaintPort& repaint);
+bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint);
 
 }  // namespace carteo

@@ -6,7 +6,7 @@ std::string SaveChangesQuestion(std::string_view name) {
   return "Save changes to " + std::string(name) + "?";
 }
 
-bool SaveModified(const CCarteoDoc& doc, std::string_view name,
+bool SaveModified(const CardDocument& doc, std::string_view name,
                   const std::function<SaveAnswer(const std::string& question)>& ask,
                   const std::function<bool()>& save) {
   if (!doc.IsModified()) return true;

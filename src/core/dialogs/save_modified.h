@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 
 namespace carteo {
 
@@ -16,7 +16,7 @@ std::string SaveChangesQuestion(std::string_view name);
 
 // True when the document may be closed: it is not modified, the user answers No, or answers Yes
 // and `save` succeeds. Cancel, or a save that fails or is abandoned, keeps it open.
-bool SaveModified(const CCarteoDoc& doc, std::string_view name,
+bool SaveModified(const CardDocument& doc, std::string_view name,
                   const std::function<SaveAnswer(const std::string& question)>& ask,
                   const std::function<bool()>& save);
 

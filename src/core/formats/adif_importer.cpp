@@ -88,7 +88,7 @@ struct AdifRecord {
 
 }  // namespace
 
-ImportReport AdifImporter::Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) {
+ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
   const auto ended = [&](ImportError error) { return ImportReport{list.Count() - before, error}; };
   ImportFilter filter = filter_;
@@ -109,7 +109,7 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QSOList& list, Progres
   std::string date, time, freqMode;
   CountLine countLine(progress, CountWording::kInMemory);
   while (reader.ReadTag()) {
-    if (list.Count() >= QSOList::kCapacity) break;
+    if (list.Count() >= QsoList::kCapacity) break;
     bool read = true;
     switch (Classify(reader)) {
       case AdifField::kCall:

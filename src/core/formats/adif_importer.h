@@ -14,7 +14,7 @@ class AdifImporter : public Importer {
 
   // Appends the records that pass the filter, showing the count after every record. Fails with
   // kAdifHeaderUnended or kAdifValueCut.
-  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+  ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) override;
 
  private:
   ImportFilter filter_;  // as the import starts: each Read decides its range from the start

@@ -39,7 +39,7 @@ class Importer {
 
   // Appends the file's QSOs until its end or a full list, showing the count lines on `progress`.
   // QSOs appended before a failure stay in the list.
-  virtual ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) = 0;
+  virtual ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) = 0;
 };
 
 }  // namespace carteo

@@ -24,11 +24,11 @@ void TrimRight(std::string& text) {
   text.resize(n);
 }
 
-ImportReport LogEqfImporter::Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) {
+ImportReport LogEqfImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
   std::string line;
   std::string date, time, call, report, freq, mode, power;
-  while (list.Count() < QSOList::kCapacity && !source.AtEnd()) {
+  while (list.Count() < QsoList::kCapacity && !source.AtEnd()) {
     // A read that meets the end leaves the last line in the buffer, which is handled again.
     source.ReadLineInto(ImportTextSource::kLogEqfLineChars, line);
     if (line.size() <= kMarkColumn || line[kMarkColumn] != 'P') continue;

@@ -17,7 +17,7 @@ class LogEqfImporter : public Importer {
   // Appends every marked line's QSO until the end of the file or a full list; never fails. The last
   // line of a file ending with a line feed is handled twice, as the files have always been read;
   // the trailing-duplicate check removes the copy.
-  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+  ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) override;
 };
 
 }  // namespace carteo

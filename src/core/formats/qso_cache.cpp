@@ -13,20 +13,20 @@
 namespace carteo {
 
 namespace {
-constexpr std::size_t kRecordSize = sizeof(QSORecord);
-constexpr std::size_t kMaxFileSize = 4 + kRecordSize * QSOList::kCapacity;
+constexpr std::size_t kRecordSize = sizeof(QsoRecord);
+constexpr std::size_t kMaxFileSize = 4 + kRecordSize * QsoList::kCapacity;
 
 // Fields read from a file keep the list's rule: a NUL within 20 bytes and zeros after it.
 void NormalizeField(char* field) {
-  const void* nul = std::memchr(field, 0, QSORecord::kFieldSize - 1);
-  const std::size_t len = nul ? static_cast<const char*>(nul) - field : QSORecord::kFieldSize - 1;
-  std::memset(field + len, 0, QSORecord::kFieldSize - len);
+  const void* nul = std::memchr(field, 0, QsoRecord::kFieldSize - 1);
+  const std::size_t len = nul ? static_cast<const char*>(nul) - field : QsoRecord::kFieldSize - 1;
+  std::memset(field + len, 0, QsoRecord::kFieldSize - len);
 }
 }  // namespace
 
-std::string EncodeQSOCache(const QSOList& list) {
+std::string EncodeQsoCache(const QsoList& list) {
   // The count is a public member; a value outside the list's range never reaches the file.
-  const std::int32_t count = std::clamp(list.count, 0, QSOList::kCapacity);
+  const std::int32_t count = std::clamp(list.count, 0, QsoList::kCapacity);
   const auto n = static_cast<std::uint32_t>(count);
   std::string out;
   out.reserve(4 + kRecordSize * n);
@@ -35,7 +35,7 @@ std::string EncodeQSOCache(const QSOList& list) {
   return out;
 }
 
-void DecodeQSOCache(std::string_view bytes, QSOList& list) {
+void DecodeQsoCache(std::string_view bytes, QsoList& list) {
   list.count = 0;
   if (bytes.size() < 4) return;
   const auto stated = static_cast<std::int32_t>(ReadLE32(bytes.data()));
@@ -43,30 +43,30 @@ void DecodeQSOCache(std::string_view bytes, QSOList& list) {
   const std::size_t present = (bytes.size() - 4) / kRecordSize;
   std::size_t n = static_cast<std::size_t>(stated);
   if (n > present) n = present;
-  if (n > static_cast<std::size_t>(QSOList::kCapacity)) n = QSOList::kCapacity;
+  if (n > static_cast<std::size_t>(QsoList::kCapacity)) n = QsoList::kCapacity;
   for (std::size_t i = 0; i < n; ++i) {
-    QSORecord& r = list.records[i];
+    QsoRecord& r = list.records[i];
     std::memcpy(&r, bytes.data() + 4 + i * kRecordSize, kRecordSize);
     for (char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) NormalizeField(f);
   }
   list.count = static_cast<std::int32_t>(n);
 }
 
-void LoadQSOCacheIfEmpty(QSOList& list, const std::string& path) {
+void LoadQsoCacheIfEmpty(QsoList& list, const std::string& path) {
   if (list.count != 0) return;
   ReadOnlyFile file(path);
   if (!file.IsOpen()) return;
   // Never more than a full list is read, however long the file is.
   std::string bytes(kMaxFileSize, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-  DecodeQSOCache(bytes, list);
+  DecodeQsoCache(bytes, list);
 }
 
-bool SaveQSOCache(const QSOList& list, const std::string& path, std::string* error) {
-  return WriteFileAtomically(path, EncodeQSOCache(list), error);
+bool SaveQsoCache(const QsoList& list, const std::string& path, std::string* error) {
+  return WriteFileAtomically(path, EncodeQsoCache(list), error);
 }
 
-bool DeleteQSOCache(const std::string& path) {
+bool DeleteQsoCache(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
   return std::filesystem::remove(path, ec) && !ec;

@@ -9,7 +9,7 @@
 namespace carteo {
 
 namespace {
-constexpr std::size_t kFieldChars = QSORecord::kFieldSize - 1;
+constexpr std::size_t kFieldChars = QsoRecord::kFieldSize - 1;
 
 // A slot without a NUL must not spill into the next one, so each is cut at 19 characters.
 std::string_view Slot(const char* record, int slot) {
@@ -30,14 +30,14 @@ std::string ComposeFreqMode(std::string_view frequency, std::string_view mode) {
   return joined;
 }
 
-std::int32_t OnCopyData(QSOList& list, const Settings& settings, std::uint32_t id,
+std::int32_t OnCopyData(QsoList& list, const Settings& settings, std::uint32_t id,
                         const char* block, std::size_t size, const std::string& cachePath,
                         RepaintPort& repaint) {
-  LoadQSOCacheIfEmpty(list, cachePath);
+  LoadQsoCacheIfEmpty(list, cachePath);
   if (block != nullptr && id == kQsoTransferId) {
     const std::size_t n = size / kTransferRecordSize;
     const int reportSlot = settings.IsOldLogWIn != 0 ? kSlotOldReport : kSlotReport;
-    for (std::size_t r = 0; r < n && list.Count() < QSOList::kCapacity; ++r) {
+    for (std::size_t r = 0; r < n && list.Count() < QsoList::kCapacity; ++r) {
       const char* rec = block + r * kTransferRecordSize;
       const std::string freqMode = ComposeFreqMode(Slot(rec, kSlotFrequency), Slot(rec, kSlotMode));
       list.Append({Slot(rec, kSlotCall), Slot(rec, kSlotDate), Slot(rec, kSlotTime), freqMode,
@@ -46,7 +46,7 @@ std::int32_t OnCopyData(QSOList& list, const Settings& settings, std::uint32_t i
   }
   repaint.RepaintActiveView();
   // A failed save is not shown: the records stay in the list and reach the file with the next save.
-  SaveQSOCache(list, cachePath);
+  SaveQsoCache(list, cachePath);
   return 0;
 }
 

@@ -42,7 +42,7 @@ std::string ComposeFreqMode(std::string_view frequency, std::string_view mode);
 // block's whole records while the list has room (identifier 200 only), then repaints and rewrites
 // the cache file, silently when that fails. The answer is always 0, as the sender can't be told how
 // many records arrived. `block` may be null.
-std::int32_t OnCopyData(QSOList& list, const Settings& settings, std::uint32_t id,
+std::int32_t OnCopyData(QsoList& list, const Settings& settings, std::uint32_t id,
                         const char* block, std::size_t size, const std::string& cachePath,
                         RepaintPort& repaint);
 

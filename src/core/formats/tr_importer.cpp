@@ -50,14 +50,14 @@ void ScanWords(std::string_view text, std::string_view pattern,
   }
 }
 
-ImportReport TRLabelImporter::Read(ImportTextSource& source, QSOList& list,
+ImportReport TRLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                    ProgressSink& progress) {
   const int before = list.Count();
   std::string call, bandMode, time, date, report;
   // One buffer for every read, so a read that meets the end leaves the label's last line in it.
   std::string line;
   for (;;) {
-    if (list.Count() >= QSOList::kCapacity || source.AtEnd()) return {list.Count() - before};
+    if (list.Count() >= QsoList::kCapacity || source.AtEnd()) return {list.Count() - before};
     // A read that meets the end leaves the line before it, which is looked at again.
     source.ReadLineInto(ImportTextSource::kLineChars, line);
     if (!line.starts_with(" To: ")) continue;

@@ -21,7 +21,7 @@ class TRLabelImporter : public Importer {
  public:
   // Appends one QSO per label until the end of the file or a full list; never fails. A label whose
   // lines don't follow the patterns is stored with what could be read.
-  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+  ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) override;
 };
 
 }  // namespace carteo

@@ -40,12 +40,12 @@ ImportError YPLogLabelImporter::Recognize(ImportTextSource& source) {
   return IsYPLogLabelHeader(line_) ? ImportError::kNone : ImportError::kNotYPLogLabels;
 }
 
-ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QSOList& list,
+ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                       ProgressSink& progress) {
   const int before = list.Count();
   std::string call, name, date, time, freq, mode, report;
   bool dataLineRead = false;
-  while (list.Count() < QSOList::kCapacity && !source.AtEnd()) {
+  while (list.Count() < QsoList::kCapacity && !source.AtEnd()) {
     if (source.ReadLineInto(ImportTextSource::kLineChars, line_)) {
       dataLineRead = true;
     } else if (!dataLineRead) {

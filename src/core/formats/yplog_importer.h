@@ -28,7 +28,7 @@ class YPLogLabelImporter : public Importer {
   // Appends one QSO per line after the header, until the end of the file or a full list. The last
   // line of a file ending with a line feed is handled twice, as the files have always been read;
   // the trailing-duplicate check removes the copy.
-  ImportReport Read(ImportTextSource& source, QSOList& list, ProgressSink& progress) override;
+  ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) override;
 
  private:
   // One buffer for every read from the header on: a read that yields nothing leaves the line before

@@ -53,8 +53,8 @@ constexpr const char* kReadError = "Read error 1";
 constexpr const char* kInvalid = "Invalid bitmap file";
 }  // namespace
 
-std::int64_t CDib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
-                                    std::uint32_t headerImageSize) {
+std::int64_t Dib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
+                                   std::uint32_t headerImageSize) {
   if (headerImageSize != 0) return headerImageSize;
   const std::int64_t rowBits = static_cast<std::int64_t>(bitCount) * width;
   const std::int64_t rowBytes = (rowBits >= 0 ? (rowBits + 31) / 32 : rowBits / 32) * 4;
@@ -66,7 +66,7 @@ std::int64_t CDib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, 
   return rowBytes * height;
 }
 
-std::int32_t CDib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
+std::int32_t Dib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
   if (used != 0) return used > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(used);
   switch (bitCount) {
     case 1:
@@ -80,7 +80,7 @@ std::int32_t CDib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
   }
 }
 
-bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
+bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {
   ReleaseAll();
   ++m_generation;
   std::uint8_t fh[kFileHeaderSize];
@@ -150,7 +150,7 @@ bool CDib::LoadBmp(ByteReader& in, MessageSink& messages) {
   return true;
 }
 
-bool CDib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
+bool Dib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
   if (!HasPixels()) return false;
   const std::uint32_t tableBytes = 4u * static_cast<std::uint32_t>(m_colorCount);
   const std::uint32_t headerBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + tableBytes;
@@ -167,13 +167,13 @@ bool CDib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
   return true;
 }
 
-std::pair<std::int32_t, std::int32_t> CDib::GetSize() const {
+std::pair<std::int32_t, std::int32_t> Dib::GetSize() const {
   if (m_header.size() < kInfoHeaderSize) return {0, 0};
   return {static_cast<std::int32_t>(U32(m_header.data() + 4)),
           static_cast<std::int32_t>(U32(m_header.data() + 8))};
 }
 
-bool CDib::BuildPalette() {
+bool Dib::BuildPalette() {
   if (m_colorCount == 0 || m_colorTable == nullptr) return false;
   m_palette.assign(static_cast<std::size_t>(m_colorCount), PaletteEntry{});
   for (std::int32_t i = 0; i < m_colorCount; ++i) {
@@ -183,7 +183,7 @@ bool CDib::BuildPalette() {
   return true;
 }
 
-void CDib::ReleaseAll() {
+void Dib::ReleaseAll() {
   m_colorTable = nullptr;
   m_bits.clear();
   m_bits.shrink_to_fit();
@@ -196,7 +196,7 @@ void CDib::ReleaseAll() {
   m_palette.clear();
 }
 
-std::string CDib::FileBytes() const {
+std::string Dib::FileBytes() const {
   if (!HasPixels()) return {};
   const auto offset = static_cast<std::uint32_t>(kFileHeaderSize + m_header.size());
   std::string bytes = FileHeader(offset + m_imageSize, offset);

@@ -18,7 +18,7 @@ struct PaletteEntry {
   friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
-class CDib {
+class Dib {
  public:
   static constexpr std::size_t kFileHeaderSize = 14;
   static constexpr std::size_t kInfoHeaderSize = 40;
@@ -27,10 +27,10 @@ class CDib {
   // A header block (info header and colour table) beyond this is no bitmap we can use.
   static constexpr std::int64_t kMaxHeaderSize = 64 * 1024;
 
-  CDib() = default;
-  CDib(const CDib&) = delete;
-  CDib& operator=(const CDib&) = delete;
-  ~CDib() { ReleaseAll(); }
+  Dib() = default;
+  Dib(const Dib&) = delete;
+  Dib& operator=(const Dib&) = delete;
+  ~Dib() { ReleaseAll(); }
 
   // Reads one BMP file from `in` at its position; false after a message went to `messages`.
   bool LoadBmp(ByteReader& in, MessageSink& messages);

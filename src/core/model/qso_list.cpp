@@ -7,7 +7,7 @@
 
 namespace carteo {
 
-void StoreTexts(QSORecord& r, const QSOTexts& t) {
+void StoreTexts(QsoRecord& r, const QsoTexts& t) {
   CopyText(r.call, t.call);
   CopyText(r.date, t.date);
   CopyText(r.time, t.time);
@@ -16,41 +16,41 @@ void StoreTexts(QSORecord& r, const QSOTexts& t) {
   CopyText(r.report, t.report);
 }
 
-void QSOList::Reset() {
+void QsoList::Reset() {
   count = 0;
   std::memset(records, 0, sizeof records);
 }
 
-const QSORecord* QSOList::At(int i) const {
+const QsoRecord* QsoList::At(int i) const {
   return i >= 0 && i < count ? &records[i] : nullptr;
 }
 
-bool QSOList::Append(const QSOTexts& texts) {
+bool QsoList::Append(const QsoTexts& texts) {
   if (count >= kCapacity) return false;
   StoreTexts(records[count], texts);
   ++count;
   return true;
 }
 
-void QSOList::ReplaceAt(int i, const QSOTexts& texts) {
+void QsoList::ReplaceAt(int i, const QsoTexts& texts) {
   if (i < 0 || i >= count) return;
   StoreTexts(records[i], texts);
 }
 
-void QSOList::RemoveAt(int i) {
+void QsoList::RemoveAt(int i) {
   if (i < 0 || i >= count) return;
   for (int j = i; j < count - 1; ++j) records[j] = records[j + 1];
   --count;
 }
 
-void QSOList::SortByCall() {
+void QsoList::SortByCall() {
   // An exchange sort that never swaps equal calls, so records with the same call keep their order.
   if (count < 2) return;
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
     for (int j = 0; j + 1 < count; ++j) {
-      if (std::strncmp(records[j].call, records[j + 1].call, QSORecord::kFieldSize) > 0) {
+      if (std::strncmp(records[j].call, records[j + 1].call, QsoRecord::kFieldSize) > 0) {
         std::swap(records[j], records[j + 1]);
         exchanged = true;
       }

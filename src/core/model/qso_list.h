@@ -8,16 +8,16 @@
 
 namespace carteo {
 
-class QSOList {
+class QsoList {
  public:
   static constexpr int kCapacity = 1000;
 
   void Reset();
   int Count() const { return count; }
   // The record at `i`; nullptr when `i` is outside 0 to Count() - 1.
-  const QSORecord* At(int i) const;
-  bool Append(const QSOTexts& texts);
-  void ReplaceAt(int i, const QSOTexts& texts);
+  const QsoRecord* At(int i) const;
+  bool Append(const QsoTexts& texts);
+  void ReplaceAt(int i, const QsoTexts& texts);
   void RemoveAt(int i);
   void SortByCall();
   // The count becomes 0; the records' bytes stay as they were.
@@ -25,10 +25,10 @@ class QSOList {
 
   // Stored as they lie in memory by the cache file, which is their only other writer.
   std::int32_t count = 0;
-  QSORecord records[kCapacity] = {};
+  QsoRecord records[kCapacity] = {};
 };
 
 // Writes the six texts into `r`, each cut to 19 characters and zero-filled.
-void StoreTexts(QSORecord& r, const QSOTexts& texts);
+void StoreTexts(QsoRecord& r, const QsoTexts& texts);
 
 }  // namespace carteo

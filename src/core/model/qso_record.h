@@ -6,7 +6,7 @@
 
 namespace carteo {
 
-struct QSORecord {
+struct QsoRecord {
   static constexpr int kFieldSize = 20;
   char call[kFieldSize];
   char date[kFieldSize];
@@ -15,10 +15,10 @@ struct QSORecord {
   char power[kFieldSize];  // exactly one blank: no power given
   char report[kFieldSize];
 };
-static_assert(sizeof(QSORecord) == 120, "QSORecord is stored as 120 raw bytes");
+static_assert(sizeof(QsoRecord) == 120, "QSORecord is stored as 120 raw bytes");
 
 // The six texts of a record, in field order, as the list's operations take them.
-struct QSOTexts {
+struct QsoTexts {
   std::string_view call, date, time, freqMode, power, report;
 };
 

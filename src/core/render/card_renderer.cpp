@@ -82,12 +82,12 @@ CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle) {
           MakeFont(qsoStyle)};
 }
 
-BlockColumns ColumnsFor(const QSORecord* qso) {
+BlockColumns ColumnsFor(const QsoRecord* qso) {
   return qso && TextOf(qso->power) == " " ? kFiveColumns : kSixColumns;
 }
 
 void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
-                            const QSORecord* qso) const {
+                            const QsoRecord* qso) const {
   const std::int64_t x = originX, y = originY;
   surface.FillRect(originX, originY, SaturateToInt32(x + kCardWidth),
                    SaturateToInt32(y + kCardHeight), m_card.m_cardColor);
@@ -185,13 +185,13 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
   }
 }
 
-void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, const QSORecord& qso,
+void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
                                std::int64_t x, std::int64_t y) const {
   const std::int64_t bx = x + m_card.m_blockPos.x;
   const std::int64_t by = y + m_card.m_blockPos.y;
   surface.SetTextColor(m_qsoStyle.color);
   const FontSpec& font = Selected(surface, m_fonts.qso);
-  const auto value = [&](const char(&field)[QSORecord::kFieldSize], int fromColumn, int toColumn) {
+  const auto value = [&](const char(&field)[QsoRecord::kFieldSize], int fromColumn, int toColumn) {
     DrawTextInBox(
         surface, font, TextOf(field),
         Box(bx + columns[fromColumn], by + kValueBottom, bx + columns[toColumn], by + kValueTop),

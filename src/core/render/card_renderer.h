@@ -35,14 +35,14 @@ CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle);
 
 // Five columns when the QSO has no power (its power is exactly one blank); six for any other QSO
 // and for a card without one.
-BlockColumns ColumnsFor(const QSORecord* qso);
+BlockColumns ColumnsFor(const QsoRecord* qso);
 
 // Draws the cards of one page. Made afresh for every page drawn, so a change to the template or
 // the QSO data font shows on the next page.
 class CardRenderer {
  public:
   // `wallpaper` is none when null.
-  CardRenderer(const CardTemplate& card, const CDib* wallpaper, const TextStyle& qsoStyle)
+  CardRenderer(const CardTemplate& card, const Dib* wallpaper, const TextStyle& qsoStyle)
       : m_card(card),
         m_wallpaper(wallpaper),
         m_qsoStyle(qsoStyle),
@@ -50,16 +50,16 @@ class CardRenderer {
 
   // The card with its lower-left corner at (x, y), and the fields of `qso` in its info block when
   // there is one.
-  void DrawCard(Surface& surface, int x, int y, const QSORecord* qso) const;
+  void DrawCard(Surface& surface, int x, int y, const QsoRecord* qso) const;
 
  private:
   void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
                      std::int64_t y) const;
-  void DrawQsoData(Surface& surface, const BlockColumns& columns, const QSORecord& qso,
+  void DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
                    std::int64_t x, std::int64_t y) const;
 
   const CardTemplate& m_card;
-  const CDib* m_wallpaper;
+  const Dib* m_wallpaper;
   const TextStyle& m_qsoStyle;
   const CardFonts m_fonts;
 };

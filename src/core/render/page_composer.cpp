@@ -11,24 +11,24 @@ int CardsPerPage(const CardTemplate& card) {
   return std::clamp<std::int32_t>(card.m_numCards, 1, kCardSlots);
 }
 
-bool LabelWarningDue(const CardTemplate& card, const QSOList& qsos) {
+bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos) {
   return card.m_blockLabel != 0 && qsos.Count() > 0;
 }
 
-int PageCount(const CardTemplate& card, const QSOList& qsos) {
+int PageCount(const CardTemplate& card, const QsoList& qsos) {
   const int n = qsos.Count();
   if (n <= 0 || card.m_blockLabel != 0) return 1;
   const int c = CardsPerPage(card);
   return (n + c - 1) / c;
 }
 
-int OnPreparePrinting(const CardTemplate& card, const QSOList& qsos, MessageSink& messages) {
+int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages) {
   if (LabelWarningDue(card, qsos)) messages.Show(kLabelWarning);
   return PageCount(card, qsos);
 }
 
-void DrawPage(Surface& surface, const CardTemplate& card, const CDib* wallpaper,
-              const QSOList& qsos, const TextStyle& qsoStyle, int page) {
+void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
+              const TextStyle& qsoStyle, int page) {
   const CardRenderer renderer(card, wallpaper, qsoStyle);
   const int c = CardsPerPage(card);
   const int n = qsos.Count();

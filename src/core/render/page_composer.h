@@ -15,17 +15,17 @@ inline constexpr const char* kLabelWarning =
 // Cards per page. A template file can carry any number; the page needs 1 to 4.
 int CardsPerPage(const CardTemplate& card);
 // Pages that printing the list takes: one when the list is empty or the block is a label.
-int PageCount(const CardTemplate& card, const QSOList& qsos);
+int PageCount(const CardTemplate& card, const QsoList& qsos);
 // A label in place of the info block leaves the QSOs of the list unprinted, which the user is told
 // before printing starts.
-bool LabelWarningDue(const CardTemplate& card, const QSOList& qsos);
+bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);
 
 // Before printing or preview: the number of pages, after the label warning when it is due.
-int OnPreparePrinting(const CardTemplate& card, const QSOList& qsos, MessageSink& messages);
+int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages);
 
 // Draws page `page` of printing `qsos` on cards of `card` over `wallpaper` (none when null), the
 // QSO values in `qsoStyle`. Screen, printer, preview and files all draw their pages here.
-void DrawPage(Surface& surface, const CardTemplate& card, const CDib* wallpaper,
-              const QSOList& qsos, const TextStyle& qsoStyle, int page);
+void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
+              const TextStyle& qsoStyle, int page);
 
 }  // namespace carteo

@@ -11,7 +11,7 @@
 
 namespace carteo {
 
-class CDib;
+class Dib;
 
 inline constexpr int kFamilyRoman = 0x10;  // pitch-and-family byte of a serif face
 
@@ -55,7 +55,7 @@ class Surface {
   virtual int TextWidth(std::string_view text) = 0;
   // The whole bitmap scaled onto the rectangle whose top-left corner is (x, y); a negative height
   // extends downward.
-  virtual void DrawDib(const CDib& dib, int x, int y, int width, int height) = 0;
+  virtual void DrawDib(const Dib& dib, int x, int y, int width, int height) = 0;
 };
 
 }  // namespace carteo

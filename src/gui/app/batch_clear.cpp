@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/app_state.h"
 #include "app/batch_commands.h"
-#include "app/carteo_app.h"
 #include "formats/qso_cache.h"
 
 namespace carteo {
@@ -16,7 +16,7 @@ int RunClearQsos(int argc, char**) {
   // Outside the windowed program the list lives only in the cache file. No cache file is an empty
   // list already; one that stays behind is an error.
   std::error_code ec;
-  if (!DeleteQSOCache(kCacheFileName) && std::filesystem::exists(kCacheFileName, ec)) {
+  if (!DeleteQsoCache(kCacheFileName) && std::filesystem::exists(kCacheFileName, ec)) {
     std::fprintf(stderr, "Can't delete %s\n", kCacheFileName);
     return 1;
   }

@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 
 namespace carteo {
 
@@ -20,8 +20,8 @@ class ExportSession {
   bool Open(const char* templatePath);
 
   StderrMessages messages;
-  CCarteoDoc& doc() { return m_doc; }
-  const CCarteoApp& app() const { return m_app; }
+  CardDocument& doc() { return m_doc; }
+  const AppState& app() const { return m_app; }
 
  private:
   // Qt gets no arguments of ours to interpret.
@@ -31,8 +31,8 @@ class ExportSession {
   // Made once the platform is chosen; outlives everything below.
   std::unique_ptr<QGuiApplication> m_qapp;
   QSettingsProfile m_profile;
-  CCarteoApp m_app;
-  CCarteoDoc m_doc;
+  AppState m_app;
+  CardDocument m_doc;
 };
 
 // Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns

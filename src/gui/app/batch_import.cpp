@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/app_state.h"
 #include "app/batch_args.h"
 #include "app/batch_commands.h"
-#include "app/carteo_app.h"
 #include "app/qfile_reader.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
@@ -29,7 +29,7 @@ constexpr const char* kUsage =
 // count lines go to standard output and messages to standard error.
 class BatchImportPort : public ImportPort {
  public:
-  BatchImportPort(CCarteoApp& app, const ImportOptions& options, const QString& path)
+  BatchImportPort(AppState& app, const ImportOptions& options, const QString& path)
       : app_(app), options_(options), path_(QFileInfo(path).absoluteFilePath()) {}
 
   ImportOptions RunOptionsDialog(const ImportOptions&) override { return options_; }
@@ -58,7 +58,7 @@ class BatchImportPort : public ImportPort {
   const QString& openError() const { return openError_; }
 
  private:
-  CCarteoApp& app_;
+  AppState& app_;
   ImportOptions options_;
   QString path_;
   QString openError_;
@@ -78,10 +78,10 @@ int RunImportCommand(int argc, char** argv) {
 
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
-  auto app = std::make_unique<CCarteoApp>(profile);
+  auto app = std::make_unique<AppState>(profile);
   app->settings.ReadSettings();
   const std::string cacheFile(TextOf(app->settings.cacheFileName));
-  LoadQSOCacheIfEmpty(app->qsos, cacheFile);
+  LoadQsoCacheIfEmpty(app->qsos, cacheFile);
 
   BatchImportPort port(*app, args->options, QFile::decodeName(args->file.c_str()));
   const ImportOutcome outcome = RunImport(args->format, app->settings, app->qsos, port);
@@ -95,7 +95,7 @@ int RunImportCommand(int argc, char** argv) {
   std::fflush(stdout);
 
   std::string error;
-  if (!SaveQSOCache(app->qsos, cacheFile, &error)) {
+  if (!SaveQsoCache(app->qsos, cacheFile, &error)) {
     std::fprintf(stderr, "Can't write %s: %s\n", cacheFile.c_str(), error.c_str());
     status = 1;
   }

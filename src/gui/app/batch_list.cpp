@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/app_state.h"
 #include "app/batch_commands.h"
-#include "app/carteo_app.h"
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
 #include "formats/qso_cache.h"
@@ -15,10 +15,10 @@ int RunListQsos(int argc, char**) {
     std::fputs("usage: carteo --list\n", stderr);
     return 2;
   }
-  auto list = std::make_unique<QSOList>();
-  LoadQSOCacheIfEmpty(*list, kCacheFileName);
+  auto list = std::make_unique<QsoList>();
+  LoadQsoCacheIfEmpty(*list, kCacheFileName);
   for (int i = 0; i < list->Count(); ++i) {
-    const QSORecord& r = *list->At(i);
+    const QsoRecord& r = *list->At(i);
     QString line = FromCp1252(TextOf(r.call));
     for (std::string_view field :
          {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {

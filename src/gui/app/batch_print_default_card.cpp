@@ -1,21 +1,21 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "app/app_state.h"
 #include "app/batch_commands.h"
-#include "app/carteo_app.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 
 namespace carteo {
 
 int RunPrintDefaultCard(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
-  CCarteoApp app(profile);
+  AppState app(profile);
   app.settings.ReadSettings();
   StderrMessages messages;
-  CCarteoDoc doc(app.settings, messages);
+  CardDocument doc(app.settings, messages);
   doc.OnNewDocument();
   const std::string bytes = doc.WriteTemplate();
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

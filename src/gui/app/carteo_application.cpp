@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
 #include "app/main_frame.h"
-#include "app/splash_wnd.h"
+#include "app/splash_window.h"
 #include "render/card_printing.h"
 
 namespace carteo {
@@ -22,7 +22,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(a.toLocal8Bit().toStdString());
   const CommandLineInfo cmdInfo = ParseCommandLine(args);
-  CSplashWnd::EnableSplashScreen(cmdInfo.showSplash);
+  SplashWindow::EnableSplashScreen(cmdInfo.showSplash);
   QApplication::setWindowIcon(AppIcon());
 
   app_.settings.ReadSettings();
@@ -31,7 +31,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
     return UnregisterShellFileTypes() ? 0 : 1;
   }
 
-  mainFrame_ = std::make_unique<CMainFrame>(app_, profile_, messages_, prompts_);
+  mainFrame_ = std::make_unique<MainFrame>(app_, profile_, messages_, prompts_);
   messageBoxes_.setParent(mainFrame_.get());
   RegisterShellFileTypes();
   app_.qsos.Reset();

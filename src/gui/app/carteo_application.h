@@ -1,19 +1,19 @@
 #pragma once
-// The application: the settings and the QSO list (CCarteoApp) in the per-user profile, the main
+// The application: the settings and the QSO list (AppState) in the per-user profile, the main
 // window, and the start-up that carries out the command line.
 
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/message_box_sink.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 
 namespace carteo {
 
-class CMainFrame;
+class MainFrame;
 
 class CarteoApplication {
  public:
@@ -26,18 +26,18 @@ class CarteoApplication {
   // unregistered, or start-up failed after telling the user why).
   std::optional<int> InitInstance(const QStringList& arguments);
 
-  CCarteoApp& app() { return app_; }
+  AppState& app() { return app_; }
   QSettingsProfile& profile() { return profile_; }
-  CMainFrame* mainFrame() const { return mainFrame_.get(); }
+  MainFrame* mainFrame() const { return mainFrame_.get(); }
 
  private:
   QSettingsProfile profile_;
-  CCarteoApp app_{profile_};
+  AppState app_{profile_};
   MessageBoxSink messageBoxes_;
   DialogPrompts dialogPrompts_;
   MessageSink& messages_;
   Prompts& prompts_;
-  std::unique_ptr<CMainFrame> mainFrame_;
+  std::unique_ptr<MainFrame> mainFrame_;
 };
 
 }  // namespace carteo

@@ -5,35 +5,35 @@
 #include "app/app_icons.h"
 #include "app/doc_template.h"
 #include "card/carteo_document.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
-CChildFrame::CChildFrame(CarteoDocument* doc, CCarteoApp& app,
-                         std::function<bool(CChildFrame*)> mayClose, QWidget* parent)
+ChildFrame::ChildFrame(CarteoDocument* doc, AppState& app,
+                       std::function<bool(ChildFrame*)> mayClose, QWidget* parent)
     : QMdiSubWindow(parent), doc_(doc), mayClose_(std::move(mayClose)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(DocumentIcon());
-  view_ = new CCarteoView(doc, app, this);
+  view_ = new CardView(doc, app, this);
   setWidget(view_);
-  connect(doc, &CarteoDocument::titleChanged, this, &CChildFrame::UpdateTitle);
+  connect(doc, &CarteoDocument::titleChanged, this, &ChildFrame::UpdateTitle);
   UpdateTitle();
 }
 
-void CChildFrame::setFrameNumber(int index, int count) {
+void ChildFrame::setFrameNumber(int index, int count) {
   index_ = index;
   count_ = count;
   UpdateTitle();
 }
 
-void CChildFrame::UpdateTitle() {
+void ChildFrame::UpdateTitle() {
   // "[*]" shows the modified flag.
   setWindowTitle(QString::fromStdString(FrameTitle(doc_->title().toStdString(), index_, count_)) +
                  QStringLiteral("[*]"));
   setWindowModified(doc_->isModified());
 }
 
-void CChildFrame::closeEvent(QCloseEvent* event) {
+void ChildFrame::closeEvent(QCloseEvent* event) {
   if (mayClose_ && !mayClose_(this)) {
     event->ignore();
     return;

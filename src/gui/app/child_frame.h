@@ -8,19 +8,19 @@
 namespace carteo {
 
 class CarteoDocument;
-class CCarteoApp;
-class CCarteoView;
+class AppState;
+class CardView;
 
-class CChildFrame : public QMdiSubWindow {
+class ChildFrame : public QMdiSubWindow {
   Q_OBJECT
 
  public:
   // `mayClose` is asked before the window closes; false keeps it open.
-  CChildFrame(CarteoDocument* doc, CCarteoApp& app, std::function<bool(CChildFrame*)> mayClose,
-              QWidget* parent = nullptr);
+  ChildFrame(CarteoDocument* doc, AppState& app, std::function<bool(ChildFrame*)> mayClose,
+             QWidget* parent = nullptr);
 
   CarteoDocument* document() const { return doc_; }
-  CCarteoView* view() const { return view_; }
+  CardView* view() const { return view_; }
   // Window `index` of `count` windows of the same document: "Carteo1", or "Carteo1:2" and so on.
   void setFrameNumber(int index, int count);
   void UpdateTitle();
@@ -34,8 +34,8 @@ class CChildFrame : public QMdiSubWindow {
 
  private:
   CarteoDocument* doc_;
-  CCarteoView* view_;
-  std::function<bool(CChildFrame*)> mayClose_;
+  CardView* view_;
+  std::function<bool(ChildFrame*)> mayClose_;
   int index_ = 0;
   int count_ = 1;
 };

@@ -14,12 +14,12 @@
 #include "app/context_help_mode.h"
 #include "app/lock_indicators.h"
 #include "app/qsettings_profile.h"
-#include "app/splash_wnd.h"
+#include "app/splash_window.h"
 #include "app/text_codec.h"
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
 #include "qso/transfer_receiver.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
@@ -45,8 +45,8 @@ QToolBar* MakeToolBar(QMainWindow* frame, const QString& title, const QString& n
 }
 }  // namespace
 
-CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages,
-                       Prompts& prompts, QWidget* parent)
+MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& messages,
+                     Prompts& prompts, QWidget* parent)
     : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
   setWindowTitle(FromCp1252(kAppTitle));
   setWindowIcon(AppIcon());
@@ -70,7 +70,7 @@ CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& 
   receiver_->Listen();
   profile_.setBarStateSaver(
       [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
-  CSplashWnd::ShowSplashScreen(this);
+  SplashWindow::ShowSplashScreen(this);
 
   CreateMenus();
   BindCommands();
@@ -80,18 +80,18 @@ CMainFrame::CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& 
   setAcceptDrops(true);
 }
 
-CMainFrame::~CMainFrame() {
+MainFrame::~MainFrame() {
   profile_.setBarStateSaver({});
   delete receiver_;  // no message is handled by a frame that is going
   // The document windows (closed ones waiting for deletion too) go before this frame does, so
   // their last signals find it whole.
-  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
+  for (ChildFrame* frame : findChildren<ChildFrame*>()) {
     disconnect(frame, nullptr, this, nullptr);
     delete frame;
   }
 }
 
-void CMainFrame::CreateToolBars() {
+void MainFrame::CreateToolBars() {
   m_standardToolBar = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
                                   StandardToolBar(), actions_);
   m_settingsToolBar = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
@@ -100,7 +100,7 @@ void CMainFrame::CreateToolBars() {
   addToolBar(Qt::TopToolBarArea, m_settingsToolBar);
 }
 
-void CMainFrame::CreateStatusBar() {
+void MainFrame::CreateStatusBar() {
   m_statusBar = statusBar();
   const QString idle = FromCp1252(kIdlePrompt);
   // The message pane falls back to the idle text whenever a prompt goes away.
@@ -109,18 +109,18 @@ void CMainFrame::CreateStatusBar() {
   });
   lockIndicators_ = new LockIndicators(m_statusBar);
   contextHelp_ = new ContextHelpMode(m_statusBar, this);
-  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &CMainFrame::OnContextHelpChosen);
+  connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
   m_statusBar->showMessage(idle);
 }
 
-void CMainFrame::SaveBarState(QSettings& settings, const QString& name) const {
+void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {
   settings.beginGroup(name);
   settings.setValue(QStringLiteral("Layout"), saveState());
   settings.setValue(QStringLiteral("StatusBar"), !m_statusBar->isHidden());
   settings.endGroup();
 }
 
-void CMainFrame::LoadBarState() {
+void MainFrame::LoadBarState() {
   QSettings& settings = profile_.settings();
   settings.beginGroup(QLatin1String(kBarStateName));
   const QVariant layout = settings.value(QStringLiteral("Layout"));
@@ -130,14 +130,14 @@ void CMainFrame::LoadBarState() {
   settings.endGroup();
 }
 
-void CMainFrame::RepaintActiveView() {
+void MainFrame::RepaintActiveView() {
   // Every card view shows the list, so all of them are redrawn, not only the one in front.
-  const QList<CChildFrame*> frames = childFrames();
-  for (CChildFrame* frame : frames) frame->view()->viewport()->update();
+  const QList<ChildFrame*> frames = childFrames();
+  for (ChildFrame* frame : frames) frame->view()->viewport()->update();
   if (frames.isEmpty()) update();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
   // The layout is kept even when the user then keeps the program open.
   profile_.SaveBarState(kBarStateName);
   for (CarteoDocument* doc : documents()) {
@@ -152,7 +152,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) {
       event->acceptProposedAction();
@@ -161,7 +161,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
   }
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void MainFrame::dropEvent(QDropEvent* event) {
   activateWindow();
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());

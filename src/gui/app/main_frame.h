@@ -22,23 +22,23 @@ class QToolBar;
 namespace carteo {
 
 class CarteoDocument;
-class CCarteoApp;
-class CChildFrame;
+class AppState;
+class ChildFrame;
 class ContextHelpMode;
-class CCarteoView;
+class CardView;
 class LockIndicators;
 class MessageSink;
 class Prompts;
 class QSettingsProfile;
 class TransferReceiver;
 
-class CMainFrame : public QMainWindow, public RepaintPort {
+class MainFrame : public QMainWindow, public RepaintPort {
   Q_OBJECT
 
  public:
-  CMainFrame(CCarteoApp& app, QSettingsProfile& profile, MessageSink& messages, Prompts& prompts,
-             QWidget* parent = nullptr);
-  ~CMainFrame() override;
+  MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& messages, Prompts& prompts,
+            QWidget* parent = nullptr);
+  ~MainFrame() override;
 
   // File New: a new document with the default card in a new window; null when it can't be made.
   CarteoDocument* OnFileNew();
@@ -49,9 +49,9 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   QAction* action(int command) const { return actions_.value(command); }
   QMdiArea* mdiArea() const { return mdiArea_; }
   // The document window in front, null when none is open.
-  CChildFrame* activeChildFrame() const;
-  CCarteoView* activeView() const;
-  QList<CChildFrame*> childFrames() const;
+  ChildFrame* activeChildFrame() const;
+  CardView* activeView() const;
+  QList<ChildFrame*> childFrames() const;
   QList<CarteoDocument*> documents() const;
   QToolBar* standardToolBar() const { return m_standardToolBar; }
   QToolBar* settingsToolBar() const { return m_settingsToolBar; }
@@ -88,13 +88,13 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   void FillWindowList(QMenu* windowMenu);
 
   // main_frame_documents.cpp: documents and their windows.
-  CChildFrame* CreateChildFrame(CarteoDocument* doc);
-  QSize DefaultFrameSize(const CChildFrame& frame) const;
+  ChildFrame* CreateChildFrame(CarteoDocument* doc);
+  QSize DefaultFrameSize(const ChildFrame& frame) const;
   // After a document window has closed: the others are renumbered and the menus follow.
   void OnChildFrameClosed(CarteoDocument* doc);
-  QList<CChildFrame*> FramesOf(const CarteoDocument* doc) const;
+  QList<ChildFrame*> FramesOf(const CarteoDocument* doc) const;
   void RenumberFrames(const CarteoDocument* doc);
-  bool MayCloseFrame(CChildFrame* frame);
+  bool MayCloseFrame(ChildFrame* frame);
   bool SaveModified(CarteoDocument* doc);
   bool DoSave(CarteoDocument* doc, bool askForName);
   void OnFileOpen();
@@ -120,7 +120,7 @@ class CMainFrame : public QMainWindow, public RepaintPort {
   void OnHelpFinder();
   void OnContextHelpChosen(int command, QWidget* widget);
 
-  CCarteoApp& app_;
+  AppState& app_;
   QSettingsProfile& profile_;
   MessageSink& messages_;
   Prompts& prompts_;

@@ -6,14 +6,14 @@
 #include <QSettings>
 #include <QStyle>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
 #include "dialogs/save_modified.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
@@ -32,7 +32,7 @@ QString SameFileKey(const QString& path) {
 }
 }  // namespace
 
-QSize CMainFrame::DefaultFrameSize(const CChildFrame& frame) const {
+QSize MainFrame::DefaultFrameSize(const ChildFrame& frame) const {
   // Room for the whole page where the main window has it.
   const QStyle* style = frame.style();
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
@@ -46,52 +46,52 @@ QSize CMainFrame::DefaultFrameSize(const CChildFrame& frame) const {
   return wanted.boundedTo(area);
 }
 
-QList<CChildFrame*> CMainFrame::childFrames() const {
-  QList<CChildFrame*> frames;
+QList<ChildFrame*> MainFrame::childFrames() const {
+  QList<ChildFrame*> frames;
   for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-    if (auto* frame = qobject_cast<CChildFrame*>(w)) frames.append(frame);
+    if (auto* frame = qobject_cast<ChildFrame*>(w)) frames.append(frame);
   }
   return frames;
 }
 
-CChildFrame* CMainFrame::activeChildFrame() const {
-  return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+ChildFrame* MainFrame::activeChildFrame() const {
+  return qobject_cast<ChildFrame*>(mdiArea_->currentSubWindow());
 }
 
-CCarteoView* CMainFrame::activeView() const {
-  CChildFrame* frame = activeChildFrame();
+CardView* MainFrame::activeView() const {
+  ChildFrame* frame = activeChildFrame();
   return frame != nullptr ? frame->view() : nullptr;
 }
 
-QList<CarteoDocument*> CMainFrame::documents() const {
+QList<CarteoDocument*> MainFrame::documents() const {
   QList<CarteoDocument*> docs;
-  for (CChildFrame* frame : childFrames()) {
+  for (ChildFrame* frame : childFrames()) {
     if (!docs.contains(frame->document())) docs.append(frame->document());
   }
   return docs;
 }
 
-QList<CChildFrame*> CMainFrame::FramesOf(const CarteoDocument* doc) const {
-  QList<CChildFrame*> frames;
-  for (CChildFrame* frame : childFrames()) {
+QList<ChildFrame*> MainFrame::FramesOf(const CarteoDocument* doc) const {
+  QList<ChildFrame*> frames;
+  for (ChildFrame* frame : childFrames()) {
     if (frame->document() == doc) frames.append(frame);
   }
   return frames;
 }
 
-void CMainFrame::RenumberFrames(const CarteoDocument* doc) {
-  const QList<CChildFrame*> frames = FramesOf(doc);
+void MainFrame::RenumberFrames(const CarteoDocument* doc) {
+  const QList<ChildFrame*> frames = FramesOf(doc);
   for (int i = 0; i < frames.size(); ++i) frames[i]->setFrameNumber(i, frames.size());
 }
 
-CChildFrame* CMainFrame::CreateChildFrame(CarteoDocument* doc) {
+ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
   }
-  auto* frame = new CChildFrame(
-      doc, app_, [this](CChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  auto* frame = new ChildFrame(
+      doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
   mdiArea_->addSubWindow(frame);
-  connect(frame, &CChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
+  connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
   // The document goes with its last window, once no view of it is left.
   connect(frame, &QObject::destroyed, doc, [this, doc] {
     if (FramesOf(doc).isEmpty()) doc->deleteLater();
@@ -105,29 +105,29 @@ CChildFrame* CMainFrame::CreateChildFrame(CarteoDocument* doc) {
   return frame;
 }
 
-void CMainFrame::OnChildFrameClosed(CarteoDocument* doc) {
+void MainFrame::OnChildFrameClosed(CarteoDocument* doc) {
   RenumberFrames(doc);
   UpdateMenuBar();
   UpdateCommandUI();
 }
 
-bool CMainFrame::MayCloseFrame(CChildFrame* frame) {
+bool MainFrame::MayCloseFrame(ChildFrame* frame) {
   // Only the last window of a document asks about its changes.
   if (closingAll_ || FramesOf(frame->document()).size() > 1) return true;
   return SaveModified(frame->document());
 }
 
-bool CMainFrame::SaveModified(CarteoDocument* doc) {
+bool MainFrame::SaveModified(CarteoDocument* doc) {
   return carteo::SaveModified(
       doc->doc(), doc->title().toStdString(),
       [this, doc](const std::string& question) {
-        if (CChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
+        if (ChildFrame* frame = FramesOf(doc).value(0)) mdiArea_->setActiveSubWindow(frame);
         return prompts_.AskSaveChanges(this, QString::fromStdString(question));
       },
       [this, doc] { return DoSave(doc, false); });
 }
 
-bool CMainFrame::DoSave(CarteoDocument* doc, bool askForName) {
+bool MainFrame::DoSave(CarteoDocument* doc, bool askForName) {
   QString path = doc->pathName();
   const QFileInfo info(path);
   if (askForName || path.isEmpty() || (info.exists() && !info.isWritable())) {
@@ -151,7 +151,7 @@ bool CMainFrame::DoSave(CarteoDocument* doc, bool askForName) {
   return true;
 }
 
-CarteoDocument* CMainFrame::OnFileNew() {
+CarteoDocument* MainFrame::OnFileNew() {
   auto* doc = new CarteoDocument(app_.settings, messages_, this);
   if (!doc->doc().OnNewDocument()) {
     delete doc;
@@ -162,7 +162,7 @@ CarteoDocument* CMainFrame::OnFileNew() {
   return doc;
 }
 
-CarteoDocument* CMainFrame::OpenDocumentFile(const QString& path) {
+CarteoDocument* MainFrame::OpenDocumentFile(const QString& path) {
   const QString key = SameFileKey(path);
   for (CarteoDocument* open : documents()) {
     if (!open->pathName().isEmpty() && SameFileKey(open->pathName()) == key) {
@@ -183,27 +183,27 @@ CarteoDocument* CMainFrame::OpenDocumentFile(const QString& path) {
   return doc;
 }
 
-void CMainFrame::OnFileOpen() {
+void MainFrame::OnFileOpen() {
   const QString path = prompts_.OpenFileName(this);
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-void CMainFrame::OnFileClose() {
-  CChildFrame* frame = activeChildFrame();
+void MainFrame::OnFileClose() {
+  ChildFrame* frame = activeChildFrame();
   if (frame == nullptr) return;
   CarteoDocument* doc = frame->document();
   if (!SaveModified(doc)) return;
   // Every window of the document goes, without asking again.
   closingAll_ = true;
-  for (CChildFrame* f : FramesOf(doc)) f->close();
+  for (ChildFrame* f : FramesOf(doc)) f->close();
   closingAll_ = false;
 }
 
-void CMainFrame::OnWindowNew() {
-  if (CChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
+void MainFrame::OnWindowNew() {
+  if (ChildFrame* frame = activeChildFrame()) CreateChildFrame(frame->document());
 }
 
-void CMainFrame::OnOpenRecentFile(int index) {
+void MainFrame::OnOpenRecentFile(int index) {
   if (index >= static_cast<int>(recentFiles_.Entries().size())) return;
   const QString path = PathFromNative(recentFiles_.Entries()[index]);
   if (OpenDocumentFile(path) == nullptr) {
@@ -213,12 +213,12 @@ void CMainFrame::OnOpenRecentFile(int index) {
   }
 }
 
-void CMainFrame::AddToRecentFiles(const QString& path) {
+void MainFrame::AddToRecentFiles(const QString& path) {
   recentFiles_.Add(NativePath(QFileInfo(path).absoluteFilePath()));
   WriteRecentFiles();
 }
 
-void CMainFrame::ReadRecentFiles() {
+void MainFrame::ReadRecentFiles() {
   std::vector<std::string> paths;
   for (int i = 0; i < recentFiles_.Size(); ++i) {
     paths.push_back(NativePath(profile_.settings().value(RecentFileKey(i)).toString()));
@@ -226,7 +226,7 @@ void CMainFrame::ReadRecentFiles() {
   recentFiles_.Assign(paths);
 }
 
-void CMainFrame::WriteRecentFiles() const {
+void MainFrame::WriteRecentFiles() const {
   QSettings& settings = profile_.settings();
   const auto& entries = recentFiles_.Entries();
   for (int i = 0; i < recentFiles_.Size(); ++i) {

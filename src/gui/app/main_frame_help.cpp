@@ -2,49 +2,49 @@
 
 #include <QPageSetupDialog>
 
-#include "app/about_dlg.h"
+#include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/help_manual.h"
 #include "render/card_printing.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
-void CMainFrame::OnFilePrint() {
-  if (CCarteoView* view = activeView()) carteo::OnFilePrint(this, *view, printer_, messages_);
+void MainFrame::OnFilePrint() {
+  if (CardView* view = activeView()) carteo::OnFilePrint(this, *view, printer_, messages_);
 }
 
-void CMainFrame::OnFilePrintPreview() {
-  if (CCarteoView* view = activeView()) {
+void MainFrame::OnFilePrintPreview() {
+  if (CardView* view = activeView()) {
     carteo::OnFilePrintPreview(this, *view, printer_, messages_);
   }
 }
 
-void CMainFrame::OnFilePrintSetup() {
+void MainFrame::OnFilePrintSetup() {
   QPageSetupDialog dialog(&printer_, this);
   dialog.exec();
 }
 
-void CMainFrame::OnAppAbout() {
-  CAboutDlg about(this);
+void MainFrame::OnAppAbout() {
+  AboutDialog about(this);
   about.exec();
 }
 
-void CMainFrame::OnHelpFinder() {
+void MainFrame::OnHelpFinder() {
   OpenManual(QString(), messages_);
 }
 
-void CMainFrame::OnHelp() {
+void MainFrame::OnHelp() {
   // With a document in front, the part about the card window.
   OpenManual(activeChildFrame() != nullptr ? QStringLiteral("view") : QString(), messages_);
 }
 
-void CMainFrame::OnContextHelpChosen(int command, QWidget* widget) {
+void MainFrame::OnContextHelpChosen(int command, QWidget* widget) {
   QString anchor = HelpAnchor(command);
   if (anchor.isEmpty()) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-      if (qobject_cast<CCarteoView*>(w) != nullptr) anchor = QStringLiteral("view");
+      if (qobject_cast<CardView*>(w) != nullptr) anchor = QStringLiteral("view");
     }
   }
   OpenManual(anchor, messages_);

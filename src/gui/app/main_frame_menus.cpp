@@ -44,7 +44,7 @@ void ArrangeIcons(QMdiArea* area) {
 }
 }  // namespace
 
-QAction* CMainFrame::CreateAction(int command, std::string_view label) {
+QAction* MainFrame::CreateAction(int command, std::string_view label) {
   auto* action = new QAction(FromCp1252(label), this);
   action->setData(command);
   const std::string_view text = CommandString(command);
@@ -59,7 +59,7 @@ QAction* CMainFrame::CreateAction(int command, std::string_view label) {
   return action;
 }
 
-void CMainFrame::CreateActions() {
+void MainFrame::CreateActions() {
   QHash<int, QList<QKeySequence>> keys;
   const auto addKey = [&keys](int command, std::string_view key) {
     const QKeySequence seq(FromCp1252(key), QKeySequence::PortableText);
@@ -100,7 +100,7 @@ void CMainFrame::CreateActions() {
   }
 }
 
-QMenu* CMainFrame::CreateMenu(const Menu& menu) {
+QMenu* MainFrame::CreateMenu(const Menu& menu) {
   auto* m = new QMenu(FromCp1252(menu.title), this);
   for (const MenuItem& item : menu.items) {
     if (item.command == 0) {
@@ -122,7 +122,7 @@ QMenu* CMainFrame::CreateMenu(const Menu& menu) {
   return m;
 }
 
-void CMainFrame::CreateMenus() {
+void MainFrame::CreateMenus() {
   QHash<const MenuItem*, QMenu*> made;  // menus with the same items are one menu
   const auto menuFor = [&](const Menu& menu) {
     QMenu*& m = made[menu.items.data()];
@@ -133,13 +133,13 @@ void CMainFrame::CreateMenus() {
   for (const Menu& menu : DocumentMenu()) documentMenus_.append(menuFor(menu));
 }
 
-void CMainFrame::BindCommands() {
+void MainFrame::BindCommands() {
   const auto bind = [this](int command, auto&& handler) {
     connect(actions_[command], &QAction::triggered, this, handler);
   };
   const auto withDocument = [this](bool saveAs) {
     return [this, saveAs] {
-      if (CChildFrame* frame = activeChildFrame()) DoSave(frame->document(), saveAs);
+      if (ChildFrame* frame = activeChildFrame()) DoSave(frame->document(), saveAs);
     };
   };
   bind(cmd::kFileNew, [this] { OnFileNew(); });
@@ -167,7 +167,7 @@ void CMainFrame::BindCommands() {
   // The Set menu's commands edit the document in front.
   for (const SetCommand& set : kSetCommands) {
     bind(set.id, [this, run = set.run] {
-      CChildFrame* frame = activeChildFrame();
+      ChildFrame* frame = activeChildFrame();
       if (frame == nullptr) return;
       CarteoDocument* doc = frame->document();
       run(this, doc->doc(), [doc] { doc->UpdateAllViews(); });
@@ -175,7 +175,7 @@ void CMainFrame::BindCommands() {
   }
 }
 
-void CMainFrame::UpdateMenuBar() {
+void MainFrame::UpdateMenuBar() {
   const bool hasDocument = !childFrames().isEmpty();
   if (!menuBar()->actions().isEmpty() && hasDocument == showingDocumentMenu_) return;
   menuBar()->clear();
@@ -183,8 +183,8 @@ void CMainFrame::UpdateMenuBar() {
   showingDocumentMenu_ = hasDocument;
 }
 
-void CMainFrame::UpdateCommandUI() {
-  CChildFrame* frame = activeChildFrame();
+void MainFrame::UpdateCommandUI() {
+  ChildFrame* frame = activeChildFrame();
   for (int command : kDocumentCommands) actions_[command]->setEnabled(frame != nullptr);
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
   for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
@@ -196,14 +196,14 @@ void CMainFrame::UpdateCommandUI() {
   setWindowTitle(title);
 }
 
-QMenu* CMainFrame::menu(std::string_view title) const {
+QMenu* MainFrame::menu(std::string_view title) const {
   for (QAction* a : menuBar()->actions()) {
     if (a->menu() != nullptr && a->text() == FromCp1252(title)) return a->menu();
   }
   return nullptr;
 }
 
-void CMainFrame::FillRecentFiles(QMenu* fileMenu) {
+void MainFrame::FillRecentFiles(QMenu* fileMenu) {
   QAction* place = actions_[cmd::kFileMru1];
   for (QAction* a : recentFileActions_) fileMenu->removeAction(a);
   const auto& entries = recentFiles_.Entries();
@@ -215,15 +215,15 @@ void CMainFrame::FillRecentFiles(QMenu* fileMenu) {
   }
 }
 
-void CMainFrame::FillWindowList(QMenu* windowMenu) {
+void MainFrame::FillWindowList(QMenu* windowMenu) {
   qDeleteAll(windowListActions_);
   windowListActions_.clear();
-  const QList<CChildFrame*> frames = childFrames();
+  const QList<ChildFrame*> frames = childFrames();
   if (frames.isEmpty()) return;
   windowListActions_.append(windowMenu->addSeparator());
-  CChildFrame* active = activeChildFrame();
+  ChildFrame* active = activeChildFrame();
   for (int i = 0; i < frames.size() && i < kWindowListMax; ++i) {
-    CChildFrame* frame = frames[i];
+    ChildFrame* frame = frames[i];
     QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
         frame->windowTitle().remove(QStringLiteral("[*]"))));
     a->setCheckable(true);

@@ -7,22 +7,22 @@
 
 namespace carteo {
 
-void CMainFrame::OnQsoEdit() {
+void MainFrame::OnQsoEdit() {
   carteo::OnQsoEdit(
       app_.qsos, app_.settings, [this] { RunQsoListDialog(this, app_, messages_, receiver_); },
       *this, messages_);
 }
 
-void CMainFrame::OnQsoImport() {
+void MainFrame::OnQsoImport() {
   carteo::OnQsoImport(
       app_.qsos, app_.settings, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
 }
 
-void CMainFrame::OnQsoClear() {
+void MainFrame::OnQsoClear() {
   carteo::OnQsoClear(app_.qsos, app_.settings, *this, messages_);
 }
 
-void CMainFrame::OnUpdateQsoClear() {
+void MainFrame::OnUpdateQsoClear() {
   actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_.qsos, app_.settings, *this));
 }
 

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 
 namespace carteo {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 
 namespace carteo {
 
@@ -15,8 +15,8 @@ class CarteoDocument : public QObject {
  public:
   CarteoDocument(Settings& settings, MessageSink& messages, QObject* parent = nullptr);
 
-  CCarteoDoc& doc() { return doc_; }
-  const CCarteoDoc& doc() const { return doc_; }
+  CardDocument& doc() { return doc_; }
+  const CardDocument& doc() const { return doc_; }
 
   const QString& title() const { return title_; }
   void setTitle(const QString& title);
@@ -43,7 +43,7 @@ class CarteoDocument : public QObject {
   void titleChanged();
 
  private:
-  CCarteoDoc doc_;
+  CardDocument doc_;
   QString title_;
 };
 

@@ -9,9 +9,9 @@
 
 namespace carteo {
 
-using F = CCallSignDlg::Field;
+using F = CallSignForm::Field;
 
-CallSignDialog::CallSignDialog(QWidget* parent, CCallSignDlg& dlg, Settings& settings,
+CallSignDialog::CallSignDialog(QWidget* parent, CallSignForm& dlg, Settings& settings,
                                MessageSink& messages)
     : PropertyDialogOf(parent, "Call Sign Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

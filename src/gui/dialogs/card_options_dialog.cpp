@@ -7,9 +7,9 @@
 
 namespace carteo {
 
-using F = CCardOptionsDlg::Field;
+using F = CardOptionsForm::Field;
 
-CardOptionsDialog::CardOptionsDialog(QWidget* parent, CCardOptionsDlg& dlg, Settings& settings,
+CardOptionsDialog::CardOptionsDialog(QWidget* parent, CardOptionsForm& dlg, Settings& settings,
                                      MessageSink& messages)
     : PropertyDialogOf(parent, "Card Options", dlg, settings, messages), fileChooser_(this) {
   auto* layout = new QVBoxLayout(this);

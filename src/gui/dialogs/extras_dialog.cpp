@@ -7,7 +7,7 @@
 
 namespace carteo {
 
-using D = CExtrasDlg;
+using D = ExtrasForm;
 using F = D::Field;
 
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kCenteredText[kExtraLines] = {"C&entered", "Ce&ntered", "C
                                                     "Ce&ntered", "Ce&ntered", "Ce&ntered"};
 }  // namespace
 
-ExtrasDialog::ExtrasDialog(QWidget* parent, CExtrasDlg& dlg, Settings& settings,
+ExtrasDialog::ExtrasDialog(QWidget* parent, ExtrasForm& dlg, Settings& settings,
                            MessageSink& messages)
     : PropertyDialogOf(parent, "Extras Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

@@ -7,9 +7,9 @@
 
 namespace carteo {
 
-using D = CGreetingDlg;
+using D = GreetingForm;
 
-GreetingDialog::GreetingDialog(QWidget* parent, CGreetingDlg& dlg, Settings& settings,
+GreetingDialog::GreetingDialog(QWidget* parent, GreetingForm& dlg, Settings& settings,
                                MessageSink& messages)
     : PropertyDialogOf(parent, "Setup Greeting Line", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

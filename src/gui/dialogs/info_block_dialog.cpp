@@ -8,9 +8,9 @@
 
 namespace carteo {
 
-using F = CInfoBlockDlg::Field;
+using F = InfoBlockForm::Field;
 
-InfoBlockDialog::InfoBlockDialog(QWidget* parent, CInfoBlockDlg& dlg, Settings& settings,
+InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& settings,
                                  MessageSink& messages)
     : PropertyDialogOf(parent, "Set Info Block Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

@@ -7,10 +7,10 @@
 
 namespace carteo {
 
-using D = CNameAddressDlg;
+using D = NameAddressForm;
 using F = D::Field;
 
-NameAddressDialog::NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Settings& settings,
+NameAddressDialog::NameAddressDialog(QWidget* parent, NameAddressForm& dlg, Settings& settings,
                                      MessageSink& messages)
     : PropertyDialogOf(parent, "Name/Address Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

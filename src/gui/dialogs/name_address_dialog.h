@@ -1,14 +1,14 @@
 #pragma once
 // The "Name/Address Properties" dialog on screen.
 
-#include "dialogs/name_address_dlg.h"
+#include "dialogs/name_address_form.h"
 #include "dialogs/property_dialog.h"
 
 namespace carteo {
 
-class NameAddressDialog : public PropertyDialogOf<CNameAddressDlg> {
+class NameAddressDialog : public PropertyDialogOf<NameAddressForm> {
  public:
-  NameAddressDialog(QWidget* parent, CNameAddressDlg& dlg, Settings& settings,
+  NameAddressDialog(QWidget* parent, NameAddressForm& dlg, Settings& settings,
                     MessageSink& messages);
 };
 

@@ -18,7 +18,7 @@ namespace {
 template <class Dlg, class Window>
 class DialogSession : public EditSession<Dlg> {
  public:
-  DialogSession(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews)
+  DialogSession(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews)
       : parent_(parent), doc_(doc), updateAllViews_(updateAllViews) {}
   bool DoModal(Dlg& dlg) override {
     Window window(parent_, dlg, doc_.settings(), doc_.messages());
@@ -30,12 +30,12 @@ class DialogSession : public EditSession<Dlg> {
 
  private:
   QWidget* parent_;
-  CCarteoDoc& doc_;
+  CardDocument& doc_;
   const RedrawViews& updateAllViews_;
 };
 
 template <class Window, class Dlg>
-bool Run(bool (*command)(CCarteoDoc&, EditSession<Dlg>&), QWidget* parent, CCarteoDoc& doc,
+bool Run(bool (*command)(CardDocument&, EditSession<Dlg>&), QWidget* parent, CardDocument& doc,
          const RedrawViews& updateAllViews) {
   DialogSession<Dlg, Window> session(parent, doc, updateAllViews);
   return command(doc, session);
@@ -43,31 +43,31 @@ bool Run(bool (*command)(CCarteoDoc&, EditSession<Dlg>&), QWidget* parent, CCart
 
 }  // namespace
 
-bool RunSetPageCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetPageCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<SetupPageDialog>(OnSetPage, parent, doc, updateAllViews);
 }
 
-bool RunSetCardCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetCardCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<CardOptionsDialog>(OnSetCard, parent, doc, updateAllViews);
 }
 
-bool RunSetCallCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetCallCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<CallSignDialog>(OnSetCall, parent, doc, updateAllViews);
 }
 
-bool RunSetAddressCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetAddressCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<NameAddressDialog>(OnSetAddress, parent, doc, updateAllViews);
 }
 
-bool RunSetBlockCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetBlockCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<InfoBlockDialog>(OnSetBlock, parent, doc, updateAllViews);
 }
 
-bool RunSetGreetingCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<GreetingDialog>(OnSetGreeting, parent, doc, updateAllViews);
 }
 
-bool RunSetExtrasCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews) {
+bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<ExtrasDialog>(OnSetExtras, parent, doc, updateAllViews);
 }
 

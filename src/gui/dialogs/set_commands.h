@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/commands.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 
 class QWidget;
 
@@ -14,19 +14,19 @@ namespace carteo {
 
 using RedrawViews = std::function<void()>;
 
-bool RunSetPageCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetCardCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetCallCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetAddressCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetBlockCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetGreetingCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
-bool RunSetExtrasCommand(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
+bool RunSetPageCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetCardCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetCallCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetAddressCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetBlockCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 
 // The command of each item of the "&Set" menu, in menu order; the items' texts, shortcuts and
 // prompts are in the frame's resources.
 struct SetCommand {
   int id;
-  bool (*run)(QWidget* parent, CCarteoDoc& doc, const RedrawViews& updateAllViews);
+  bool (*run)(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 };
 
 inline constexpr SetCommand kSetCommands[] = {

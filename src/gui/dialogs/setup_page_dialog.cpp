@@ -7,9 +7,9 @@
 
 namespace carteo {
 
-using D = CSetupPageDlg;
+using D = SetupPageForm;
 
-SetupPageDialog::SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& settings,
+SetupPageDialog::SetupPageDialog(QWidget* parent, SetupPageForm& dlg, Settings& settings,
                                  MessageSink& messages)
     : PropertyDialogOf(parent, "Setup Page", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);

@@ -2,13 +2,13 @@
 // The "Setup Page" dialog on screen.
 
 #include "dialogs/property_dialog.h"
-#include "dialogs/setup_page_dlg.h"
+#include "dialogs/setup_page_form.h"
 
 namespace carteo {
 
-class SetupPageDialog : public PropertyDialogOf<CSetupPageDlg> {
+class SetupPageDialog : public PropertyDialogOf<SetupPageForm> {
  public:
-  SetupPageDialog(QWidget* parent, CSetupPageDlg& dlg, Settings& settings, MessageSink& messages);
+  SetupPageDialog(QWidget* parent, SetupPageForm& dlg, Settings& settings, MessageSink& messages);
 };
 
 }  // namespace carteo

@@ -32,7 +32,7 @@ QStringList NameFilters(std::string_view list) {
 }
 }  // namespace
 
-ImportQsoDialog::ImportQsoDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages)
+ImportQsoDialog::ImportQsoDialog(QWidget* parent, AppState& app, MessageSink& messages)
     : QDialog(parent),
       app_(app),
       messages_(messages),
@@ -132,7 +132,7 @@ void ImportQsoDialog::Show(std::string_view text) {
   messages_.Show(text);
 }
 
-void RunImportQsoDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages) {
+void RunImportQsoDialog(QWidget* parent, AppState& app, MessageSink& messages) {
   ImportQsoDialog dialog(parent, app, messages);
   dialog.exec();
 }

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/message_sink.h"
 #include "dialogs/import_flow.h"
 
@@ -27,7 +27,7 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   static constexpr int kTRLabelButton = 1078;
   static constexpr int kLogEqfButton = 1079;
 
-  ImportQsoDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages);
+  ImportQsoDialog(QWidget* parent, AppState& app, MessageSink& messages);
 
   QLabel* countLine() const { return countLine_; }
   QRadioButton* radio(int id) const { return radios_.at(id); }
@@ -44,7 +44,7 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   void SetText(std::string_view text) override;
   void Show(std::string_view text) override;
 
-  CCarteoApp& app_;
+  AppState& app_;
   MessageSink& messages_;
   QLabel* countLine_;
   QPushButton* dismiss_;
@@ -54,6 +54,6 @@ class ImportQsoDialog : public QDialog, private ImportPort {
 };
 
 // QSOs > Import's dialog: runs the Import QSO Information dialog modally over `parent`.
-void RunImportQsoDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages);
+void RunImportQsoDialog(QWidget* parent, AppState& app, MessageSink& messages);
 
 }  // namespace carteo

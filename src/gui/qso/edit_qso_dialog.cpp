@@ -8,9 +8,9 @@
 
 namespace carteo {
 
-using F = CEditQSODlg::Field;
+using F = EditQsoForm::Field;
 
-EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settings,
+EditQsoDialog::EditQsoDialog(QWidget* parent, EditQsoForm& dlg, Settings& settings,
                              MessageSink& messages)
     : PropertyDialogOf(parent, "Edit QSO Information", dlg, settings, messages) {
   struct Place {
@@ -43,7 +43,7 @@ EditQsoDialog::EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settin
   LoadValues();
 }
 
-bool QtEditQSODialogPort::DoModal(CEditQSODlg& dlg) {
+bool QtEditQsoDialogPort::DoModal(EditQsoForm& dlg) {
   EditQsoDialog window(parent_, dlg, settings_, messages_);
   return window.exec() == QDialog::Accepted;
 }

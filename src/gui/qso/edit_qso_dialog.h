@@ -2,23 +2,23 @@
 // The "Edit QSO Information" dialog on screen, and the port through which the QSO List dialog
 // opens it.
 
-#include "dialogs/edit_qso_dlg.h"
+#include "dialogs/edit_qso_form.h"
 #include "dialogs/property_dialog.h"
 
 namespace carteo {
 
-class EditQsoDialog : public PropertyDialogOf<CEditQSODlg> {
+class EditQsoDialog : public PropertyDialogOf<EditQsoForm> {
   Q_OBJECT
 
  public:
-  EditQsoDialog(QWidget* parent, CEditQSODlg& dlg, Settings& settings, MessageSink& messages);
+  EditQsoDialog(QWidget* parent, EditQsoForm& dlg, Settings& settings, MessageSink& messages);
 };
 
-class QtEditQSODialogPort : public EditQSODialogPort {
+class QtEditQsoDialogPort : public EditQsoDialogPort {
  public:
-  QtEditQSODialogPort(QWidget* parent, Settings& settings, MessageSink& messages)
+  QtEditQsoDialogPort(QWidget* parent, Settings& settings, MessageSink& messages)
       : parent_(parent), settings_(settings), messages_(messages) {}
-  bool DoModal(CEditQSODlg& dlg) override;
+  bool DoModal(EditQsoForm& dlg) override;
 
  private:
   QWidget* parent_;

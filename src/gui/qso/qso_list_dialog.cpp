@@ -13,13 +13,13 @@ namespace {
 constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
 
-std::array<std::string_view, 6> Fields(const QSORecord& r) {
+std::array<std::string_view, 6> Fields(const QsoRecord& r) {
   return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
           TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)};
 }
 }  // namespace
 
-QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
                              TransferReceiver* receiver)
     : QDialog(parent),
       editDialog_(this, app.settings, messages),
@@ -29,10 +29,10 @@ QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& mess
       table_(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("QSO List"));
 
-  table_->setObjectName(QString::number(CQSOListDlg::kList));
-  table_->setColumnCount(static_cast<int>(std::size(kQSOColumns)));
+  table_->setObjectName(QString::number(QsoListForm::kList));
+  table_->setColumnCount(static_cast<int>(std::size(kQsoColumns)));
   QStringList headings;
-  for (const QSOColumn& c : kQSOColumns) headings << QString::fromLatin1(c.heading);
+  for (const QsoColumn& c : kQsoColumns) headings << QString::fromLatin1(c.heading);
   table_->setHorizontalHeaderLabels(headings);
   for (int c = 0; c < table_->columnCount(); ++c) {
     table_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -51,12 +51,12 @@ QsoListDialog::QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& mess
   QPushButton* cancel = AddButton(kCancelButton, "Cancel");
   cancel->setEnabled(false);
   cancel->hide();
-  QPushButton* add = AddButton(CQSOListDlg::kAddButton, "&Add");
-  QPushButton* del = AddButton(CQSOListDlg::kDeleteButton, "&Delete");
-  QPushButton* edit = AddButton(CQSOListDlg::kEditButton, "&Edit");
-  QPushButton* sort = AddButton(CQSOListDlg::kSortButton, "Sort by Call");
-  QPushButton* font = AddButton(CQSOListDlg::kSelectFontButton, "Select Font");
-  QPushButton* color = AddButton(CQSOListDlg::kColorButton, "");
+  QPushButton* add = AddButton(QsoListForm::kAddButton, "&Add");
+  QPushButton* del = AddButton(QsoListForm::kDeleteButton, "&Delete");
+  QPushButton* edit = AddButton(QsoListForm::kEditButton, "&Edit");
+  QPushButton* sort = AddButton(QsoListForm::kSortButton, "Sort by Call");
+  QPushButton* font = AddButton(QsoListForm::kSelectFontButton, "Select Font");
+  QPushButton* color = AddButton(QsoListForm::kColorButton, "");
   color->setFixedSize(12, 12);
   color->setAccessibleName(QStringLiteral("QSO Color"));
 
@@ -119,7 +119,7 @@ void QsoListDialog::showEvent(QShowEvent* event) {
   columnsSized_ = true;
   const int width = table_->maximumViewportSize().width();
   for (int c = 0; c < table_->columnCount(); ++c) {
-    table_->setColumnWidth(c, QSOColumnWidth(c, width));
+    table_->setColumnWidth(c, QsoColumnWidth(c, width));
   }
 }
 
@@ -127,7 +127,7 @@ void QsoListDialog::DeleteAllRows() {
   table_->setRowCount(0);
 }
 
-void QsoListDialog::InsertRow(int row, const QSORecord& record) {
+void QsoListDialog::InsertRow(int row, const QsoRecord& record) {
   table_->insertRow(row);
   const auto fields = Fields(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
@@ -137,7 +137,7 @@ void QsoListDialog::InsertRow(int row, const QSORecord& record) {
   }
 }
 
-void QsoListDialog::SetRow(int row, const QSORecord& record) {
+void QsoListDialog::SetRow(int row, const QsoRecord& record) {
   const auto fields = Fields(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
     if (QTableWidgetItem* item = table_->item(row, c)) {
@@ -154,7 +154,7 @@ bool QsoListDialog::IsSelected(int row) {
   return table_->selectionModel()->isRowSelected(row, QModelIndex());
 }
 
-void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
                       TransferReceiver* receiver) {
   QsoListDialog dialog(parent, app, messages, receiver);
   dialog.exec();

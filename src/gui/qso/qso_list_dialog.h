@@ -9,23 +9,22 @@
 #include <map>
 #include <memory>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "base/message_sink.h"
-#include "dialogs/qso_list_dlg.h"
+#include "dialogs/qso_list_form.h"
 #include "dialogs/qt_choosers.h"
 #include "qso/edit_qso_dialog.h"
 #include "qso/transfer_receiver.h"
 
 namespace carteo {
 
-class QsoListDialog : public QDialog, private QSORowTable {
+class QsoListDialog : public QDialog, private QsoRowTable {
   Q_OBJECT
 
  public:
   // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
   // dialog: the list takes them as usual and the table shows them at once. `receiver` may be null.
-  QsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
-                TransferReceiver* receiver);
+  QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, TransferReceiver* receiver);
   ~QsoListDialog() override;
 
   QTableWidget* table() const { return table_; }
@@ -39,17 +38,17 @@ class QsoListDialog : public QDialog, private QSORowTable {
 
  private:
   void DeleteAllRows() override;
-  void InsertRow(int row, const QSORecord& record) override;
-  void SetRow(int row, const QSORecord& record) override;
+  void InsertRow(int row, const QsoRecord& record) override;
+  void SetRow(int row, const QsoRecord& record) override;
   int SelectedCount() override;
   bool IsSelected(int row) override;
 
   QPushButton* AddButton(int id, const char* text);
 
-  QtEditQSODialogPort editDialog_;
+  QtEditQsoDialogPort editDialog_;
   QtFontChooser fontChooser_;
   QtColorChooser colorChooser_;
-  CQSOListDlg dlg_;
+  QsoListForm dlg_;
   QTableWidget* table_;
   std::map<int, QPushButton*> buttons_;
   bool columnsSized_ = false;
@@ -57,7 +56,7 @@ class QsoListDialog : public QDialog, private QSORowTable {
 };
 
 // QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
-void RunQsoListDialog(QWidget* parent, CCarteoApp& app, MessageSink& messages,
+void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
                       TransferReceiver* receiver);
 
 }  // namespace carteo

@@ -3,7 +3,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
 #include "qso/transfer_socket.h"
@@ -166,7 +166,7 @@ TransferHandlerOverride::~TransferHandlerOverride() {
   if (receiver_ != nullptr) receiver_->SetHandler(std::move(previous_));
 }
 
-TransferReceiver::Handler CopyDataHandler(CCarteoApp& app, RepaintPort& repaint) {
+TransferReceiver::Handler CopyDataHandler(AppState& app, RepaintPort& repaint) {
   return [&app, &repaint](std::uint32_t id, const QByteArray& block) {
     return OnCopyData(app.qsos, app.settings, id, block.constData(),
                       static_cast<std::size_t>(block.size()), app.settings.cacheFileName, repaint);

@@ -18,7 +18,7 @@ class QLocalSocket;
 
 namespace carteo {
 
-class CCarteoApp;
+class AppState;
 class RepaintPort;
 
 class TransferReceiver : public QObject {
@@ -88,6 +88,6 @@ class TransferHandlerOverride {
 
 // The main window's handling: the core's transfer handling on the application's list, with the
 // cache file in the working directory.
-TransferReceiver::Handler CopyDataHandler(CCarteoApp& app, RepaintPort& repaint);
+TransferReceiver::Handler CopyDataHandler(AppState& app, RepaintPort& repaint);
 
 }  // namespace carteo

@@ -6,22 +6,22 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/carteo_app.h"
+#include "app/app_state.h"
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
-#include "render/carteo_view.h"
+#include "render/card_view.h"
 #include "render/page_composer.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
 
-int OnPreparePrinting(CCarteoView& view, MessageSink& messages) {
+int OnPreparePrinting(CardView& view, MessageSink& messages) {
   return OnPreparePrinting(view.document()->doc().card, view.app().qsos, messages);
 }
 
-bool PrintPages(CCarteoView& view, QPrinter& printer, int from, int to) {
-  const CCarteoDoc& doc = view.document()->doc();
-  const CCarteoApp& app = view.app();
+bool PrintPages(CardView& view, QPrinter& printer, int from, int to) {
+  const CardDocument& doc = view.document()->doc();
+  const AppState& app = view.app();
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool ok = true;
@@ -35,7 +35,7 @@ bool PrintPages(CCarteoView& view, QPrinter& printer, int from, int to) {
   return painter.end() && ok;
 }
 
-void OnFilePrint(QWidget* parent, CCarteoView& view, QPrinter& printer, MessageSink& messages) {
+void OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages) {
   const int pages = OnPreparePrinting(view, messages);
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pages);
@@ -51,7 +51,7 @@ void OnFilePrint(QWidget* parent, CCarteoView& view, QPrinter& printer, MessageS
   if (!PrintPages(view, printer, from, to)) messages.Show("Unable to print the document.");
 }
 
-bool OnFilePrintDirect(CCarteoView& view, const QString& printerName, MessageSink& messages) {
+bool OnFilePrintDirect(CardView& view, const QString& printerName, MessageSink& messages) {
   QPrinter printer(QPrinter::HighResolution);
   if (!printerName.isEmpty()) {
     if (!QPrinterInfo::availablePrinterNames().contains(printerName)) {
@@ -71,8 +71,7 @@ bool OnFilePrintDirect(CCarteoView& view, const QString& printerName, MessageSin
   return true;
 }
 
-void OnFilePrintPreview(QWidget* parent, CCarteoView& view, QPrinter& printer,
-                        MessageSink& messages) {
+void OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages) {
   const int pages = OnPreparePrinting(view, messages);
   QPrintPreviewDialog preview(&printer, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

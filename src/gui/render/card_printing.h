@@ -12,20 +12,19 @@ class QWidget;
 
 namespace carteo {
 
-class CCarteoView;
+class CardView;
 
 // The number of pages, after the label warning when it is due.
-int OnPreparePrinting(CCarteoView& view, MessageSink& messages);
+int OnPreparePrinting(CardView& view, MessageSink& messages);
 // Composes pages `from` to `to` on `printer`; false when printing could not start.
-bool PrintPages(CCarteoView& view, QPrinter& printer, int from, int to);
+bool PrintPages(CardView& view, QPrinter& printer, int from, int to);
 
 // File > Print: the print dialog (which may also print to a PDF file) with the page range.
-void OnFilePrint(QWidget* parent, CCarteoView& view, QPrinter& printer, MessageSink& messages);
+void OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages);
 // Printing without a dialog, on the printer named (the default printer when empty); false, told
 // to the user, when there is no such printer or printing fails.
-bool OnFilePrintDirect(CCarteoView& view, const QString& printerName, MessageSink& messages);
+bool OnFilePrintDirect(CardView& view, const QString& printerName, MessageSink& messages);
 // File > Print Preview: every page, from which the user may print.
-void OnFilePrintPreview(QWidget* parent, CCarteoView& view, QPrinter& printer,
-                        MessageSink& messages);
+void OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages);
 
 }  // namespace carteo

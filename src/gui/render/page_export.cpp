@@ -27,7 +27,7 @@ QString PngPagePath(const QString& prefix, int page) {
   return QStringLiteral("%1-%2.png").arg(prefix).arg(page);
 }
 
-int ExportPdf(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& path, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -57,7 +57,7 @@ int ExportPdf(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoSt
   return pages;
 }
 
-int ExportPng(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& prefix, QString* error) {
   const int pages = OnPreparePrinting(doc.card, qsos, messages);
   PaintCache cache;

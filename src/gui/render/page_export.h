@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "base/message_sink.h"
-#include "formats/carteo_doc.h"
+#include "formats/card_document.h"
 #include "model/qso_list.h"
 
 namespace carteo {
@@ -16,10 +16,10 @@ inline constexpr int kPageHeight = 1100;
 // Both return the number of pages written, or 0 with `error` set when a file could not be written
 // (a PDF is then not left behind half written). Messages of printing (the label warning) go to
 // `messages` before the first page.
-int ExportPdf(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& path, QString* error);
 // Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit).
-int ExportPng(const CCarteoDoc& doc, const QSOList& qsos, const TextStyle& qsoStyle,
+int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& prefix, QString* error);
 
 // The file name of page `page` of a PNG export.

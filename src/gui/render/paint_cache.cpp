@@ -45,7 +45,7 @@ const ResolvedFont& PaintCache::Font(const FontSpec& spec) {
   return *m_fonts.emplace_back(spec, std::make_unique<ResolvedFont>(spec)).second;
 }
 
-const QImage& PaintCache::Image(const CDib& dib) {
+const QImage& PaintCache::Image(const Dib& dib) {
   auto it = std::find_if(m_images.begin(), m_images.end(),
                          [&](const DecodedDib& d) { return d.dib == &dib; });
   DecodedDib& entry = it != m_images.end() ? *it : m_images.emplace_back();

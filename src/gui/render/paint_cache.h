@@ -15,7 +15,7 @@
 
 namespace carteo {
 
-class CDib;
+class Dib;
 
 // A Qt font whose character cell (ascent + descent) is a given height in surface units. Qt takes
 // whole pixel sizes, so the font is made at a large reference size and scaled down when drawn.
@@ -32,12 +32,12 @@ class PaintCache {
   // The bitmap decoded by Qt's BMP reader; a null image when it has no pixels or can't be decoded.
   // Kept per bitmap object and decoded again when that bitmap loads another file, so a cache
   // serves the drawing of one document.
-  const QImage& Image(const CDib& dib);
+  const QImage& Image(const Dib& dib);
 
  private:
   std::vector<std::pair<FontSpec, std::unique_ptr<ResolvedFont>>> m_fonts;
   struct DecodedDib {
-    const CDib* dib = nullptr;
+    const Dib* dib = nullptr;
     bool decoded = false;
     std::uint64_t generation = 0;  // of the bitmap when it was decoded
     QImage image;

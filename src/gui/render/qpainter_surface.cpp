@@ -94,7 +94,7 @@ int QPainterSurface::TextWidth(std::string_view text) {
   return SaturateToInt32(static_cast<std::int64_t>(std::clamp<qreal>(std::round(w), 0, 2e9)));
 }
 
-void QPainterSurface::DrawDib(const CDib& dib, int x, int y, int width, int height) {
+void QPainterSurface::DrawDib(const Dib& dib, int x, int y, int width, int height) {
   const QImage& image = m_cache.Image(dib);
   if (image.isNull() || width == 0 || height == 0) return;
   // The image's top row goes to y and its bottom row to y + height: a negative height (downward)

@@ -26,7 +26,7 @@ class QPainterSurface : public Surface {
   void SetTextColor(COLORREF color) override;
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
-  void DrawDib(const CDib& dib, int x, int y, int width, int height) override;
+  void DrawDib(const Dib& dib, int x, int y, int width, int height) override;
 
  private:
   QPainter& m_painter;

@@ -1,4 +1,4 @@
-#include "dialogs/card_options_dlg.h"
+#include "dialogs/card_options_form.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace carteo {
 namespace {
 
-using D = CCardOptionsDlg;
+using D = CardOptionsForm;
 
 struct CardOptions {
   CardOptions() { doc.OnNewDocument(); }
@@ -20,7 +20,7 @@ struct CardOptions {
   MemoryProfile profile;
   Settings settings{profile};
   RecordingMessages messages;
-  CCarteoDoc doc{settings, messages};
+  CardDocument doc{settings, messages};
   D dlg;
   FakeControls<D::Field> controls;
 };

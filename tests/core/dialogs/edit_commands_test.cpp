@@ -41,7 +41,7 @@ struct Document {
   MemoryProfile profile;
   Settings settings{profile};
   RecordingMessages messages;
-  CCarteoDoc doc{settings, messages};
+  CardDocument doc{settings, messages};
 };
 
 // One Set command with an edit that changes one value, and how to see it on the card.
@@ -49,15 +49,15 @@ struct CommandCase {
   const char* name;
   bool savesSettings;
   // Runs the command, with the edit or without it.
-  std::function<bool(CCarteoDoc&, bool edit, bool confirm, int& redraws)> run;
-  std::function<bool(const CCarteoDoc&)> edited;
+  std::function<bool(CardDocument&, bool edit, bool confirm, int& redraws)> run;
+  std::function<bool(const CardDocument&)> edited;
 };
 
 template <class Dlg>
-std::function<bool(CCarteoDoc&, bool, bool, int&)> Run(bool (*command)(CCarteoDoc&,
-                                                                       EditSession<Dlg>&),
-                                                       std::function<void(Dlg&)> edit) {
-  return [command, edit](CCarteoDoc& doc, bool withEdit, bool confirm, int& redraws) {
+std::function<bool(CardDocument&, bool, bool, int&)> Run(bool (*command)(CardDocument&,
+                                                                         EditSession<Dlg>&),
+                                                         std::function<void(Dlg&)> edit) {
+  return [command, edit](CardDocument& doc, bool withEdit, bool confirm, int& redraws) {
     ScriptedSession<Dlg> session(withEdit ? edit : nullptr, confirm);
     const bool done = command(doc, session);
     EXPECT_EQ(session.shown, 1);
@@ -68,21 +68,21 @@ std::function<bool(CCarteoDoc&, bool, bool, int&)> Run(bool (*command)(CCarteoDo
 
 std::vector<CommandCase> Commands() {
   return {
-      {"Page", false, Run<CSetupPageDlg>(OnSetPage, [](auto& d) { d.m_numCards = 4; }),
-       [](const CCarteoDoc& doc) { return doc.card.m_numCards == 4; }},
-      {"Card", true, Run<CCardOptionsDlg>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
-       [](const CCarteoDoc& doc) { return doc.card.m_cardColor == 0xFF; }},
-      {"Call", true, Run<CCallSignDlg>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_call) == "DL1ABC"; }},
+      {"Page", false, Run<SetupPageForm>(OnSetPage, [](auto& d) { d.m_numCards = 4; }),
+       [](const CardDocument& doc) { return doc.card.m_numCards == 4; }},
+      {"Card", true, Run<CardOptionsForm>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
+       [](const CardDocument& doc) { return doc.card.m_cardColor == 0xFF; }},
+      {"Call", true, Run<CallSignForm>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
+       [](const CardDocument& doc) { return TextOf(doc.card.m_call) == "DL1ABC"; }},
       {"Address", true,
-       Run<CNameAddressDlg>(OnSetAddress, [](auto& d) { d.m_lines[3] = "Germany"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_addrLines[3]) == "Germany"; }},
-      {"Block", true, Run<CInfoBlockDlg>(OnSetBlock, [](auto& d) { d.m_label102 = 1; }),
-       [](const CCarteoDoc& doc) { return doc.card.m_blockLabel == 2; }},
-      {"Greeting", false, Run<CGreetingDlg>(OnSetGreeting, [](auto& d) { d.m_73.text = "GL"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_73Text) == "GL"; }},
-      {"Extras", false, Run<CExtrasDlg>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
-       [](const CCarteoDoc& doc) { return TextOf(doc.card.m_extras[5].text) == "IOTA"; }},
+       Run<NameAddressForm>(OnSetAddress, [](auto& d) { d.m_lines[3] = "Germany"; }),
+       [](const CardDocument& doc) { return TextOf(doc.card.m_addrLines[3]) == "Germany"; }},
+      {"Block", true, Run<InfoBlockForm>(OnSetBlock, [](auto& d) { d.m_label102 = 1; }),
+       [](const CardDocument& doc) { return doc.card.m_blockLabel == 2; }},
+      {"Greeting", false, Run<GreetingForm>(OnSetGreeting, [](auto& d) { d.m_73.text = "GL"; }),
+       [](const CardDocument& doc) { return TextOf(doc.card.m_73Text) == "GL"; }},
+      {"Extras", false, Run<ExtrasForm>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
+       [](const CardDocument& doc) { return TextOf(doc.card.m_extras[5].text) == "IOTA"; }},
   };
 }
 
@@ -126,7 +126,7 @@ TEST(EditCommands, OkWithoutChangesStillMarksModified) {
 
 TEST(EditCommands, CallBecomesTheDefaultCall) {
   Document d;
-  ScriptedSession<CCallSignDlg> session([](auto& dlg) { dlg.m_call = "VK2XYZ"; }, true);
+  ScriptedSession<CallSignForm> session([](auto& dlg) { dlg.m_call = "VK2XYZ"; }, true);
   ASSERT_TRUE(OnSetCall(d.doc, session));
   EXPECT_EQ(TextOf(d.settings.DefaultCall), "VK2XYZ");
   const auto* stored = d.profile.Find("Settings", "DefaultCall");
@@ -135,14 +135,14 @@ TEST(EditCommands, CallBecomesTheDefaultCall) {
 
   // The next new card starts from it; an open one keeps its own.
   RecordingMessages messages;
-  CCarteoDoc next(d.settings, messages);
+  CardDocument next(d.settings, messages);
   next.OnNewDocument();
   EXPECT_EQ(TextOf(next.card.m_call), "VK2XYZ");
 }
 
 TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
   Document d;
-  ScriptedSession<CNameAddressDlg> session(
+  ScriptedSession<NameAddressForm> session(
       [](auto& dlg) {
         dlg.m_lines[0] = "Pat Doe";
         dlg.m_lines[1] = "";
@@ -160,7 +160,7 @@ TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
 
 TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
   Document d;
-  ScriptedSession<CInfoBlockDlg> session(
+  ScriptedSession<InfoBlockForm> session(
       [&](auto& dlg) {
         d.settings.customColors[2] = 0x00ABCDEF;  // as a colour chooser in the dialog would
         dlg.m_pos = {60, 70};
@@ -175,7 +175,7 @@ TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
 
 TEST(EditCommands, CancelledCustomColoursStayInMemoryUnsaved) {
   Document d;
-  ScriptedSession<CCallSignDlg> session([&](auto&) { d.settings.customColors[0] = 0x010203; },
+  ScriptedSession<CallSignForm> session([&](auto&) { d.settings.customColors[0] = 0x010203; },
                                         false);
   EXPECT_FALSE(OnSetCall(d.doc, session));
   EXPECT_EQ(d.settings.customColors[0], 0x010203u);
@@ -201,7 +201,7 @@ TEST(EditCommands, CardSetsTheDefaultStartupCardOnlyWhenAsked) {
     Document d;
     d.doc.SetPathName(c.path);
     CopyText(d.settings.DefaultCard, c.before);
-    ScriptedSession<CCardOptionsDlg> session(
+    ScriptedSession<CardOptionsForm> session(
         [&](auto& dlg) { dlg.m_makeDefault = c.checked ? 1 : 0; }, true);
     ASSERT_TRUE(OnSetCard(d.doc, session));
     EXPECT_EQ(TextOf(d.settings.DefaultCard), c.after) << c.path.size() << " " << c.checked;
@@ -212,7 +212,7 @@ TEST(EditCommands, CardSetsTheDefaultStartupCardOnlyWhenAsked) {
 TEST(EditCommands, CardSetsWallpaperAndColour) {
   Document d;
   const std::string bmp = kData + "wallpaper_2x1.bmp";
-  ScriptedSession<CCardOptionsDlg> session(
+  ScriptedSession<CardOptionsForm> session(
       [&](auto& dlg) {
         EXPECT_EQ(dlg.m_wallpaper, "none");
         dlg.m_wallpaper = bmp;
@@ -229,7 +229,7 @@ TEST(EditCommands, CardSetsWallpaperAndColour) {
 TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
   Document d;
   d.doc.SetPathName("/cards/mine.qsl");
-  ScriptedSession<CCardOptionsDlg> session(
+  ScriptedSession<CardOptionsForm> session(
       [&](auto& dlg) {
         dlg.m_wallpaper = kData + "no_such_file.bmp";
         dlg.m_cardColor = 0x000000FF;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/memory_profile.h"
-#include "support/app_state.h"
 #include "support/import_test_support.h"
+#include "support/state_parts.h"
 
 namespace carteo {
 namespace {
@@ -24,7 +24,7 @@ class ScriptedPort : public ImportPort {
   std::vector<std::string> events;
   std::vector<FileRequest> requests;
   std::vector<std::string> requestedDirectories;
-  testing::AppState* app = nullptr;
+  testing::StateParts* app = nullptr;
 
   ImportOptions RunOptionsDialog(const ImportOptions& initial) override {
     events.push_back("options");
@@ -75,7 +75,7 @@ class ImportFlowTest : public ::testing::Test {
   }
 
   MemoryProfile profile;
-  testing::AppState app;
+  testing::StateParts app;
   ScriptedPort port;
 };
 
@@ -299,7 +299,7 @@ TEST(DropTrailingDuplicate, ComparesTheLastTwoRecordsOnce) {
       {"different", {"A", "B"}, 2},
   };
   for (const Case& c : cases) {
-    QSOList list;
+    QsoList list;
     for (const std::string& call : c.calls) list.Append({call, "d", "t", "f m", " ", "599"});
     RecordingProgress progress;
     DropTrailingDuplicate(list, progress, CountWording::kInFile);
@@ -310,7 +310,7 @@ TEST(DropTrailingDuplicate, ComparesTheLastTwoRecordsOnce) {
       EXPECT_EQ(progress.texts[0], "  " + std::to_string(c.count) + " QSOs in file.");
     }
   }
-  QSOList list;
+  QsoList list;
   list.Append({"A", "d", "t", "f m", " ", "599"});
   list.Append({"A", "d", "t", "f m", "", "599"});
   RecordingProgress progress;

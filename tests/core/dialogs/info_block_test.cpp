@@ -1,4 +1,4 @@
-#include "dialogs/info_block_dlg.h"
+#include "dialogs/info_block_form.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace carteo {
 namespace {
 
-using D = CInfoBlockDlg;
+using D = InfoBlockForm;
 
 struct Boxes {
   bool disabled, fill, label89, label102;

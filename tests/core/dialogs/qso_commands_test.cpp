@@ -8,7 +8,7 @@
 
 #include "base/memory_profile.h"
 #include "formats/qso_cache.h"
-#include "support/app_state.h"
+#include "support/state_parts.h"
 
 namespace carteo {
 namespace {
@@ -33,14 +33,14 @@ class QsoCommands : public ::testing::Test {
   }
 
   void WriteCache(int n) {
-    QSOList list;
+    QsoList list;
     for (int i = 0; i < n; ++i)
       list.Append({"K1ABC", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
-    ASSERT_TRUE(SaveQSOCache(list, kCacheFileName));
+    ASSERT_TRUE(SaveQsoCache(list, kCacheFileName));
   }
 
   MemoryProfile profile_;
-  testing::AppState app_{profile_};
+  testing::StateParts app_{profile_};
   RecordingMessages messages_;
   struct CountingRepaint : RepaintPort {
     void RepaintActiveView() override { ++count; }

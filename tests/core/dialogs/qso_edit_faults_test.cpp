@@ -10,7 +10,7 @@
 #include "base/memory_profile.h"
 #include "dialogs/qso_commands.h"
 #include "formats/qso_cache.h"
-#include "support/app_state.h"
+#include "support/state_parts.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 
@@ -31,7 +31,7 @@ class QsoEditFault : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(QsoEditFault, IsReportedAndKeepsThePreviousCacheFile) {
   TempDir dir;
   MemoryProfile profile;
-  auto app = std::make_unique<testing::AppState>(profile);
+  auto app = std::make_unique<testing::StateParts>(profile);
   RecordingMessages messages;
   NoRepaint repaint;
   std::string previous;
@@ -40,10 +40,10 @@ TEST_P(QsoEditFault, IsReportedAndKeepsThePreviousCacheFile) {
       [&] {
         // The cache file lives in the working directory; this is the child's own.
         if (::chdir(dir.path().c_str()) != 0) return;
-        auto saved = std::make_unique<QSOList>();
+        auto saved = std::make_unique<QsoList>();
         for (const char* call : {"W1AW", "K1ABC", "DL1XYZ"})
           saved->Append({call, "", "", "", " ", ""});
-        SaveQSOCache(*saved, kCacheFileName);
+        SaveQsoCache(*saved, kCacheFileName);
         previous = ReadFileBytes(kCacheFileName);
       },
       [&]() -> std::string {

@@ -27,7 +27,7 @@ TEST(SaveModified, Answers) {
   Settings settings(profile);
   RecordingMessages messages;
   for (const Case& c : cases) {
-    CCarteoDoc doc(settings, messages);
+    CardDocument doc(settings, messages);
     doc.SetModifiedFlag(c.modified);
     int asked = 0, saved = 0;
     std::string question;

@@ -1,4 +1,4 @@
-#include "dialogs/setup_page_dlg.h"
+#include "dialogs/setup_page_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace carteo {
 namespace {
 
-using D = CSetupPageDlg;
+using D = SetupPageForm;
 
 // Controls that notify the dialog of every change of the Number of Cards box, as the box does.
 struct SetupPage {

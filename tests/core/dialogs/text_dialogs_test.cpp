@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/fixed_text.h"
-#include "dialogs/call_sign_dlg.h"
-#include "dialogs/extras_dlg.h"
-#include "dialogs/greeting_dlg.h"
-#include "dialogs/name_address_dlg.h"
+#include "dialogs/call_sign_form.h"
+#include "dialogs/extras_form.h"
+#include "dialogs/greeting_form.h"
+#include "dialogs/name_address_form.h"
 #include "support/fake_controls.h"
 
 namespace carteo {
@@ -37,8 +37,8 @@ CardTemplate DefaultCard() {
 
 TEST(CallSignDialog, ShowsTheCallElement) {
   CardTemplate card = DefaultCard();
-  Opened<CCallSignDlg> call(card);
-  using D = CCallSignDlg;
+  Opened<CallSignForm> call(card);
+  using D = CallSignForm;
   auto& t = call.controls.texts;
   EXPECT_EQ(t[D::Field::kCall], "N0CALL");
   EXPECT_EQ(call.controls.limits[D::Field::kCall], 23);
@@ -63,8 +63,8 @@ TEST(CallSignDialog, CopiesBackWithCenteredAsZeroOrOne) {
   for (const Case& c : cases) {
     CardTemplate card = DefaultCard();
     card.m_callCentered = c.stored;
-    Opened<CCallSignDlg> call(card);
-    if (c.click) call.controls.checks[CCallSignDlg::Field::kCentered] = true;
+    Opened<CallSignForm> call(card);
+    if (c.click) call.controls.checks[CallSignForm::Field::kCentered] = true;
     ASSERT_FALSE(call.Ok(card));
     EXPECT_EQ(card.m_callCentered, c.back) << "stored " << int{c.stored} << " click " << c.click;
   }
@@ -72,8 +72,8 @@ TEST(CallSignDialog, CopiesBackWithCenteredAsZeroOrOne) {
 
 TEST(CallSignDialog, CopiesEveryBoxBack) {
   CardTemplate card = DefaultCard();
-  Opened<CCallSignDlg> call(card);
-  using D = CCallSignDlg;
+  Opened<CallSignForm> call(card);
+  using D = CallSignForm;
   auto& t = call.controls.texts;
   t[D::Field::kCall] = std::string(23, 'W');
   t[D::Field::kX] = "275";
@@ -91,7 +91,7 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
 }
 
 TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
-  using D = CCallSignDlg;
+  using D = CallSignForm;
   struct Case {
     D::Field box;
     std::string text;
@@ -104,7 +104,7 @@ TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
       {D::Field::kFace, std::string(120, 'f'), "Please enter no more than 119 characters."}};
   for (const Case& c : cases) {
     CardTemplate card = DefaultCard();
-    Opened<CCallSignDlg> call(card);
+    Opened<CallSignForm> call(card);
     call.controls.texts[c.box] = c.text;
     const auto refusal = call.Ok(card);
     ASSERT_TRUE(refusal) << "box " << static_cast<int>(c.box);
@@ -116,7 +116,7 @@ TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
 
 TEST(CallSignDialog, ChoosersChangeTheFontValues) {
   CardTemplate card = DefaultCard();
-  Opened<CCallSignDlg> call(card);
+  Opened<CallSignForm> call(card);
   FixedFontChooser font(FontChoice{"Arial", 166, true, true, 0x00FF0000});
   call.dlg.OnChooseFont(call.controls, font);
   EXPECT_EQ(font.requests[0].height, 166);
@@ -136,8 +136,8 @@ TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
   CopyText(card.m_addrLines[0], "Chris Q Sample");
   card.m_addrStyle.weight = 700;
   card.m_addrStyle.italic = 1;
-  Opened<CNameAddressDlg> addr(card);
-  using D = CNameAddressDlg;
+  Opened<NameAddressForm> addr(card);
+  using D = NameAddressForm;
   for (D::Field line : D::kLines) EXPECT_EQ(addr.controls.limits[line], 119);
   EXPECT_EQ(addr.controls.texts[D::kLines[0]], "Chris Q Sample");
   EXPECT_EQ(addr.controls.texts[D::Field::kFace], "Times New Roman");
@@ -158,8 +158,8 @@ TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
 
 TEST(GreetingDialog, UpperGroupIsThe73LineAndLowerThePseTnxLine) {
   CardTemplate card;
-  Opened<CGreetingDlg> greeting(card);
-  using D = CGreetingDlg;
+  Opened<GreetingForm> greeting(card);
+  using D = GreetingForm;
   auto& t = greeting.controls.texts;
   EXPECT_EQ(t[D::kUpper.text], "73,");
   EXPECT_EQ(t[D::kUpper.x], "30");
@@ -200,8 +200,8 @@ TEST(ExtrasDialog, LinesThreeToSixTakeMoreThanOneAndTwoButNeverMoreThanTheCardHo
                         {2, 119, 0}, {2, 120, 119}, {5, 119, 0},   {5, 500, 119}};
   for (const Case& c : cases) {
     CardTemplate card;
-    Opened<CExtrasDlg> extras(card);
-    const ExtraLineFields<CExtrasDlg::Field>& boxes = CExtrasDlg::kLines[c.line];
+    Opened<ExtrasForm> extras(card);
+    const ExtraLineFields<ExtrasForm::Field>& boxes = ExtrasForm::kLines[c.line];
     EXPECT_EQ(extras.controls.limits[boxes.text], boxes.maxChars);
     extras.controls.texts[boxes.text] = std::string(c.length, 'e');
     const auto refusal = extras.Ok(card);
@@ -223,8 +223,8 @@ TEST(ExtrasDialog, CopiesEveryLineAndTheSharedFont) {
   CardTemplate card;
   card.m_extras[4].centered = 0;
   card.m_extras[5].centered = 9;
-  Opened<CExtrasDlg> extras(card);
-  using D = CExtrasDlg;
+  Opened<ExtrasForm> extras(card);
+  using D = ExtrasForm;
   EXPECT_EQ(extras.controls.texts[D::kLines[1].y], "150");
   EXPECT_TRUE(extras.controls.checks[D::kLines[0].centered]);
   EXPECT_FALSE(extras.controls.checks[D::kLines[4].centered]);

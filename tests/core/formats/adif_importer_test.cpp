@@ -21,9 +21,9 @@ struct Result {
 
 Result Import(std::string_view data,
               ImportFilter filter = ImportOptions::AdifInitial().MakeFilter(),
-              QSOList* into = nullptr) {
-  QSOList local;
-  QSOList& list = into ? *into : local;
+              QsoList* into = nullptr) {
+  QsoList local;
+  QsoList& list = into ? *into : local;
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
@@ -193,14 +193,14 @@ TEST(AdifImporter, StopsAtAFullListAtTheNextTag) {
   std::string data = "<EOH>";
   for (int i = 0; i < 1200; ++i)
     data += "<CALL:4>K" + std::to_string(1000 + i).substr(1) + "<EOR>\r\n";
-  QSOList list;
+  QsoList list;
   const Result r = Import(data, AnySent(), &list);
   EXPECT_EQ(list.Count(), 1000);
   EXPECT_EQ(r.report.appended, 1000);
   EXPECT_EQ(r.report.error, ImportError::kNone);
   EXPECT_EQ(r.counts.size(), 1000u);
 
-  QSOList full;
+  QsoList full;
   testing::FillList(full, 1000);
   const Result none = Import(data, AnySent(), &full);
   EXPECT_EQ(full.Count(), 1000);

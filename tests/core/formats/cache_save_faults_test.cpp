@@ -20,21 +20,21 @@ class CacheSaveFault : public ::testing::TestWithParam<WriteFault> {};
 
 TEST_P(CacheSaveFault, KeepsThePreviousFileAndTheList) {
   TempDir dir;
-  auto list = std::make_unique<QSOList>();
+  auto list = std::make_unique<QsoList>();
   for (const char* call : {"W1AW", "K1ABC", "DL1XYZ"}) list->Append({call, "", "", "", " ", ""});
   const std::string path = dir.Path("CarteoSavedQSOCache.bin");
   std::string previous;
   testing::ExpectEveryCheckHeld(testing::RunUnderWriteFault(
       GetParam(), dir.path(),
       [&] {
-        SaveQSOCache(*list, path);
+        SaveQsoCache(*list, path);
         previous = ReadFileBytes(path);
       },
       [&]() -> std::string {
         if (previous.size() != 4 + 3 * 120) return "the previous file was not written";
         list->Append({"N0NEW", "", "", "", " ", ""});
         std::string error;
-        if (SaveQSOCache(*list, path, &error)) return "the save reported success";
+        if (SaveQsoCache(*list, path, &error)) return "the save reported success";
         std::string wrong;
         if (error.empty()) wrong += "no reason given; ";
         if (list->Count() != 4) wrong += "the list lost its new record; ";
@@ -42,8 +42,8 @@ TEST_P(CacheSaveFault, KeepsThePreviousFileAndTheList) {
         if (testing::EntriesOf(dir.path()) != std::vector<std::string>{"CarteoSavedQSOCache.bin"}) {
           wrong += "a temporary file was left behind; ";
         }
-        auto reread = std::make_unique<QSOList>();
-        LoadQSOCacheIfEmpty(*reread, path);
+        auto reread = std::make_unique<QsoList>();
+        LoadQsoCacheIfEmpty(*reread, path);
         if (reread->Count() != 3) wrong += "the previous list does not load; ";
         return wrong;
       }));

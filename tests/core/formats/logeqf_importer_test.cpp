@@ -40,9 +40,9 @@ std::string LogLine(const Columns& c) {
 }
 
 // The records of the list after the import; each import checks its report against the list.
-std::vector<std::string> Import(std::string_view data, QSOList* into = nullptr) {
-  QSOList local;
-  QSOList& list = into ? *into : local;
+std::vector<std::string> Import(std::string_view data, QsoList* into = nullptr) {
+  QsoList local;
+  QsoList& list = into ? *into : local;
   const int before = list.Count();
   MemoryReader in(data);
   ImportTextSource source(in);
@@ -130,7 +130,7 @@ TEST(LogEqfImporter, StopsAtAFullList) {
     c.call = "K" + std::to_string(i);
     data += LogLine(c) + "\r\n";
   }
-  QSOList list;
+  QsoList list;
   testing::FillList(list, 995);
   Import(data, &list);
   EXPECT_EQ(list.Count(), 1000);

@@ -16,8 +16,8 @@ namespace {
 using testing::ReadFileBytes;
 using testing::TempDir;
 
-std::unique_ptr<QSOList> EmptyList() {
-  auto list = std::make_unique<QSOList>();
+std::unique_ptr<QsoList> EmptyList() {
+  auto list = std::make_unique<QsoList>();
   list->Reset();
   return list;
 }
@@ -31,8 +31,8 @@ std::string CountBytes(std::int32_t n) {
 
 // A record as the file holds it, with `call` as its call sign.
 std::string RecordBytes(std::string_view call) {
-  QSORecord r{};
-  StoreTexts(r, QSOTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", "599"});
+  QsoRecord r{};
+  StoreTexts(r, QsoTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", "599"});
   return std::string(reinterpret_cast<const char*>(&r), sizeof r);
 }
 
@@ -42,42 +42,42 @@ std::string Records(int n) {
   return out;
 }
 
-TEST(QSOCache, SavesTheCountLittleEndianThenTheRecords) {
+TEST(QsoCache, SavesTheCountLittleEndianThenTheRecords) {
   TempDir dir;
   auto list = EmptyList();
   const std::string path = dir.Path("CarteoSavedQSOCache.bin");
-  ASSERT_TRUE(SaveQSOCache(*list, path));
+  ASSERT_TRUE(SaveQsoCache(*list, path));
   EXPECT_EQ(ReadFileBytes(path), std::string(4, '\0'));
 
   for (const char* call : {"C0", "C1", "C2"}) {
-    ASSERT_TRUE(list->Append(QSOTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", "599"}));
+    ASSERT_TRUE(list->Append(QsoTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", "599"}));
   }
-  ASSERT_TRUE(SaveQSOCache(*list, path));
+  ASSERT_TRUE(SaveQsoCache(*list, path));
   const std::string bytes = ReadFileBytes(path);
   EXPECT_EQ(bytes.size(), 364u);
   EXPECT_EQ(bytes, std::string("\x03\0\0\0", 4) + Records(3));
 }
 
-TEST(QSOCache, LoadsBackWhatWasSavedOnlyIntoAnEmptyList) {
+TEST(QsoCache, LoadsBackWhatWasSavedOnlyIntoAnEmptyList) {
   TempDir dir;
   const std::string path = dir.Path("cache.bin");
   dir.Write("cache.bin", CountBytes(2) + Records(2));
 
   auto busy = EmptyList();
-  ASSERT_TRUE(busy->Append(QSOTexts{"MINE", "", "", "", "", ""}));
-  LoadQSOCacheIfEmpty(*busy, path);
+  ASSERT_TRUE(busy->Append(QsoTexts{"MINE", "", "", "", "", ""}));
+  LoadQsoCacheIfEmpty(*busy, path);
   EXPECT_EQ(busy->Count(), 1);
   EXPECT_EQ(TextOf(busy->At(0)->call), "MINE");
 
   auto list = EmptyList();
-  LoadQSOCacheIfEmpty(*list, path);
+  LoadQsoCacheIfEmpty(*list, path);
   ASSERT_EQ(list->Count(), 2);
   EXPECT_EQ(TextOf(list->At(1)->call), "C1");
   EXPECT_EQ(TextOf(list->At(1)->power), " ");
-  EXPECT_EQ(EncodeQSOCache(*list), ReadFileBytes(path));
+  EXPECT_EQ(EncodeQsoCache(*list), ReadFileBytes(path));
 }
 
-TEST(QSOCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
+TEST(QsoCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -99,7 +99,7 @@ TEST(QSOCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
     TempDir dir;
     const std::string path = dir.Write("cache.bin", c.bytes);
     auto list = EmptyList();
-    LoadQSOCacheIfEmpty(*list, path);
+    LoadQsoCacheIfEmpty(*list, path);
     EXPECT_EQ(list->Count(), c.count) << c.name;
     for (int i = 0; i < list->Count(); ++i) {
       EXPECT_EQ(TextOf(list->At(i)->call), "C" + std::to_string(i)) << c.name;
@@ -107,59 +107,59 @@ TEST(QSOCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
   }
 }
 
-TEST(QSOCache, FieldsWithoutTheirNulAreCutToNineteenCharacters) {
+TEST(QsoCache, FieldsWithoutTheirNulAreCutToNineteenCharacters) {
   TempDir dir;
   const std::string path = dir.Write("cache.bin", CountBytes(1) + std::string(120, 'Q'));
   auto list = EmptyList();
-  LoadQSOCacheIfEmpty(*list, path);
+  LoadQsoCacheIfEmpty(*list, path);
   ASSERT_EQ(list->Count(), 1);
-  const QSORecord& r = *list->At(0);
+  const QsoRecord& r = *list->At(0);
   for (const auto* f : {&r.call, &r.date, &r.time, &r.freqMode, &r.power, &r.report}) {
     EXPECT_EQ(TextOf(*f), std::string(19, 'Q'));
     EXPECT_EQ((*f)[19], '\0');
   }
 }
 
-TEST(QSOCache, AMissingFileOrADirectoryLeavesTheListEmpty) {
+TEST(QsoCache, AMissingFileOrADirectoryLeavesTheListEmpty) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path("cache.bin"));
   for (const std::string& path : {dir.Path("missing.bin"), dir.Path("cache.bin")}) {
     auto list = EmptyList();
-    LoadQSOCacheIfEmpty(*list, path);
+    LoadQsoCacheIfEmpty(*list, path);
     EXPECT_EQ(list->Count(), 0) << path;
   }
 }
 
-TEST(QSOCache, AFailedSaveKeepsWhatWasThere) {
+TEST(QsoCache, AFailedSaveKeepsWhatWasThere) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path("cache.bin"));
   dir.Write("cache.bin/keep", "x");
   auto list = EmptyList();
-  ASSERT_TRUE(list->Append(QSOTexts{"W1AW", "", "", "", "", ""}));
+  ASSERT_TRUE(list->Append(QsoTexts{"W1AW", "", "", "", "", ""}));
   std::string error;
-  EXPECT_FALSE(SaveQSOCache(*list, dir.Path("cache.bin"), &error));
+  EXPECT_FALSE(SaveQsoCache(*list, dir.Path("cache.bin"), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadFileBytes(dir.Path("cache.bin/keep")), "x");
   // Nothing but the directory is left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(QSOCache, ACountOutsideTheListNeverReachesTheFile) {
+TEST(QsoCache, ACountOutsideTheListNeverReachesTheFile) {
   auto list = EmptyList();
   list->count = -3;
-  EXPECT_EQ(EncodeQSOCache(*list), CountBytes(0));
+  EXPECT_EQ(EncodeQsoCache(*list), CountBytes(0));
   list->count = 5000;
-  EXPECT_EQ(EncodeQSOCache(*list).size(), 4u + 120u * 1000u);
+  EXPECT_EQ(EncodeQsoCache(*list).size(), 4u + 120u * 1000u);
 }
 
-TEST(QSOCache, DeleteSaysWhetherAFileWasDeleted) {
+TEST(QsoCache, DeleteSaysWhetherAFileWasDeleted) {
   TempDir dir;
   const std::string path = dir.Write("cache.bin", CountBytes(0));
-  EXPECT_TRUE(DeleteQSOCache(path));
+  EXPECT_TRUE(DeleteQsoCache(path));
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_FALSE(DeleteQSOCache(path));
+  EXPECT_FALSE(DeleteQsoCache(path));
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(DeleteQSOCache(path));
+  EXPECT_FALSE(DeleteQsoCache(path));
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

@@ -10,7 +10,7 @@
 #include "base/memory_profile.h"
 #include "base/repaint_port.h"
 #include "formats/qso_cache.h"
-#include "support/app_state.h"
+#include "support/state_parts.h"
 #include "support/temp_dir.h"
 #include "support/transfer_record.h"
 
@@ -55,7 +55,7 @@ class TransferTest : public ::testing::Test {
   testing::TempDir dir_;
   std::string cache_;
   MemoryProfile profile_;
-  testing::AppState app_{profile_};
+  testing::StateParts app_{profile_};
   RecordingRepaint repaint_;
 };
 
@@ -68,7 +68,7 @@ TEST_F(TransferTest, WholeRecordsAreAppendedInBlockOrderAndSaved) {
   EXPECT_EQ(CallAt(0), "W1AW");
   EXPECT_EQ(CallAt(1), "K1ABC");
   EXPECT_EQ(CallAt(2), "9A1A");
-  const QSORecord& r = *app_.qsos.At(0);
+  const QsoRecord& r = *app_.qsos.At(0);
   EXPECT_EQ(TextOf(r.date), "15-Mar-02");
   EXPECT_EQ(TextOf(r.time), "12:34");
   EXPECT_EQ(TextOf(r.freqMode), "14025.5 / CW");
@@ -77,7 +77,7 @@ TEST_F(TransferTest, WholeRecordsAreAppendedInBlockOrderAndSaved) {
   // The view is repainted before the cache file is rewritten, and the file then holds the list.
   EXPECT_EQ(repaint_.count, 1);
   EXPECT_FALSE(repaint_.fileExistedAtRepaint);
-  EXPECT_EQ(CacheBytes(), EncodeQSOCache(app_.qsos));
+  EXPECT_EQ(CacheBytes(), EncodeQsoCache(app_.qsos));
 }
 
 TEST_F(TransferTest, AnIncompleteLastRecordIsIgnored) {
@@ -101,21 +101,21 @@ TEST_F(TransferTest, RecordsBeyondAFullListAreDroppedSilently) {
 
 TEST_F(TransferTest, AnEmptyListIsFilledFromTheCacheFileFirst) {
   AppendCalls(2);
-  ASSERT_TRUE(SaveQSOCache(app_.qsos, cache_));
+  ASSERT_TRUE(SaveQsoCache(app_.qsos, cache_));
   app_.qsos.Reset();
   Send(kQsoTransferId, TransferRecord("W1AW"));
   ASSERT_EQ(app_.qsos.Count(), 3);
   EXPECT_EQ(CallAt(0), "OLD0");
   EXPECT_EQ(CallAt(1), "OLD1");
   EXPECT_EQ(CallAt(2), "W1AW");
-  EXPECT_EQ(CacheBytes(), EncodeQSOCache(app_.qsos));
+  EXPECT_EQ(CacheBytes(), EncodeQsoCache(app_.qsos));
 }
 
 TEST_F(TransferTest, AMessageWithoutQsosStillLoadsRepaintsAndRewritesTheCache) {
   AppendCalls(2);
   // Extra bytes after the two records show whether the file was written again.
-  ASSERT_TRUE(WriteFileAtomically(cache_, EncodeQSOCache(app_.qsos) + "junk"));
-  const std::string expected = EncodeQSOCache(app_.qsos);
+  ASSERT_TRUE(WriteFileAtomically(cache_, EncodeQsoCache(app_.qsos) + "junk"));
+  const std::string expected = EncodeQsoCache(app_.qsos);
   struct Case {
     const char* name;
     std::uint32_t id;
@@ -176,7 +176,7 @@ TEST_F(TransferTest, ASlotWithoutNulIsCutAndDoesNotSpillIntoTheNext) {
   Send(kQsoTransferId,
        TransferRecord({"ABCDEFGHIJKLMNOPQRST", "15-Mar-02", "", "", "", " ", "", "599"}));
   ASSERT_EQ(app_.qsos.Count(), 1);
-  const QSORecord& r = *app_.qsos.At(0);
+  const QsoRecord& r = *app_.qsos.At(0);
   EXPECT_EQ(TextOf(r.call), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(TextOf(r.date), "15-Mar-02");
   EXPECT_EQ(TextOf(r.time), "");

@@ -19,9 +19,9 @@ struct Result {
   ImportReport report;
 };
 
-Result Import(std::string_view data, QSOList* into = nullptr) {
-  QSOList local;
-  QSOList& list = into ? *into : local;
+Result Import(std::string_view data, QsoList* into = nullptr) {
+  QsoList local;
+  QsoList& list = into ? *into : local;
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
@@ -108,7 +108,7 @@ TEST(TRLabelImporter, CountLineWithoutPadding) {
 }
 
 TEST(TRLabelImporter, AFileOf1200LabelsStoresTheFirst1000) {
-  QSOList list;
+  QsoList list;
   const Result r = Import(Fixture("tr_1200_labels.txt"), &list);
   ASSERT_EQ(list.Count(), 1000);
   EXPECT_EQ(r.records.front(), "K0T0000|15-Mar-02|0000|20mtr CW| |599");
@@ -116,7 +116,7 @@ TEST(TRLabelImporter, AFileOf1200LabelsStoresTheFirst1000) {
   EXPECT_EQ(r.counts.back(), "1000 QSOs in memory.");
   EXPECT_EQ(r.report.appended, 1000);
 
-  QSOList full;
+  QsoList full;
   testing::FillList(full, 1000);
   const Result none = Import(Fixture("tr_1200_labels.txt"), &full);
   EXPECT_TRUE(none.counts.empty());

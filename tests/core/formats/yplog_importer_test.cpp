@@ -23,9 +23,9 @@ struct Result {
 };
 
 // Reads the header and, when it passes, the labels, as the import flow does.
-Result Import(std::string_view data, QSOList* into = nullptr) {
-  QSOList local;
-  QSOList& list = into ? *into : local;
+Result Import(std::string_view data, QsoList* into = nullptr) {
+  QsoList local;
+  QsoList& list = into ? *into : local;
   MemoryReader in(data);
   ImportTextSource source(in);
   RecordingProgress progress;
@@ -148,7 +148,7 @@ TEST(YPLogLabelImporter, StopsAtAFullList) {
   std::string data = std::string(kHeader) + "\n";
   for (int i = 0; i < 50; ++i)
     data += "\"K" + std::to_string(i) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
-  QSOList list;
+  QsoList list;
   testing::FillList(list, 990);
   EXPECT_EQ(Import(data, &list).report.appended, 10);
   EXPECT_EQ(list.Count(), 1000);

@@ -36,14 +36,14 @@ struct Loaded {
   std::vector<std::string> messages;
 };
 
-Loaded Load(CDib& dib, const std::string& bytes) {
+Loaded Load(Dib& dib, const std::string& bytes) {
   RecordingMessages messages;
   MemoryReader in(bytes);
   const bool ok = dib.LoadBmp(in, messages);
   return {ok, messages.texts};
 }
 
-TEST(CDib, LoadsGoodBitmapsWithTheirColourTables) {
+TEST(Dib, LoadsGoodBitmapsWithTheirColourTables) {
   struct Case {
     const char* name;
     BmpSpec spec;
@@ -71,7 +71,7 @@ TEST(CDib, LoadsGoodBitmapsWithTheirColourTables) {
       {"larger info header", {.width = 2, .height = 2, .bitCount = 24, .infoSize = 40}, 0, 16},
   };
   for (const Case& c : cases) {
-    CDib dib;
+    Dib dib;
     const Loaded r = Load(dib, MakeBmp(c.spec));
     ASSERT_TRUE(r.ok) << c.name;
     EXPECT_TRUE(r.messages.empty()) << c.name;
@@ -84,21 +84,21 @@ TEST(CDib, LoadsGoodBitmapsWithTheirColourTables) {
   }
 }
 
-TEST(CDib, ThePaletteTakesRedGreenBlueFromEachTableEntry) {
-  CDib dib;
+TEST(Dib, ThePaletteTakesRedGreenBlueFromEachTableEntry) {
+  Dib dib;
   ASSERT_TRUE(Load(dib, MakeBmp({.bitCount = 4})).ok);
   ASSERT_EQ(dib.Palette().size(), 16u);
   // Entry i of the builder's table is blue i, green 2i, red 3i.
   EXPECT_EQ(dib.Palette()[5], (PaletteEntry{15, 10, 5, 0}));
   EXPECT_TRUE(dib.BuildPalette());
 
-  CDib trueColour;
+  Dib trueColour;
   ASSERT_TRUE(Load(trueColour, MakeBmp({.bitCount = 24})).ok);
   EXPECT_FALSE(trueColour.BuildPalette());
   EXPECT_TRUE(trueColour.Palette().empty());
 }
 
-TEST(CDib, RefusesBadAndTruncatedFilesWithoutReadingPastThem) {
+TEST(Dib, RefusesBadAndTruncatedFilesWithoutReadingPastThem) {
   const std::string good = MakeBmp({.width = 4, .height = 2, .bitCount = 8});
   struct Case {
     const char* name;
@@ -137,7 +137,7 @@ TEST(CDib, RefusesBadAndTruncatedFilesWithoutReadingPastThem) {
        "Read error 1"},
   };
   for (const Case& c : cases) {
-    CDib dib;
+    Dib dib;
     const Loaded r = Load(dib, c.bytes);
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_EQ(r.messages, std::vector<std::string>{c.message}) << c.name;
@@ -162,11 +162,11 @@ class WatchedReader : public ByteReader {
   MemoryReader in_;
 };
 
-TEST(CDib, PixelsAreTakenAsTheyArriveSoAShortFileCostsNoMoreThanItHolds) {
+TEST(Dib, PixelsAreTakenAsTheyArriveSoAShortFileCostsNoMoreThanItHolds) {
   // A 16-byte file that claims 200 MB of pixels must not make the loader take 200 MB first.
   const std::string claims =
       MakeBmp({.bitCount = 24, .imageSizeField = 200'000'000u, .pixelBytes = 16});
-  CDib dib;
+  Dib dib;
   RecordingMessages messages;
   WatchedReader claimed(claims);
   EXPECT_FALSE(dib.LoadBmp(claimed, messages));
@@ -182,8 +182,8 @@ TEST(CDib, PixelsAreTakenAsTheyArriveSoAShortFileCostsNoMoreThanItHolds) {
   EXPECT_EQ(dib.FileBytes(), big);
 }
 
-TEST(CDib, AFileTooShortForItsHeaderLeavesAnEmptyBitmap) {
-  CDib dib;
+TEST(Dib, AFileTooShortForItsHeaderLeavesAnEmptyBitmap) {
+  Dib dib;
   const Loaded r = Load(dib, std::string(10, 'B'));
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(dib.GetSize(), std::make_pair(0, 0));
@@ -192,8 +192,8 @@ TEST(CDib, AFileTooShortForItsHeaderLeavesAnEmptyBitmap) {
   EXPECT_TRUE(dib.HeaderBlock().empty());
 }
 
-TEST(CDib, ASecondLoadReleasesTheFirstBitmapEvenWhenItFails) {
-  CDib dib;
+TEST(Dib, ASecondLoadReleasesTheFirstBitmapEvenWhenItFails) {
+  Dib dib;
   ASSERT_TRUE(Load(dib, MakeBmp({.width = 7, .height = 3, .bitCount = 8})).ok);
   const auto firstGeneration = dib.Generation();
   EXPECT_FALSE(Load(dib, "BM").ok);
@@ -209,7 +209,7 @@ TEST(CDib, ASecondLoadReleasesTheFirstBitmapEvenWhenItFails) {
   EXPECT_FALSE(dib.HasPixels());
 }
 
-TEST(CDib, SavingWritesAFileWhoseHeaderMatchesWhatIsWritten) {
+TEST(Dib, SavingWritesAFileWhoseHeaderMatchesWhatIsWritten) {
   struct Case {
     const char* name;
     BmpSpec spec;
@@ -222,7 +222,7 @@ TEST(CDib, SavingWritesAFileWhoseHeaderMatchesWhatIsWritten) {
       {"gap before the pixels", {.width = 2, .height = 2, .bitCount = 24, .pixelOffset = 80}},
   };
   for (const Case& c : cases) {
-    CDib dib;
+    Dib dib;
     const std::string original = MakeBmp(c.spec);
     ASSERT_TRUE(Load(dib, original).ok) << c.name;
     StringWriter out;
@@ -244,15 +244,15 @@ TEST(CDib, SavingWritesAFileWhoseHeaderMatchesWhatIsWritten) {
     EXPECT_EQ(saved.substr(54 + tableBytes), original.substr(original.size() - dib.ImageSize()))
         << c.name;
 
-    CDib again;
+    Dib again;
     ASSERT_TRUE(Load(again, saved).ok) << c.name;
     EXPECT_EQ(again.Bits(), dib.Bits()) << c.name;
     EXPECT_EQ(again.Palette(), dib.Palette()) << c.name;
   }
 }
 
-TEST(CDib, AFailedWriteShowsTheSystemsReason) {
-  CDib dib;
+TEST(Dib, AFailedWriteShowsTheSystemsReason) {
+  Dib dib;
   ASSERT_TRUE(Load(dib, MakeBmp({.bitCount = 8})).ok);
   for (std::size_t limit : {0u, 14u, 14u + 40u + 1024u}) {
     FailingWriter out(limit);
@@ -263,27 +263,27 @@ TEST(CDib, AFailedWriteShowsTheSystemsReason) {
   }
 }
 
-TEST(CDib, TheDecoderGetsTheFileAsRead) {
+TEST(Dib, TheDecoderGetsTheFileAsRead) {
   const std::string original = MakeBmp({.width = 3, .height = 2, .bitCount = 4});
-  CDib dib;
+  Dib dib;
   ASSERT_TRUE(Load(dib, original).ok);
   ASSERT_TRUE(dib.HasPixels());
   // The file handed to the decoder is the one read, header block and pixels alike.
   EXPECT_EQ(dib.FileBytes(), original);
 }
 
-TEST(CDib, ImageSizeAndColourCountRules) {
-  EXPECT_EQ(CDib::ComputeImageSize(4, 437, 319, 0), 70180);
-  EXPECT_EQ(CDib::ComputeImageSize(24, 1, 1, 0), 4);
-  EXPECT_EQ(CDib::ComputeImageSize(24, 1, 1, 99), 99);
-  EXPECT_LT(CDib::ComputeImageSize(24, 4, -2, 0), 0);
-  EXPECT_GT(CDib::ComputeImageSize(0xFFFF, INT32_MAX, INT32_MAX, 0), CDib::kMaxImageSize);
-  EXPECT_LT(CDib::ComputeImageSize(0xFFFF, INT32_MAX, INT32_MIN, 0), 0);
+TEST(Dib, ImageSizeAndColourCountRules) {
+  EXPECT_EQ(Dib::ComputeImageSize(4, 437, 319, 0), 70180);
+  EXPECT_EQ(Dib::ComputeImageSize(24, 1, 1, 0), 4);
+  EXPECT_EQ(Dib::ComputeImageSize(24, 1, 1, 99), 99);
+  EXPECT_LT(Dib::ComputeImageSize(24, 4, -2, 0), 0);
+  EXPECT_GT(Dib::ComputeImageSize(0xFFFF, INT32_MAX, INT32_MAX, 0), Dib::kMaxImageSize);
+  EXPECT_LT(Dib::ComputeImageSize(0xFFFF, INT32_MAX, INT32_MIN, 0), 0);
   const std::pair<std::uint16_t, std::int32_t> byBits[] = {{1, 2},  {4, 16}, {8, 256}, {16, 0},
                                                            {24, 0}, {32, 0}, {2, 0}};
-  for (const auto& [bits, colors] : byBits) EXPECT_EQ(CDib::CountColors(bits, 0), colors) << bits;
-  EXPECT_EQ(CDib::CountColors(24, 5), 5);
-  EXPECT_EQ(CDib::CountColors(8, 0xFFFFFFFFu), INT32_MAX);
+  for (const auto& [bits, colors] : byBits) EXPECT_EQ(Dib::CountColors(bits, 0), colors) << bits;
+  EXPECT_EQ(Dib::CountColors(24, 5), 5);
+  EXPECT_EQ(Dib::CountColors(8, 0xFFFFFFFFu), INT32_MAX);
 }
 
 }  // namespace

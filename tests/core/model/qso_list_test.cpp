@@ -13,31 +13,31 @@ namespace carteo {
 namespace {
 
 // The list is 120 KB; keep it off the stack.
-std::unique_ptr<QSOList> EmptyList() {
-  auto list = std::make_unique<QSOList>();
+std::unique_ptr<QsoList> EmptyList() {
+  auto list = std::make_unique<QsoList>();
   list->Reset();
   return list;
 }
 
-QSOTexts WithCall(std::string_view call, std::string_view report = "59") {
-  return QSOTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", report};
+QsoTexts WithCall(std::string_view call, std::string_view report = "59") {
+  return QsoTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", report};
 }
 
-std::vector<std::string> Calls(const QSOList& list) {
+std::vector<std::string> Calls(const QsoList& list) {
   std::vector<std::string> out;
   for (int i = 0; i < list.Count(); ++i) out.emplace_back(TextOf(list.At(i)->call));
   return out;
 }
 
-bool FieldIsZeroFilled(const char (&field)[QSORecord::kFieldSize]) {
+bool FieldIsZeroFilled(const char (&field)[QsoRecord::kFieldSize]) {
   const std::size_t len = TextOf(field).size();
-  for (std::size_t i = len; i < QSORecord::kFieldSize; ++i) {
+  for (std::size_t i = len; i < QsoRecord::kFieldSize; ++i) {
     if (field[i] != 0) return false;
   }
-  return len < QSORecord::kFieldSize;
+  return len < QsoRecord::kFieldSize;
 }
 
-TEST(QSOList, HoldsAtMostOneThousandRecords) {
+TEST(QsoList, HoldsAtMostOneThousandRecords) {
   auto list = EmptyList();
   for (int i = 0; i < 999; ++i) ASSERT_TRUE(list->Append(WithCall("K1ABC")));
   EXPECT_TRUE(list->Append(WithCall("LAST")));
@@ -47,7 +47,7 @@ TEST(QSOList, HoldsAtMostOneThousandRecords) {
   EXPECT_EQ(TextOf(list->At(999)->call), "LAST");
 }
 
-TEST(QSOList, CutsTextsToNineteenCharactersAndZeroFillsEveryField) {
+TEST(QsoList, CutsTextsToNineteenCharactersAndZeroFillsEveryField) {
   struct Case {
     const char* name;
     std::string call;
@@ -61,9 +61,9 @@ TEST(QSOList, CutsTextsToNineteenCharactersAndZeroFillsEveryField) {
   for (const Case& c : cases) {
     auto list = EmptyList();
     // Stale bytes where the record goes must not survive into it.
-    std::memset(&list->records[0], 'x', sizeof(QSORecord));
-    ASSERT_TRUE(list->Append(QSOTexts{c.call, "d", "t", "f", " ", "r"})) << c.name;
-    const QSORecord& r = *list->At(0);
+    std::memset(&list->records[0], 'x', sizeof(QsoRecord));
+    ASSERT_TRUE(list->Append(QsoTexts{c.call, "d", "t", "f", " ", "r"})) << c.name;
+    const QsoRecord& r = *list->At(0);
     EXPECT_EQ(TextOf(r.call), c.stored) << c.name;
     for (const auto* f : {&r.call, &r.date, &r.time, &r.freqMode, &r.power, &r.report}) {
       EXPECT_TRUE(FieldIsZeroFilled(*f)) << c.name;
@@ -72,17 +72,17 @@ TEST(QSOList, CutsTextsToNineteenCharactersAndZeroFillsEveryField) {
   }
 }
 
-TEST(QSOList, RecordsWithTheSameTextsAreEqualByteForByte) {
+TEST(QsoList, RecordsWithTheSameTextsAreEqualByteForByte) {
   auto list = EmptyList();
   ASSERT_TRUE(list->Append(WithCall("W1AW")));
   list->Clear();
-  std::memset(&list->records[1], 0x55, sizeof(QSORecord));
+  std::memset(&list->records[1], 0x55, sizeof(QsoRecord));
   ASSERT_TRUE(list->Append(WithCall("W1AWXYZ")));
   ASSERT_TRUE(list->Append(WithCall("W1AWXYZ")));
-  EXPECT_EQ(std::memcmp(list->At(0), list->At(1), sizeof(QSORecord)), 0);
+  EXPECT_EQ(std::memcmp(list->At(0), list->At(1), sizeof(QsoRecord)), 0);
 }
 
-TEST(QSOList, SortByCallIsAStableSortOnTheBytesOfTheCall) {
+TEST(QsoList, SortByCallIsAStableSortOnTheBytesOfTheCall) {
   struct Case {
     const char* name;
     std::vector<std::string> calls;
@@ -115,7 +115,7 @@ TEST(QSOList, SortByCallIsAStableSortOnTheBytesOfTheCall) {
   EXPECT_EQ(TextOf(list->At(2)->report), "2nd");
 }
 
-TEST(QSOList, RemoveAtClosesTheGapInOrder) {
+TEST(QsoList, RemoveAtClosesTheGapInOrder) {
   auto list = EmptyList();
   for (const char* call : {"A", "B", "C"}) ASSERT_TRUE(list->Append(WithCall(call)));
   list->RemoveAt(0);
@@ -124,7 +124,7 @@ TEST(QSOList, RemoveAtClosesTheGapInOrder) {
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"B"}));
 }
 
-TEST(QSOList, IndexesOutsideTheListChangeNothing) {
+TEST(QsoList, IndexesOutsideTheListChangeNothing) {
   auto list = EmptyList();
   for (const char* call : {"A", "B"}) ASSERT_TRUE(list->Append(WithCall(call)));
   for (int i : {-1, 2, 1000, 5000}) {
@@ -136,11 +136,11 @@ TEST(QSOList, IndexesOutsideTheListChangeNothing) {
   EXPECT_EQ(TextOf(list->records[2].call), "");
 }
 
-TEST(QSOList, ReplaceAtOverwritesTheSixFields) {
+TEST(QsoList, ReplaceAtOverwritesTheSixFields) {
   auto list = EmptyList();
-  ASSERT_TRUE(list->Append(QSOTexts{std::string(19, 'L'), "a", "b", "c", "d", "e"}));
-  list->ReplaceAt(0, QSOTexts{"N0CALL", "", "", "", "", std::string(25, 'R')});
-  const QSORecord& r = *list->At(0);
+  ASSERT_TRUE(list->Append(QsoTexts{std::string(19, 'L'), "a", "b", "c", "d", "e"}));
+  list->ReplaceAt(0, QsoTexts{"N0CALL", "", "", "", "", std::string(25, 'R')});
+  const QsoRecord& r = *list->At(0);
   EXPECT_EQ(TextOf(r.call), "N0CALL");
   EXPECT_EQ(TextOf(r.date), "");
   EXPECT_EQ(TextOf(r.report), std::string(19, 'R'));
@@ -148,7 +148,7 @@ TEST(QSOList, ReplaceAtOverwritesTheSixFields) {
   EXPECT_EQ(list->Count(), 1);
 }
 
-TEST(QSOList, ClearKeepsTheBytesAndResetWipesThem) {
+TEST(QsoList, ClearKeepsTheBytesAndResetWipesThem) {
   auto list = EmptyList();
   ASSERT_TRUE(list->Append(WithCall("OLD")));
   list->Clear();

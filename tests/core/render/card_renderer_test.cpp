@@ -35,7 +35,7 @@ const Pen kRule = {0, 1};
 class CardRendererTest : public RenderTest {
  protected:
   // Draws the card at (100, -400) the way a page does, with the QSO at `qso` when it is 0 or more.
-  RecordingSurface Draw(int qso = -1, const CDib* wallpaper = nullptr) {
+  RecordingSurface Draw(int qso = -1, const Dib* wallpaper = nullptr) {
     RecordingSurface s;
     CardRenderer(card, wallpaper, app.qsoStyle).DrawCard(s, 100, -400, app.qsos.At(qso));
     return s;
@@ -310,7 +310,7 @@ std::string TinyBmp() {
 TEST_F(CardRendererTest, WallpaperCoversTheCardUprightWhenLoaded) {
   const std::string bmp = TinyBmp();
   MemoryReader in(bmp);
-  CDib wallpaper;
+  Dib wallpaper;
   ASSERT_TRUE(wallpaper.LoadBmp(in, messages));
   EXPECT_TRUE(Draw().Of(DrawnCall::kDib).empty());
 

@@ -1,0 +1,82 @@
+#include "dialogs/info_block_form.h"
+
+namespace carteo {
+
+using Field = InfoBlockForm::Field;
+
+void ApplyLabelRule(ControlPort<Field>& controls) {
+  if (controls.GetCheck(Field::kLabel89)) {
+    controls.SetCheck(Field::kLabel102, false);
+    controls.SetCheck(Field::kFill, true);
+  }
+  if (controls.GetCheck(Field::kLabel102)) {
+    controls.SetCheck(Field::kLabel89, false);
+    controls.SetCheck(Field::kFill, true);
+  }
+  if (controls.GetCheck(Field::kDisable)) {
+    for (Field id : {Field::kLabel89, Field::kLabel102, Field::kFill}) controls.Enable(id, false);
+    return;
+  }
+  const bool label = controls.GetCheck(Field::kLabel89) || controls.GetCheck(Field::kLabel102);
+  controls.Enable(Field::kLabel89, true);
+  controls.Enable(Field::kLabel102, true);
+  controls.Enable(Field::kFill, !label);
+}
+
+void InfoBlockForm::CopyFrom(const CardTemplate& card) {
+  m_font = FontValuesFrom(card.m_blockStyle);
+  m_pos = card.m_blockPos;
+  m_background = card.m_blockBackground;
+  m_disabled = card.m_blockDisabled;
+  m_filled = card.m_blockFilled;
+  m_label89 = card.m_blockLabel == 1 ? 1 : 0;
+  m_label102 = card.m_blockLabel == 2 ? 1 : 0;
+}
+
+void InfoBlockForm::CopyTo(CardTemplate& card) const {
+  CopyFontValues(m_font, card.m_blockStyle);
+  card.m_blockPos = m_pos;
+  card.m_blockBackground = m_background;
+  card.m_blockDisabled = m_disabled;
+  card.m_blockFilled = m_filled != 0 ? 1 : 0;
+  card.m_blockLabel = m_label89 != 0 ? 1 : m_label102 != 0 ? 2 : 0;
+}
+
+void InfoBlockForm::DoDataExchange(DataExchange<Field>& dx) {
+  dx.Int(Field::kX, m_pos.x);
+  dx.Int(Field::kY, m_pos.y);
+  ExchangeFont(dx, kFontFieldsOf<Field>, m_font);
+  dx.Color(Field::kBackground, m_background);
+  dx.Check(Field::kDisable, m_disabled);
+  dx.Check(Field::kFill, m_filled);
+  dx.Check(Field::kLabel89, m_label89);
+  dx.Check(Field::kLabel102, m_label102);
+  if (!dx.refusal()) ApplyLabelRule(dx.controls());
+}
+
+void InfoBlockForm::OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser) {
+  ChooseFont(controls, chooser, kFontFieldsOf<Field>, m_font);
+  controls.Invalidate(Field::kBackground);
+}
+
+void InfoBlockForm::OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                                  CustomColors& customColors) {
+  ChooseColor(controls, chooser, customColors, Field::kColor, m_font.color);
+  controls.Invalidate(Field::kBackground);
+}
+
+void InfoBlockForm::OnBackgroundColor(ControlPort<Field>& controls, ColorChooser& chooser,
+                                      CustomColors& customColors) {
+  ChooseColor(controls, chooser, customColors, Field::kBackground, m_background);
+  controls.Invalidate(Field::kColor);
+}
+
+void InfoBlockForm::OnCheckClicked(ControlPort<Field>& controls, Field box) {
+  if (box == Field::kLabel89 && controls.GetCheck(Field::kLabel89))
+    controls.SetCheck(Field::kLabel102, false);
+  if (box == Field::kLabel102 && controls.GetCheck(Field::kLabel102))
+    controls.SetCheck(Field::kLabel89, false);
+  ApplyLabelRule(controls);
+}
+
+}  // namespace carteo

@@ -1,0 +1,92 @@
+#include "dialogs/qso_list_form.h"
+
+#include "base/fixed_text.h"
+#include "dialogs/font_chooser.h"
+
+namespace carteo {
+
+int QsoColumnWidth(int column, int clientWidth) {
+  return clientWidth * kQsoColumns[column].share / 472;
+}
+
+void QsoListForm::OnAdd() {
+  QsoList& list = qsos_;
+  if (list.Count() >= QsoList::kCapacity) {
+    messages_.Show(kQsoListFullMessage);
+    return;
+  }
+  EditQsoForm dlg;
+  // A transfer may fill the list while the Edit QSO dialog is open; the QSO typed in is then not
+  // stored, and the user is told so rather than left to find it missing.
+  if (editDialog_.DoModal(dlg) && !list.Append(dlg.Texts())) messages_.Show(kQsoListFullMessage);
+  RefillList();
+}
+
+void QsoListForm::OnDelete() {
+  const int selected = table_.SelectedCount();
+  if (selected == 0) return;
+  if (selected > 1) {
+    messages_.Show(kDeleteOneMessage);
+    return;
+  }
+  QsoList& list = qsos_;
+  int row = 0;
+  while (row < list.Count() && !table_.IsSelected(row)) ++row;
+  if (row == list.Count()) {
+    messages_.Show(kBadSelectionMessage);
+    return;
+  }
+  list.RemoveAt(row);
+  RefillList();
+}
+
+void QsoListForm::OnEdit() {
+  if (table_.SelectedCount() == 0) return;
+  QsoList& list = qsos_;
+  // One dialog per selected row, in list order; cancelling one skips only that QSO.
+  for (int i = 0; i < list.Count(); ++i) {
+    if (!table_.IsSelected(i)) continue;
+    EditQsoForm dlg;
+    dlg.CopyFrom(*list.At(i));
+    if (editDialog_.DoModal(dlg)) {
+      list.ReplaceAt(i, dlg.Texts());
+      UpdateRow(i);
+    }
+  }
+  RefillList();
+}
+
+void QsoListForm::OnSortByCall() {
+  qsos_.SortByCall();
+  RefillList();
+}
+
+void QsoListForm::OnSelectFont(FontChooser& chooser) {
+  const FontRequest request{FontHeightForSize(qsoStyle_.size), std::string(TextOf(qsoStyle_.face)),
+                            qsoStyle_.weight, qsoStyle_.italic, qsoStyle_.color};
+  const auto choice = chooser.Choose(request);
+  if (!choice) return;
+  // Underline and strike-out are not kept; the renderer draws QSO data without them.
+  qsoStyle_.italic = choice->italic ? 1 : 0;
+  qsoStyle_.weight = choice->bold ? 700 : 400;
+  CopyText(qsoStyle_.face, choice->face);
+  qsoStyle_.size = FontSizeForHeight(choice->height);
+  qsoStyle_.color = choice->color;
+}
+
+void QsoListForm::OnQsoColor(ColorChooser& chooser) {
+  if (const auto color = chooser.Choose(qsoStyle_.color, customColors_)) {
+    qsoStyle_.color = *color;
+  }
+}
+
+void QsoListForm::RefillList() {
+  table_.DeleteAllRows();
+  for (int i = 0; i < qsos_.Count(); ++i) table_.InsertRow(i, *qsos_.At(i));
+}
+
+void QsoListForm::UpdateRow(int i) {
+  if (const QsoRecord* r = qsos_.At(i)) table_.SetRow(i, *r);
+}
+
+}  // namespace carteo

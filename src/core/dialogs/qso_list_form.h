@@ -1,0 +1,83 @@
+#pragma once
+// The QSO List dialog: a table of the application's QSO list with buttons that add, delete, edit
+// and sort QSOs. Every change goes straight into the list; nothing is undone when it closes.
+
+#include "base/message_sink.h"
+#include "dialogs/choosers.h"
+#include "dialogs/edit_qso_form.h"
+#include "model/card_template.h"
+#include "model/qso_list.h"
+
+namespace carteo {
+
+// The table of QSOs: row i shows record i and carries i as its item data.
+class QsoRowTable {
+ public:
+  virtual ~QsoRowTable() = default;
+  virtual void DeleteAllRows() = 0;
+  // Adds row `row` at the end.
+  virtual void InsertRow(int row, const QsoRecord& record) = 0;
+  virtual void SetRow(int row, const QsoRecord& record) = 0;
+  virtual int SelectedCount() = 0;
+  virtual bool IsSelected(int row) = 0;
+};
+
+struct QsoColumn {
+  const char* heading;
+  int share;  // of 472, the table's width being divided once when the dialog opens
+};
+inline constexpr QsoColumn kQsoColumns[] = {{"Call", 70},       {"Date", 80},  {"Time", 60},
+                                            {"Freq/Mode", 120}, {"Power", 70}, {"Report", 70}};
+
+// The width of `column` in a table whose client area is `clientWidth` wide.
+int QsoColumnWidth(int column, int clientWidth);
+
+inline constexpr const char* kQsoListFullMessage =
+    "The QSO list is full: it holds 1000 QSOs, and no more can be added.";
+inline constexpr const char* kDeleteOneMessage = "Only one QSO may be deleted at a time";
+inline constexpr const char* kBadSelectionMessage = "Bad error Q1";
+
+class QsoListForm {
+ public:
+  static constexpr int kAddButton = 1052;
+  static constexpr int kDeleteButton = 1053;
+  static constexpr int kEditButton = 1054;
+  static constexpr int kList = 1055;
+  static constexpr int kSelectFontButton = 1063;
+  static constexpr int kColorButton = 1066;
+  static constexpr int kSortButton = 1100;
+
+  QsoListForm(QsoList& qsos, TextStyle& qsoStyle, CustomColors& customColors, QsoRowTable& table,
+              MessageSink& messages, EditQsoDialogPort& editDialog)
+      : qsos_(qsos),
+        qsoStyle_(qsoStyle),
+        customColors_(customColors),
+        table_(table),
+        messages_(messages),
+        editDialog_(editDialog) {}
+
+  void OnInitDialog() { RefillList(); }
+  void OnAdd();
+  void OnDelete();
+  // Also on a double click in the table.
+  void OnEdit();
+  void OnSortByCall();
+  // The font and colour in which QSO data are printed; they last until the program ends.
+  void OnSelectFont(FontChooser& chooser);
+  // The chooser offers the application's custom colours and may change them.
+  void OnQsoColor(ColorChooser& chooser);
+
+  // Shows the list as it is now; any selection is lost.
+  void RefillList();
+  void UpdateRow(int i);
+
+ private:
+  QsoList& qsos_;
+  TextStyle& qsoStyle_;
+  CustomColors& customColors_;
+  QsoRowTable& table_;
+  MessageSink& messages_;
+  EditQsoDialogPort& editDialog_;
+};
+
+}  // namespace carteo

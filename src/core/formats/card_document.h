@@ -1,0 +1,77 @@
+#pragma once
+// One open card template: the card design, its wallpaper bitmap, the modified flag and the path
+// it was opened from or saved to.
+
+#include <string>
+#include <string_view>
+
+#include "base/byte_stream.h"
+#include "base/message_sink.h"
+#include "model/card_template.h"
+#include "model/dib.h"
+#include "model/settings.h"
+
+namespace carteo {
+
+class CardDocument {
+ public:
+  CardDocument(Settings& settings, MessageSink& messages)
+      : m_settings(settings), m_messages(messages) {}
+  CardDocument(const CardDocument&) = delete;
+  CardDocument& operator=(const CardDocument&) = delete;
+
+  // Builds the default card: the built-in card with the default template file read over it. Clears
+  // the path and the modified flag. A default template file that can't be used is reported,
+  // emptied in the settings and the settings saved; the document is made all the same.
+  bool OnNewDocument();
+  // Reads a template file: the default card first, then the file's lines, then the wallpaper.
+  // `sourcePath` is the file being read, so the default template file is not applied over itself.
+  // False when the data could not be read to its end; what was read before stays applied.
+  bool ReadTemplate(ByteReader& in, std::string_view sourcePath = {});
+  // The template file's bytes for this card.
+  std::string WriteTemplate() const;
+
+  // File Open: false with the reason when the file can't be read.
+  bool OpenDocument(const std::string& path, std::string* error = nullptr);
+  // File Save and Save As: writes the whole file or nothing; the modified flag and the path change
+  // only when the write succeeded.
+  bool SaveDocument(const std::string& path, std::string* error = nullptr);
+
+  bool IsModified() const { return m_modified; }
+  void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+  const std::string& GetPathName() const { return m_pathName; }
+  void SetPathName(const std::string& path) { m_pathName = path; }
+
+  // Takes `path` as the wallpaper and reads it. The same path as before is not read again; "none"
+  // drops the wallpaper; a file that can't be opened silently becomes "none".
+  void SetWallpaper(std::string_view path);
+
+  Settings& settings() const { return m_settings; }
+  MessageSink& messages() const { return m_messages; }
+
+  // The bitmap drawn on the cards: none unless a wallpaper is loaded.
+  const Dib* LoadedWallpaper() const { return m_wallpaperLoaded ? &m_wallpaper : nullptr; }
+
+  CardTemplate card;
+  Dib m_wallpaper;
+  bool m_wallpaperLoaded = false;
+
+ private:
+  void BuildDefaultCard(std::string_view readingPath);
+  void ApplyDefaultTemplate(std::string_view readingPath);
+  // Shows `message`, empties the default template file setting and saves the settings.
+  void ForgetDefaultCard(const char* message);
+  // Opens the wallpaper file and hands it to the bitmap; a file that can't be opened means no
+  // wallpaper.
+  void LoadWallpaper();
+
+  Settings& m_settings;
+  MessageSink& m_messages;
+  bool m_modified = false;
+  std::string m_pathName;
+  // Set while the default template file is being read for this document, so the inner default
+  // card is built without it (the file is never applied over itself).
+  bool m_readingDefault = false;
+};
+
+}  // namespace carteo

@@ -1,0 +1,82 @@
+#include "app/splash_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
+
+#include "app/splash_picture.h"
+
+namespace carteo {
+
+bool SplashWindow::s_enabled = false;
+SplashWindow* SplashWindow::s_instance = nullptr;
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_bitmap(SplashPicture()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(m_bitmap.size());
+  // At start-up the owner is not shown yet, so the window goes to the middle of the screen.
+  QRect area;
+  if (parent != nullptr && parent->isVisible()) {
+    area = parent->frameGeometry();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  move(area.center() - rect().center());
+  m_timer.start(kTimeoutMs, this);
+  qApp->installEventFilter(this);
+}
+
+SplashWindow::~SplashWindow() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+void SplashWindow::ShowSplashScreen(QWidget* parent) {
+  if (!s_enabled || s_instance != nullptr) return;
+  s_instance = new SplashWindow(parent);
+  s_instance->show();
+  // Painted now, before start-up goes on behind it.
+  s_instance->repaint();
+}
+
+void SplashWindow::HideSplashScreen() {
+  qApp->removeEventFilter(this);
+  m_timer.stop();
+  QWidget* owner = parentWidget();
+  s_instance = nullptr;
+  close();
+  if (owner != nullptr && owner->isVisible()) {
+    // The owner takes the keyboard back from the splash window.
+    owner->activateWindow();
+    owner->update();
+  }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, m_bitmap);
+}
+
+void SplashWindow::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_timer.timerId()) HideSplashScreen();
+}
+
+bool SplashWindow::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Claimed, so no shortcut fires; the key press that follows dismisses the window.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+      HideSplashScreen();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace carteo

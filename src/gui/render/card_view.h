@@ -1,0 +1,41 @@
+#pragma once
+// The card view: one printed page (8.5 x 11 inches) at its real size on the screen, scrollable,
+// with the cards at their places filled with the first QSOs of the list as page 1 prints. It is
+// also the view through which its document is printed and previewed. The mouse changes nothing.
+
+#include <QAbstractScrollArea>
+
+#include "render/paint_cache.h"
+
+namespace carteo {
+
+class CarteoDocument;
+class AppState;
+
+class CardView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  CardView(CarteoDocument* doc, AppState& app, QWidget* parent = nullptr);
+
+  CarteoDocument* document() const { return doc_; }
+  // The application whose QSO list and QSO data style the view's pages show.
+  const AppState& app() const { return app_; }
+  PaintCache& paintCache() { return cache_; }
+  // The page's size in pixels of this screen.
+  QSize pageSizeInPixels() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void UpdateScrollBars();
+
+  CarteoDocument* doc_;
+  const AppState& app_;
+  PaintCache cache_;
+};
+
+}  // namespace carteo

@@ -1,0 +1,97 @@
+#include "dialogs/edit_qso_form.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_controls.h"
+
+namespace carteo {
+namespace {
+
+using D = EditQsoForm;
+
+EditQsoForm Filled() {
+  EditQsoForm d;
+  d.m_call = "W1AW";
+  d.m_date = "15-Mar-02";
+  d.m_time = "12:34";
+  d.m_freqMode = "14025.5 / CW";
+  d.m_power = "100";
+  d.m_report = "599";
+  return d;
+}
+
+TEST(EditQsoFormTest, OpeningShowsTheTextsAndLimitsTheBoxes) {
+  EditQsoForm dlg = Filled();
+  dlg.m_freqMode = "14025.5000 / RTTY";  // 17 characters, as an import may bring
+  FakeControls<D::Field> controls;
+  LoadControls(dlg, controls);
+  EXPECT_EQ(controls.texts[D::Field::kCall], "W1AW");
+  EXPECT_EQ(controls.texts[D::Field::kFreqMode], "14025.5000 / RTTY") << "shown whole";
+  EXPECT_EQ(controls.texts[D::Field::kTime], "12:34");
+  const std::map<D::Field, int> limits = {{D::Field::kCall, 12}, {D::Field::kDate, 10},
+                                          {D::Field::kTime, 5},  {D::Field::kFreqMode, 15},
+                                          {D::Field::kPower, 6}, {D::Field::kReport, 6}};
+  EXPECT_EQ(controls.limits, limits);
+}
+
+TEST(EditQsoFormTest, OkRefusesTheFirstTooLongTextInTheDialogsOrder) {
+  const struct {
+    const char* name;
+    std::map<D::Field, std::string> typed;
+    D::Field refused;
+    const char* message;
+  } cases[] = {
+      {"call of 13",
+       {{D::Field::kCall, "ABCDEFGHIJKLM"}},
+       D::Field::kCall,
+       "Please enter no more than 12 characters."},
+      {"frequency/mode of 17",
+       {{D::Field::kFreqMode, "14025.5000 / RTTY"}},
+       D::Field::kFreqMode,
+       "Please enter no more than 15 characters."},
+      {"report before time",
+       {{D::Field::kTime, "12:34:56"},
+        {D::Field::kPower, "1000 W"},
+        {D::Field::kReport, "5999999"}},
+       D::Field::kReport,
+       "Please enter no more than 6 characters."},
+      {"time last",
+       {{D::Field::kTime, "12:34:56"}},
+       D::Field::kTime,
+       "Please enter no more than 5 characters."},
+      {"date before frequency/mode",
+       {{D::Field::kFreqMode, "14025.5000 / RTTY"}, {D::Field::kDate, "2002-03-15Z"}},
+       D::Field::kDate,
+       "Please enter no more than 10 characters."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditQsoForm dlg = Filled();
+    FakeControls<D::Field> controls;
+    LoadControls(dlg, controls);
+    for (const auto& [field, text] : c.typed) controls.texts[field] = text;
+    const auto refusal = SaveControls(dlg, controls);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->field, c.refused);
+    EXPECT_EQ(refusal->message, c.message);
+    EXPECT_EQ(dlg.m_call, "W1AW") << "nothing is copied out of a refused dialog";
+  }
+}
+
+TEST(EditQsoFormTest, OkTakesTextsAtTheirLimits) {
+  EditQsoForm dlg = Filled();
+  FakeControls<D::Field> controls;
+  LoadControls(dlg, controls);
+  controls.texts[D::Field::kCall] = "ABCDEFGHIJKL";
+  controls.texts[D::Field::kFreqMode] = "144.300 / PSK31";
+  controls.texts[D::Field::kTime] = "";
+  EXPECT_FALSE(SaveControls(dlg, controls).has_value());
+  const QsoTexts t = dlg.Texts();
+  EXPECT_EQ(t.call, "ABCDEFGHIJKL");
+  EXPECT_EQ(t.freqMode, "144.300 / PSK31");
+  EXPECT_EQ(t.time, "");
+  EXPECT_EQ(t.report, "599");
+}
+
+}  // namespace
+}  // namespace carteo

@@ -1,0 +1,296 @@
+#include "dialogs/qso_list_form.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "base/memory_profile.h"
+#include "support/fake_controls.h"
+#include "support/state_parts.h"
+
+namespace carteo {
+namespace {
+
+using Row = std::array<std::string, 6>;
+
+Row RowOf(const QsoRecord& r) {
+  return {std::string(TextOf(r.call)),  std::string(TextOf(r.date)),
+          std::string(TextOf(r.time)),  std::string(TextOf(r.freqMode)),
+          std::string(TextOf(r.power)), std::string(TextOf(r.report))};
+}
+
+class FakeTable : public QsoRowTable {
+ public:
+  void DeleteAllRows() override {
+    rows.clear();
+    selected.clear();
+    ++refills;
+  }
+  void InsertRow(int row, const QsoRecord& record) override {
+    EXPECT_EQ(row, static_cast<int>(rows.size())) << "rows are added in order";
+    rows.push_back(RowOf(record));
+  }
+  void SetRow(int row, const QsoRecord& record) override {
+    rows.at(static_cast<std::size_t>(row)) = RowOf(record);
+    updated.push_back(row);
+  }
+  int SelectedCount() override { return static_cast<int>(selected.size()); }
+  bool IsSelected(int row) override { return selected.count(row) > 0; }
+
+  std::vector<Row> rows;
+  std::set<int> selected;
+  std::vector<int> updated;
+  int refills = 0;
+};
+
+// Answers each opening of the Edit QSO dialog with the next scripted step.
+class ScriptedEditor : public EditQsoDialogPort {
+ public:
+  bool DoModal(EditQsoForm& dlg) override {
+    opened.push_back(dlg.m_call);
+    if (steps.empty()) {
+      ADD_FAILURE() << "unexpected Edit QSO dialog for " << dlg.m_call;
+      return false;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    return step(dlg);
+  }
+  std::deque<std::function<bool(EditQsoForm&)>> steps;
+  std::vector<std::string> opened;  // the call each dialog was opened with
+};
+
+bool Cancel(EditQsoForm&) {
+  return false;
+}
+
+class QsoListFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app_.qsos.Reset(); }
+  void AddCalls(std::initializer_list<const char*> calls) {
+    for (const char* c : calls) app_.qsos.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+  }
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < app_.qsos.Count(); ++i) out.emplace_back(TextOf(app_.qsos.At(i)->call));
+    return out;
+  }
+  std::vector<std::string> RowCalls() const {
+    std::vector<std::string> out;
+    for (const Row& r : table_.rows) out.push_back(r[0]);
+    return out;
+  }
+
+  MemoryProfile profile_;
+  testing::StateParts app_{profile_};
+  FakeTable table_;
+  RecordingMessages messages_;
+  ScriptedEditor editor_;
+  QsoListForm dlg_{app_.qsos, app_.qsoStyle, app_.settings.customColors,
+                   table_,    messages_,     editor_};
+};
+
+TEST_F(QsoListFormTest, OpeningShowsEveryQsoInListOrder) {
+  dlg_.OnInitDialog();
+  EXPECT_TRUE(table_.rows.empty());
+  AddCalls({"W1AW", "K1ABC", "9A1A"});
+  dlg_.OnInitDialog();
+  EXPECT_EQ(RowCalls(), (std::vector<std::string>{"W1AW", "K1ABC", "9A1A"}));
+  EXPECT_EQ(table_.rows[1], (Row{"K1ABC", "15-Mar-02", "12:34", "14025 CW", " ", "599"}));
+}
+
+TEST_F(QsoListFormTest, AddAppendsWhatTheEditDialogReturns) {
+  AddCalls({"W1AW"});
+  editor_.steps.push_back([](EditQsoForm& d) {
+    EXPECT_EQ(d.m_call, "") << "the dialog opens empty";
+    d.m_call = "DL1ABC";
+    d.m_date = "01-Apr-03";
+    d.m_time = "23:59";
+    d.m_freqMode = "7.010 CW";
+    d.m_power = "5W";
+    d.m_report = "579";
+    return true;
+  });
+  editor_.steps.push_back(Cancel);
+  dlg_.OnAdd();
+  dlg_.OnAdd();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"W1AW", "DL1ABC"}));
+  EXPECT_EQ(RowOf(*app_.qsos.At(1)),
+            (Row{"DL1ABC", "01-Apr-03", "23:59", "7.010 CW", "5W", "579"}));
+  EXPECT_EQ(table_.rows.size(), 2u);
+  EXPECT_EQ(table_.refills, 2) << "the table is refilled however the Edit QSO dialog closed";
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(QsoListFormTest, AddOnAFullListShowsTheMessageAndNoDialog) {
+  for (int i = 0; i < QsoList::kCapacity; ++i) app_.qsos.Append({"X", "", "", "", "", ""});
+  dlg_.OnAdd();
+  EXPECT_TRUE(editor_.opened.empty());
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{kQsoListFullMessage});
+  EXPECT_EQ(table_.refills, 0);
+  EXPECT_EQ(app_.qsos.Count(), QsoList::kCapacity);
+}
+
+TEST_F(QsoListFormTest, AddChecksAgainWhenTheListFilledWhileTheDialogWasOpen) {
+  editor_.steps.push_back([this](EditQsoForm& d) {
+    while (app_.qsos.Append({"T", "", "", "", "", ""})) {
+    }
+    d.m_call = "TYPED";
+    return true;
+  });
+  dlg_.OnAdd();
+  EXPECT_EQ(app_.qsos.Count(), QsoList::kCapacity);
+  EXPECT_EQ(TextOf(app_.qsos.At(QsoList::kCapacity - 1)->call), "T");
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{kQsoListFullMessage});
+  EXPECT_EQ(table_.rows.size(), static_cast<std::size_t>(QsoList::kCapacity));
+}
+
+TEST_F(QsoListFormTest, EditOpensOneDialogPerSelectedRowInListOrder) {
+  AddCalls({"A0", "A1", "A2", "A3", "A4", "A5"});
+  dlg_.OnInitDialog();
+  table_.selected = {5, 2};
+  editor_.steps.push_back([](EditQsoForm& d) {
+    d.m_call = "CHANGED2";
+    return false;  // cancelled: row 2 stays
+  });
+  editor_.steps.push_back([](EditQsoForm& d) {
+    EXPECT_EQ(d.m_report, "599");
+    d.m_call = "CHANGED5";
+    return true;
+  });
+  dlg_.OnEdit();
+  EXPECT_EQ(editor_.opened, (std::vector<std::string>{"A2", "A5"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"A0", "A1", "A2", "A3", "A4", "CHANGED5"}));
+  EXPECT_EQ(table_.updated, std::vector<int>{5});
+  EXPECT_EQ(RowCalls(), Calls());
+  EXPECT_TRUE(table_.selected.empty()) << "the refill drops the selection";
+}
+
+TEST_F(QsoListFormTest, NothingSelectedMeansNothingToEditOrDelete) {
+  AddCalls({"A0", "A1"});
+  dlg_.OnInitDialog();
+  dlg_.OnEdit();
+  dlg_.OnDelete();
+  EXPECT_TRUE(editor_.opened.empty());
+  EXPECT_TRUE(messages_.texts.empty());
+  EXPECT_EQ(table_.refills, 1);
+  EXPECT_EQ(app_.qsos.Count(), 2);
+}
+
+TEST_F(QsoListFormTest, DeleteTakesOneSelectedQsoAndClosesTheGap) {
+  AddCalls({"A0", "A1", "A2"});
+  dlg_.OnInitDialog();
+  table_.selected = {0, 2};
+  dlg_.OnDelete();
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{kDeleteOneMessage});
+  EXPECT_EQ(app_.qsos.Count(), 3);
+
+  table_.selected = {1};
+  dlg_.OnDelete();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"A0", "A2"}));
+  EXPECT_EQ(RowCalls(), Calls());
+}
+
+TEST_F(QsoListFormTest, DeleteOfARowBeyondTheListIsRefused) {
+  AddCalls({"A0", "A1"});
+  dlg_.OnInitDialog();
+  table_.selected = {4};
+  dlg_.OnDelete();
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{kBadSelectionMessage});
+  EXPECT_EQ(app_.qsos.Count(), 2);
+}
+
+TEST_F(QsoListFormTest, SortByCallReordersTheListAndTheTable) {
+  AddCalls({"W1AW", "k1abc", "K1ABC"});
+  dlg_.OnInitDialog();
+  dlg_.OnSortByCall();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"K1ABC", "W1AW", "k1abc"}));
+  EXPECT_EQ(RowCalls(), Calls());
+}
+
+TEST_F(QsoListFormTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
+  const struct {
+    const char* name;
+    FontChoice choice;
+    std::int32_t size, weight, italic;
+  } cases[] = {
+      {"bold italic at a screen height", {"Arial", -16, true, true, 0x0000FF}, 11, 700, 1},
+      {"plain at a cell height", {"Courier New", 17, false, false, 0x00FF00}, 12, 400, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.qsoStyle = kDefaultQsoStyle;
+    FixedFontChooser chooser(c.choice);
+    dlg_.OnSelectFont(chooser);
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    const FontRequest& r = chooser.requests[0];
+    EXPECT_EQ(r.face, "Times New Roman");
+    EXPECT_EQ(r.height, 17);
+    EXPECT_EQ(r.weight, 400);
+    EXPECT_EQ(r.italic, 0);
+    EXPECT_EQ(r.color, 0u);
+    EXPECT_EQ(TextOf(app_.qsoStyle.face), c.choice.face);
+    EXPECT_EQ(app_.qsoStyle.size, c.size);
+    EXPECT_EQ(app_.qsoStyle.weight, c.weight);
+    EXPECT_EQ(app_.qsoStyle.italic, c.italic);
+    EXPECT_EQ(app_.qsoStyle.color, c.choice.color);
+  }
+}
+
+TEST_F(QsoListFormTest, CancellingTheFontChooserChangesNothing) {
+  app_.qsoStyle.size = 20;
+  app_.qsoStyle.weight = 700;
+  app_.qsoStyle.italic = 1;
+  app_.qsoStyle.color = 0x123;
+  FixedFontChooser chooser(std::nullopt);
+  dlg_.OnSelectFont(chooser);
+  ASSERT_EQ(chooser.requests.size(), 1u);
+  EXPECT_EQ(chooser.requests[0].height, 28);
+  EXPECT_EQ(chooser.requests[0].weight, 700);
+  EXPECT_EQ(chooser.requests[0].italic, 1);
+  EXPECT_EQ(chooser.requests[0].color, 0x123u);
+  EXPECT_EQ(app_.qsoStyle.size, 20);
+  EXPECT_EQ(app_.qsoStyle.color, 0x123u);
+  EXPECT_EQ(TextOf(app_.qsoStyle.face), "Times New Roman");
+}
+
+TEST_F(QsoListFormTest, QsoColorSharesTheCustomColours) {
+  const struct {
+    const char* name;
+    std::optional<COLORREF> answer;
+    COLORREF expected;
+  } cases[] = {{"OK", 0x0000FF, 0x0000FF}, {"Cancel", std::nullopt, 0x00AA00}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.qsoStyle.color = 0x00AA00;
+    app_.settings.customColors[3] = kDefaultCustomColors[3];
+    FixedColorChooser chooser(c.answer, 3);
+    dlg_.OnQsoColor(chooser);
+    EXPECT_EQ(chooser.initials, std::vector<COLORREF>{0x00AA00});
+    EXPECT_EQ(app_.qsoStyle.color, c.expected);
+    EXPECT_EQ(app_.settings.customColors[3], 0x123456u) << "kept whatever the outcome";
+  }
+}
+
+TEST(QsoColumnTest, WidthsShareTheClientAreaIn472ths) {
+  const struct {
+    int clientWidth;
+    std::array<int, 6> widths;
+  } cases[] = {
+      {472, {70, 80, 60, 120, 70, 70}}, {490, {72, 83, 62, 124, 72, 72}}, {0, {0, 0, 0, 0, 0, 0}}};
+  for (const auto& c : cases) {
+    for (int col = 0; col < 6; ++col) {
+      EXPECT_EQ(QsoColumnWidth(col, c.clientWidth), c.widths[static_cast<std::size_t>(col)])
+          << "width " << c.clientWidth << ", column " << kQsoColumns[col].heading;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace carteo
