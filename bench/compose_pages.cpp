@@ -29,7 +29,7 @@ void BM_ComposeAllPages(benchmark::State& state) {
   CardTemplate card;
   SetBuiltInCard(card, settings);
   card.m_numCards = static_cast<int>(state.range(0));
-  CopyText(card.m_extras[0].text, "Thanks for the contact, hope to meet you again");
+  card.m_extras[0].text = "Thanks for the contact, hope to meet you again";
   const int pages = OnPreparePrinting(card, *qsos, messages);
   RecordingSurface surface;
   for (auto _ : state) {

@@ -134,7 +134,7 @@ class ImportDialogsTest : public QObject {
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "K1ABC");
     QCOMPARE(TextOf(app_->qsos.At(1)->call), "W1AW");
     QCOMPARE(dlg.countLine()->text(), QStringLiteral("2 QSOs in memory."));
-    QCOMPARE(QString::fromLatin1(TextOf(app_->settings.DirectoryADI)), logs_);
+    QCOMPARE(QString::fromLatin1(app_->settings.DirectoryADI.view()), logs_);
     QVERIFY(profile_.Find("Settings", "DirectoryADI") != nullptr);
     QVERIFY(messages_.texts.empty());
 

@@ -207,7 +207,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(second->title(), QStringLiteral("Carteo2"));
     QCOMPARE(frame_->activeChildFrame()->document(), second);
     QCOMPARE(frame_->windowTitle(), QStringLiteral("Carteo - Carteo2"));
-    QCOMPARE(QString::fromLatin1(first->doc().card.m_call), QStringLiteral("N0CALL"));
+    QCOMPARE(QString::fromLatin1(first->doc().card.m_call.view()), QStringLiteral("N0CALL"));
     // Ctrl+N on the main window does the same.
     frame_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
@@ -218,7 +218,7 @@ class MainFrameTest : public QObject {
 
   void saveWritesATemplateThatReadsBack() {
     CarteoDocument* doc = frame_->OnFileNew();
-    CopyText(doc->doc().card.m_call, "K1ABC");
+    doc->doc().card.m_call = "K1ABC";
     doc->doc().card.m_numCards = 4;
     doc->setModified(true);
     const QString path = QDir::currentPath() + QStringLiteral("/saved.qsl");
@@ -234,7 +234,7 @@ class MainFrameTest : public QObject {
     RecordingMessages quiet;
     CardDocument back(app_->settings, quiet);
     QVERIFY(back.OpenDocument(NativePath(path)));
-    QCOMPARE(QString::fromLatin1(back.card.m_call), QStringLiteral("K1ABC"));
+    QCOMPARE(QString::fromLatin1(back.card.m_call.view()), QStringLiteral("K1ABC"));
     QCOMPARE(back.card.m_numCards, 4);
 
     // A second Save goes to the same file without asking.

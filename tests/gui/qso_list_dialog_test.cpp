@@ -292,7 +292,7 @@ class QsoListDialogTest : public QObject {
       fonts->accept();
     });
     dlg->button(1063)->click();
-    QCOMPARE(QString::fromLatin1(TextOf(app_->qsoStyle.face)), family);
+    QCOMPARE(QString::fromLatin1(app_->qsoStyle.face.view()), family);
     QCOMPARE(app_->qsoStyle.size, 18);
     QCOMPARE(app_->qsoStyle.weight, 700);
     QCOMPARE(app_->qsoStyle.italic, 1);

@@ -87,7 +87,7 @@ std::string Snapshot(const CardDocument& doc) {
   Show<InfoBlockForm>(doc, shown);
   Show<GreetingForm>(doc, shown);
   Show<ExtrasForm>(doc, shown);
-  return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(TextOf(doc.card.m_callFont)) +
+  return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(doc.card.m_callFont.view()) +
          std::to_string(doc.card.m_blockLabel);
 }
 
@@ -239,13 +239,13 @@ class SetDialogsTest : public QObject {
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
     QCOMPARE(enabled, !pathName.empty());
-    QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), pathName);
+    QCOMPARE(std::string(app->settings.DefaultCard.view()), pathName);
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCard")), pathName);
   }
 
   void cardWallpaperButtonClearAndCancelledChooser() {
     const std::string bmp = CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp";
-    CopyText(doc->card.m_wallpaperPath, "/pics/Tom & Jerry.bmp");
+    doc->card.m_wallpaperPath = "/pics/Tom & Jerry.bmp";
     WhenShownAs<CardOptionsDialog>([&](CardOptionsDialog* dlg) {
       QPushButton* wallpaper = dlg->button(CardOptionsForm::Field::kWallpaper);
       QCOMPARE(dlg->GetText(CardOptionsForm::Field::kWallpaper), "/pics/Tom & Jerry.bmp");
@@ -268,7 +268,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
-    QCOMPARE(std::string(TextOf(doc->card.m_wallpaperPath)), bmp);
+    QCOMPARE(std::string(doc->card.m_wallpaperPath.view()), bmp);
     QVERIFY(doc->m_wallpaperLoaded);
     QCOMPARE(doc->m_wallpaper.GetSize().first, 2);
   }
@@ -313,10 +313,10 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(std::string(TextOf(doc->card.m_call)), std::string("DL1ABC"));
+    QCOMPARE(std::string(doc->card.m_call.view()), std::string("DL1ABC"));
     QCOMPARE(doc->card.m_callPos.x, 275);
     QCOMPARE(doc->card.m_callCentered, std::uint8_t{1});
-    QCOMPARE(std::string(TextOf(app->settings.DefaultCall)), std::string("DL1ABC"));
+    QCOMPARE(std::string(app->settings.DefaultCall.view()), std::string("DL1ABC"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultCall")), "DL1ABC");
     QCOMPARE(redraws, 1);
   }
@@ -357,7 +357,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->card.m_callFont))), chosen.family());
+    QCOMPARE(QString::fromStdString(std::string(doc->card.m_callFont.view())), chosen.family());
     QCOMPARE(doc->card.m_callSize,
              CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
     QCOMPARE(doc->card.m_callColor, COLORREF{0x00FF0000});
@@ -405,8 +405,8 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetAddressCommand(nullptr, *doc, {}));
-    QCOMPARE(std::string(TextOf(doc->card.m_addrLines[3])), std::string("K\xF6ln"));
-    QCOMPARE(std::string(TextOf(app->settings.DefaultAddr4)), std::string("K\xF6ln"));
+    QCOMPARE(std::string(doc->card.m_addrLines[3].view()), std::string("K\xF6ln"));
+    QCOMPARE(std::string(app->settings.DefaultAddr4.view()), std::string("K\xF6ln"));
     QCOMPARE(std::get<std::string>(*profile->Find("Settings", "DefaultAddr1")), "Chris Q Sample");
   }
 
@@ -477,7 +477,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, [this] { ++redraws; }));
-    QCOMPARE(std::string(TextOf(doc->card.m_73Text)), std::string("73 es GL"));
+    QCOMPARE(std::string(doc->card.m_73Text.view()), std::string("73 es GL"));
     QCOMPARE(doc->card.m_pseTnxStyle.size, 14);
     QCOMPARE(doc->card.m_73Style.size, 12);
     QVERIFY(doc->IsModified());
@@ -505,13 +505,13 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetGreetingCommand(nullptr, *doc, {}));
-    QCOMPARE(QString::fromStdString(std::string(TextOf(doc->card.m_pseTnxStyle.face))),
+    QCOMPARE(QString::fromStdString(std::string(doc->card.m_pseTnxStyle.face.view())),
              chosen.family());
     QCOMPARE(doc->card.m_pseTnxStyle.size, 18);
     QCOMPARE(doc->card.m_pseTnxStyle.weight, 700);
     QCOMPARE(doc->card.m_pseTnxStyle.italic, 1);
     QCOMPARE(doc->card.m_pseTnxStyle.color, COLORREF{0});
-    QCOMPARE(std::string(TextOf(doc->card.m_73Style.face)), std::string("Times New Roman"));
+    QCOMPARE(std::string(doc->card.m_73Style.face.view()), std::string("Times New Roman"));
     QCOMPARE(doc->card.m_73Style.weight, 400);
   }
 
@@ -533,8 +533,8 @@ class SetDialogsTest : public QObject {
     QVERIFY(RunSetExtrasCommand(nullptr, *doc, {}));
     QCOMPARE(messages->texts,
              std::vector<std::string>{"Please enter no more than 100 characters."});
-    QCOMPARE(std::string(TextOf(doc->card.m_extras[0].text)), std::string("Grid EN50"));
-    QCOMPARE(TextOf(doc->card.m_extras[2].text).size(), std::size_t{101});
+    QCOMPARE(std::string(doc->card.m_extras[0].text.view()), std::string("Grid EN50"));
+    QCOMPARE(doc->card.m_extras[2].text.view().size(), std::size_t{101});
     QVERIFY(profile->writes().empty());
   }
 
@@ -561,7 +561,7 @@ class SetDialogsTest : public QObject {
     QVERIFY(!doc->IsModified());
     QCOMPARE(redraws, 0);
     QVERIFY(profile->writes().empty());
-    QCOMPARE(std::string(TextOf(app->settings.DefaultCard)), std::string());
+    QCOMPARE(std::string(app->settings.DefaultCard.view()), std::string());
   }
 
   // Every field of each dialog's logic has its widget, so none of them is read or written in

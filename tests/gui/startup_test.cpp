@@ -78,7 +78,7 @@ class StartupTest : public QObject {
     QCOMPARE(frame()->documents().size(), 1);
     QCOMPARE(frame()->documents()[0]->title(), QStringLiteral("Carteo1"));
     QCOMPARE(application_->app().qsos.Count(), 0);
-    QCOMPARE(QString::fromLatin1(application_->app().qsoStyle.face),
+    QCOMPARE(QString::fromLatin1(application_->app().qsoStyle.face.view()),
              QStringLiteral("Times New Roman"));
     QVERIFY(SplashWindow::instance() != nullptr);
     SplashWindow::instance()->HideSplashScreen();

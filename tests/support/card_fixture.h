@@ -25,7 +25,7 @@ struct CardFixture {
     settings->ReadSettings();
   }
 
-  void SetDefaultCard(std::string_view path) { CopyText(settings->DefaultCard, path); }
+  void SetDefaultCard(std::string_view path) { settings->DefaultCard = path; }
 
   std::unique_ptr<CardDocument> NewDocument() {
     auto doc = std::make_unique<CardDocument>(*settings, messages);

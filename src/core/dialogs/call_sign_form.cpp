@@ -6,8 +6,8 @@
 namespace carteo {
 
 void CallSignForm::CopyFrom(const CardTemplate& card) {
-  m_call = std::string(TextOf(card.m_call));
-  m_font.face = std::string(TextOf(card.m_callFont));
+  m_call = std::string(card.m_call.view());
+  m_font.face = std::string(card.m_callFont.view());
   m_font.size = card.m_callSize;
   m_font.color = card.m_callColor;
   m_pos = card.m_callPos;
@@ -15,8 +15,8 @@ void CallSignForm::CopyFrom(const CardTemplate& card) {
 }
 
 void CallSignForm::CopyTo(CardTemplate& card) const {
-  CopyText(card.m_call, m_call);
-  CopyText(card.m_callFont, m_font.face);
+  card.m_call = m_call;
+  card.m_callFont = m_font.face;
   card.m_callSize = m_font.size;
   card.m_callColor = m_font.color;
   card.m_callPos = m_pos;

@@ -6,11 +6,11 @@
 namespace carteo {
 
 bool CanBeDefaultCard(const std::string& pathName) {
-  return !pathName.empty() && pathName.size() < sizeof(Settings::DefaultCard);
+  return !pathName.empty() && pathName.size() <= decltype(Settings::DefaultCard)::kMaxChars;
 }
 
 void CardOptionsForm::CopyFrom(const CardDocument& doc) {
-  m_wallpaper = std::string(TextOf(doc.card.m_wallpaperPath));
+  m_wallpaper = std::string(doc.card.m_wallpaperPath.view());
   m_cardColor = doc.card.m_cardColor;
   m_makeDefault = 0;
   m_pathName = doc.GetPathName();

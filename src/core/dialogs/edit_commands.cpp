@@ -43,7 +43,7 @@ bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session) {
     doc.card.m_cardColor = dlg.m_cardColor;
     // Unchecking the box leaves the default card as it was.
     if (dlg.m_makeDefault != 0 && CanBeDefaultCard(doc.GetPathName())) {
-      CopyText(doc.settings().DefaultCard, doc.GetPathName());
+      doc.settings().DefaultCard = doc.GetPathName();
     }
     doc.settings().SaveSettings();
   });
@@ -52,7 +52,7 @@ bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session) {
 bool OnSetCall(CardDocument& doc, EditSession<CallSignForm>& session) {
   return RunEdit(doc, session, [&](const CallSignForm& dlg) {
     dlg.CopyTo(doc.card);
-    CopyText(doc.settings().DefaultCall, TextOf(doc.card.m_call));
+    doc.settings().DefaultCall = doc.card.m_call.view();
     doc.settings().SaveSettings();
   });
 }
@@ -61,10 +61,10 @@ bool OnSetAddress(CardDocument& doc, EditSession<NameAddressForm>& session) {
   return RunEdit(doc, session, [&](const NameAddressForm& dlg) {
     dlg.CopyTo(doc.card);
     Settings& settings = doc.settings();
-    CopyText(settings.DefaultAddr1, TextOf(doc.card.m_addrLines[0]));
-    CopyText(settings.DefaultAddr2, TextOf(doc.card.m_addrLines[1]));
-    CopyText(settings.DefaultAddr3, TextOf(doc.card.m_addrLines[2]));
-    CopyText(settings.DefaultAddr4, TextOf(doc.card.m_addrLines[3]));
+    settings.DefaultAddr1 = doc.card.m_addrLines[0].view();
+    settings.DefaultAddr2 = doc.card.m_addrLines[1].view();
+    settings.DefaultAddr3 = doc.card.m_addrLines[2].view();
+    settings.DefaultAddr4 = doc.card.m_addrLines[3].view();
     settings.SaveSettings();
   });
 }

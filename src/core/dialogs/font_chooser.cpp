@@ -10,12 +10,12 @@
 namespace carteo {
 
 FontValues FontValuesFrom(const TextStyle& style) {
-  return FontValues{std::string(TextOf(style.face)), style.size, style.color, style.weight,
+  return FontValues{std::string(style.face.view()), style.size, style.color, style.weight,
                     style.italic};
 }
 
 void CopyFontValues(const FontValues& values, TextStyle& style) {
-  CopyText(style.face, values.face);
+  style.face = values.face;
   style.size = values.size;
   style.color = values.color;
   style.weight = values.weight;

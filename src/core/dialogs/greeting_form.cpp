@@ -7,13 +7,13 @@ namespace carteo {
 
 namespace {
 template <std::size_t N>
-GreetingLine LineFrom(const char (&text)[N], const CardPos& pos, const TextStyle& style) {
-  return GreetingLine{std::string(TextOf(text)), pos, FontValuesFrom(style)};
+GreetingLine LineFrom(const FixedText<N>& text, const CardPos& pos, const TextStyle& style) {
+  return GreetingLine{std::string(text.view()), pos, FontValuesFrom(style)};
 }
 
 template <std::size_t N>
-void LineTo(const GreetingLine& line, char (&text)[N], CardPos& pos, TextStyle& style) {
-  CopyText(text, line.text);
+void LineTo(const GreetingLine& line, FixedText<N>& text, CardPos& pos, TextStyle& style) {
+  text = line.text;
   pos = line.pos;
   CopyFontValues(line.font, style);
 }

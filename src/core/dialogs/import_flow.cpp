@@ -35,7 +35,7 @@ struct FormatTraits {
   MakeImporter makeImporter;
   const char* filterList;
   const char* defaultExtension;
-  char (Settings::*directory)[256];
+  FixedText<256> Settings::*directory;
   bool duplicateCheck;
   CountWording duplicateWording;
 };
@@ -59,13 +59,13 @@ bool SameTexts(const QsoRecord& a, const QsoRecord& b) {
 
 }  // namespace
 
-bool RememberDirectory(char (&setting)[256], const ChosenFile& file) {
+bool RememberDirectory(FixedText<256>& setting, const ChosenFile& file) {
   // The path is cut in front of the separator before the title: a file in a root folder gives the
   // drive alone (D:) or, on a path beginning with the separator, nothing.
   const std::size_t cut =
       file.path.size() > file.title.size() ? file.path.size() - file.title.size() - 1 : 0;
   if (cut > sizeof setting - 1) return false;
-  CopyText(setting, std::string_view(file.path).substr(0, cut));
+  setting = std::string_view(file.path).substr(0, cut);
   return true;
 }
 
@@ -78,11 +78,11 @@ void DropTrailingDuplicate(QsoList& list, ProgressSink& progress, CountWording w
 
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
-  char(&directory)[256] = settings.*traits.directory;
+  FixedText<256>& directory = settings.*traits.directory;
   const std::unique_ptr<Importer> importer = traits.makeImporter(port);
 
   const std::optional<ChosenFile> chosen =
-      port.ChooseFile({traits.filterList, traits.defaultExtension, TextOf(directory)});
+      port.ChooseFile({traits.filterList, traits.defaultExtension, directory.view()});
   if (!chosen) return ImportOutcome::kCancelled;
   port.SetText(chosen->path);
 

@@ -59,7 +59,7 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, 
 // Sets a remembered folder from the chosen file: the path less its title and the separator before
 // it. A folder part longer than the setting holds (255 characters) is not remembered: the setting
 // keeps its old text and the result is false.
-bool RememberDirectory(char (&setting)[256], const ChosenFile& file);
+bool RememberDirectory(FixedText<256>& setting, const ChosenFile& file);
 
 // When the list's last two records hold the same six texts, removes the last one and shows the new
 // count in `wording`. Runs once; the records may come from before this import.

@@ -9,7 +9,7 @@ namespace carteo {
 
 namespace {
 std::string CachePath(const Settings& settings) {
-  return std::string(TextOf(settings.cacheFileName));
+  return std::string(settings.cacheFileName.view());
 }
 
 // The steps Edit and Import share; true when the list was written back.

@@ -62,14 +62,14 @@ void QsoListForm::OnSortByCall() {
 }
 
 void QsoListForm::OnSelectFont(FontChooser& chooser) {
-  const FontRequest request{FontHeightForSize(qsoStyle_.size), std::string(TextOf(qsoStyle_.face)),
+  const FontRequest request{FontHeightForSize(qsoStyle_.size), std::string(qsoStyle_.face.view()),
                             qsoStyle_.weight, qsoStyle_.italic, qsoStyle_.color};
   const auto choice = chooser.Choose(request);
   if (!choice) return;
   // Underline and strike-out are not kept; the renderer draws QSO data without them.
   qsoStyle_.italic = choice->italic ? 1 : 0;
   qsoStyle_.weight = choice->bold ? 700 : 400;
-  CopyText(qsoStyle_.face, choice->face);
+  qsoStyle_.face = choice->face;
   qsoStyle_.size = FontSizeForHeight(choice->height);
   qsoStyle_.color = choice->color;
 }

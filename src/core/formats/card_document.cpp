@@ -58,7 +58,7 @@ void CardDocument::ApplyDefaultTemplate(std::string_view readingPath) {
   // The default template file is applied once: never while it is being read for this document,
   // and never over itself when it is the file being opened.
   if (m_readingDefault) return;
-  const std::string path(TextOf(m_settings.DefaultCard));
+  const std::string path(m_settings.DefaultCard.view());
   if (path.empty()) return;
   if (!readingPath.empty() && SameFile(path, readingPath)) return;
 
@@ -76,7 +76,7 @@ void CardDocument::ApplyDefaultTemplate(std::string_view readingPath) {
 
 void CardDocument::ForgetDefaultCard(const char* message) {
   m_messages.Show(message);
-  CopyText(m_settings.DefaultCard, "");
+  m_settings.DefaultCard = "";
   m_settings.SaveSettings();
 }
 
@@ -94,11 +94,11 @@ bool CardDocument::ReadTemplate(ByteReader& in, std::string_view sourcePath) {
 }
 
 void CardDocument::LoadWallpaper() {
-  ReadOnlyFile file{std::string(TextOf(card.m_wallpaperPath))};
+  ReadOnlyFile file{std::string(card.m_wallpaperPath.view())};
   if (!file.IsOpen()) {
     // A wallpaper that is gone is dropped without a word.
     m_wallpaperLoaded = false;
-    CopyText(card.m_wallpaperPath, "none");
+    card.m_wallpaperPath = "none";
     return;
   }
   FileReader reader(file.get());
@@ -107,9 +107,9 @@ void CardDocument::LoadWallpaper() {
 }
 
 void CardDocument::SetWallpaper(std::string_view path) {
-  if (path == TextOf(card.m_wallpaperPath)) return;
-  CopyText(card.m_wallpaperPath, path);
-  m_wallpaperLoaded = TextOf(card.m_wallpaperPath) != "none";
+  if (path == card.m_wallpaperPath.view()) return;
+  card.m_wallpaperPath = path;
+  m_wallpaperLoaded = card.m_wallpaperPath.view() != "none";
   if (m_wallpaperLoaded) LoadWallpaper();
 }
 

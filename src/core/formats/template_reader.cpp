@@ -59,7 +59,7 @@ void ParseValue(std::string_view value, const TemplateRow& row, Field& field) {
       if (auto n = ParseLeadingHex(value.substr(2))) field = static_cast<COLORREF>(n->value);
     }
   } else {
-    CopyText(field, value);
+    field = value;
   }
 }
 
@@ -94,7 +94,7 @@ TemplateReadResult ReadTemplateLines(ByteReader& in, CardTemplate& card) {
     std::string_view text(line);
     text = text.substr(0, text.find('\0'));
     if (text.starts_with(kTemplateEndLine)) break;
-    if (ApplyLine(card, text) == "Wallpaper" && TextOf(card.m_wallpaperPath) != "none") {
+    if (ApplyLine(card, text) == "Wallpaper" && card.m_wallpaperPath.view() != "none") {
       result.wallpaperNamed = true;
     }
   }

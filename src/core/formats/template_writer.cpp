@@ -18,9 +18,9 @@ bool RowIsWritten(const CardTemplate& card, const TemplateRow& row, bool anyExtr
     case WrittenWhen::kLabelSet:
       return card.m_blockLabel != 0;
     case WrittenWhen::kCaptionDiffers:
-      return TextOf(card.m_blockText[row.index]) != kBuiltInCaptions[row.index];
+      return card.m_blockText[row.index].view() != kBuiltInCaptions[row.index];
     case WrittenWhen::kExtraHasText:
-      return card.m_extras[row.index].text[0] != '\0';
+      return !card.m_extras[row.index].text.empty();
     case WrittenWhen::kAnyExtraHasText:
       return anyExtraText;
   }
@@ -49,14 +49,14 @@ void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
       out += hex;
     }
   } else {
-    out += TextOf(field);
+    out += field.view();
   }
 }
 }  // namespace
 
 std::string WriteTemplateText(const CardTemplate& card) {
   bool anyExtraText = false;
-  for (const ExtraLine& e : card.m_extras) anyExtraText = anyExtraText || e.text[0] != '\0';
+  for (const ExtraLine& e : card.m_extras) anyExtraText = anyExtraText || !e.text.empty();
   std::string out;
   out.reserve(2048);
   ForEachTemplateRow(card, [&](const TemplateRow& row, const auto& field) {

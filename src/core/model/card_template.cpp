@@ -6,12 +6,12 @@ namespace carteo {
 
 void SetBuiltInCard(CardTemplate& card, const Settings& settings) {
   card = CardTemplate{};
-  CopyText(card.m_call, TextOf(settings.DefaultCall));
-  CopyText(card.m_addrLines[0], TextOf(settings.DefaultAddr1));
-  CopyText(card.m_addrLines[1], TextOf(settings.DefaultAddr2));
-  CopyText(card.m_addrLines[2], TextOf(settings.DefaultAddr3));
-  CopyText(card.m_addrLines[3], TextOf(settings.DefaultAddr4));
-  for (int i = 0; i < kBlockColumns; ++i) CopyText(card.m_blockText[i], kBuiltInCaptions[i]);
+  card.m_call = settings.DefaultCall.view();
+  card.m_addrLines[0] = settings.DefaultAddr1.view();
+  card.m_addrLines[1] = settings.DefaultAddr2.view();
+  card.m_addrLines[2] = settings.DefaultAddr3.view();
+  card.m_addrLines[3] = settings.DefaultAddr4.view();
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = kBuiltInCaptions[i];
 }
 
 }  // namespace carteo

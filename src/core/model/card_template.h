@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/colour.h"
+#include "base/fixed_text.h"
 #include "model/settings.h"
 
 namespace carteo {
@@ -24,7 +25,7 @@ struct CardPos {
 };
 
 struct TextStyle {
-  char face[120] = {};
+  FixedText<120> face;
   std::int32_t size = 0;  // points
   COLORREF color = 0;
   std::int32_t weight = 400;
@@ -35,7 +36,7 @@ struct TextStyle {
 inline constexpr TextStyle kDefaultQsoStyle = {"Times New Roman", 12, 0, 400, 0};
 
 struct ExtraLine {
-  char text[120] = {};  // empty: the line is absent
+  FixedText<120> text;  // empty: the line is absent
   CardPos pos;
   std::int32_t centered = 1;
 };
@@ -54,16 +55,16 @@ struct CardTemplate {
   std::int32_t m_cardOutline = 1;
   // Card.
   COLORREF m_cardColor = 0x00FFF0E0;
-  char m_wallpaperPath[240] = "none";
+  FixedText<240> m_wallpaperPath = "none";
   // Call element: always drawn extra bold and upright.
-  char m_call[27] = {};
+  FixedText<27> m_call;
   CardPos m_callPos = {18, 300};
-  char m_callFont[120] = "Courier New";
+  FixedText<120> m_callFont = "Courier New";
   std::int32_t m_callSize = 120;
   COLORREF m_callColor = 0x00000080;
   std::uint8_t m_callCentered = 0;
   // Address element.
-  char m_addrLines[kAddrLines][120] = {};
+  FixedText<120> m_addrLines[kAddrLines];
   CardPos m_addrPos = {400, 340};
   TextStyle m_addrStyle = {"Times New Roman", 14, 0x00800000, 400, 0};
   // Info block.
@@ -73,12 +74,12 @@ struct CardTemplate {
   TextStyle m_blockStyle = {"Arial", 12, 0x00000000, 400, 0};
   COLORREF m_blockBackground = 0x00F0FFFF;
   BlockLabelMode m_blockLabel = 0;
-  char m_blockText[kBlockColumns][24] = {};
+  FixedText<24> m_blockText[kBlockColumns];
   // Greeting lines.
-  char m_pseTnxText[80] = "Tnx  QSL  Pse";
+  FixedText<80> m_pseTnxText = "Tnx  QSL  Pse";
   CardPos m_pseTnxPos = {440, 30};
   TextStyle m_pseTnxStyle = {"Times New Roman", 12, 0x00000000, 400, 0};
-  char m_73Text[80] = "73,";
+  FixedText<80> m_73Text = "73,";
   CardPos m_73Pos = {30, 30};
   TextStyle m_73Style = {"Times New Roman", 12, 0x00000000, 400, 0};
   // Extra lines, sharing one style.

@@ -12,8 +12,8 @@ constexpr const char* kColorKeys[kCustomColorCount] = {
     "color8", "color9", "colora", "colorb", "colorc", "colord", "colore", "colorf"};
 
 template <std::size_t N>
-void ReadText(Profile& p, const char* key, const char* def, char (&member)[N]) {
-  CopyText(member, p.GetString(kSettingsSection, key, def));
+void ReadText(Profile& p, const char* key, const char* def, FixedText<N>& member) {
+  member = p.GetString(kSettingsSection, key, def);
 }
 }  // namespace
 
@@ -23,7 +23,7 @@ const char* CustomColorKey(int i) {
 
 Settings::Settings(Profile& profile) : profile_(profile) {
   for (int i = 0; i < kCustomColorCount; ++i) customColors[i] = kDefaultCustomColors[i];
-  CopyText(cacheFileName, kCacheFileName);
+  cacheFileName = kCacheFileName;
 }
 
 void Settings::ReadSettings() {
@@ -42,7 +42,7 @@ void Settings::ReadSettings() {
   ReadText(profile_, "DirectoryEQF", "", DirectoryEQF);
   ReadText(profile_, "DirectoryTR", "", DirectoryTR);
   ReadText(profile_, "DirectoryYPLog", "", DirectoryYPLog);
-  CopyText(cacheFileName, kCacheFileName);
+  cacheFileName = kCacheFileName;
 }
 
 void Settings::SaveSettings() {
@@ -50,11 +50,11 @@ void Settings::SaveSettings() {
     profile_.WriteInt(kSettingsSection, kColorKeys[i], static_cast<std::int32_t>(customColors[i]));
   }
   const std::pair<const char*, std::string_view> texts[] = {
-      {"DefaultCall", TextOf(DefaultCall)},   {"DefaultAddr1", TextOf(DefaultAddr1)},
-      {"DefaultAddr2", TextOf(DefaultAddr2)}, {"DefaultAddr3", TextOf(DefaultAddr3)},
-      {"DefaultAddr4", TextOf(DefaultAddr4)}, {"DefaultCard", TextOf(DefaultCard)},
-      {"DirectoryADI", TextOf(DirectoryADI)}, {"DirectoryEQF", TextOf(DirectoryEQF)},
-      {"DirectoryTR", TextOf(DirectoryTR)},   {"DirectoryYPLog", TextOf(DirectoryYPLog)}};
+      {"DefaultCall", DefaultCall.view()},   {"DefaultAddr1", DefaultAddr1.view()},
+      {"DefaultAddr2", DefaultAddr2.view()}, {"DefaultAddr3", DefaultAddr3.view()},
+      {"DefaultAddr4", DefaultAddr4.view()}, {"DefaultCard", DefaultCard.view()},
+      {"DirectoryADI", DirectoryADI.view()}, {"DirectoryEQF", DirectoryEQF.view()},
+      {"DirectoryTR", DirectoryTR.view()},   {"DirectoryYPLog", DirectoryYPLog.view()}};
   for (const auto& [key, value] : texts) profile_.WriteString(kSettingsSection, key, value);
   profile_.SaveBarState("Tools");
 }

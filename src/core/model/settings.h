@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/colour.h"
+#include "base/fixed_text.h"
 #include "base/profile.h"
 
 namespace carteo {
@@ -27,17 +28,17 @@ class Settings {
 
   Profile& profile() { return profile_; }
 
-  char cacheFileName[40] = {};
-  char DirectoryEQF[256] = {};
-  char DirectoryADI[256] = {};
-  char DirectoryTR[256] = {};
-  char DirectoryYPLog[256] = {};
-  char DefaultCard[256] = {};
-  char DefaultAddr4[120] = {};
-  char DefaultAddr3[120] = "Normal, IL 12345";
-  char DefaultAddr2[120] = "123 E. Main St.";
-  char DefaultAddr1[120] = "Chris Q Sample";
-  char DefaultCall[24] = "N0CALL";
+  FixedText<40> cacheFileName;
+  FixedText<256> DirectoryEQF;
+  FixedText<256> DirectoryADI;
+  FixedText<256> DirectoryTR;
+  FixedText<256> DirectoryYPLog;
+  FixedText<256> DefaultCard;
+  FixedText<120> DefaultAddr4;
+  FixedText<120> DefaultAddr3 = "Normal, IL 12345";
+  FixedText<120> DefaultAddr2 = "123 E. Main St.";
+  FixedText<120> DefaultAddr1 = "Chris Q Sample";
+  FixedText<24> DefaultCall = "N0CALL";
   std::int32_t IsOldLogWIn = 0;
   CustomColors customColors = {};
 

@@ -20,10 +20,10 @@ constexpr int kCaptionBottom = 35, kCaptionTop = 75;
 constexpr int kValueBottom = -5, kValueTop = 35;
 
 template <std::size_t N>
-FontSpec MakeFont(const char (&face)[N], std::int32_t size, std::int32_t weight,
+FontSpec MakeFont(const FixedText<N>& face, std::int32_t size, std::int32_t weight,
                   std::int32_t italic, int pitchAndFamily) {
   // The italic flag counts by its low byte only.
-  return FontSpec{std::string(TextOf(face)), FontHeight(size), weight, (italic & 0xFF) != 0,
+  return FontSpec{std::string(face.view()), FontHeight(size), weight, (italic & 0xFF) != 0,
                   pitchAndFamily};
 }
 
@@ -102,7 +102,7 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
   // Call sign.
   surface.SetTextColor(m_card.m_callColor);
   Selected(surface, m_fonts.call);
-  const std::string_view call = TextOf(m_card.m_call);
+  const std::string_view call = m_card.m_call.view();
   Text(surface, x + TextOffset(surface, m_card.m_callPos.x, m_card.m_callCentered != 0, call),
        y + m_card.m_callPos.y, call);
 
@@ -112,7 +112,7 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
   for (int i = 0; i < kAddrLines; ++i) {
     Text(surface, x + m_card.m_addrPos.x,
          y + m_card.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
-         TextOf(m_card.m_addrLines[i]));
+         m_card.m_addrLines[i].view());
   }
 
   // Each card's block has the columns of its own QSO.
@@ -121,16 +121,16 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
 
   surface.SetTextColor(m_card.m_73Style.color);
   Selected(surface, m_fonts.greeting73);
-  Text(surface, x + m_card.m_73Pos.x, y + m_card.m_73Pos.y, TextOf(m_card.m_73Text));
+  Text(surface, x + m_card.m_73Pos.x, y + m_card.m_73Pos.y, m_card.m_73Text.view());
 
   surface.SetTextColor(m_card.m_pseTnxStyle.color);
   Selected(surface, m_fonts.pseTnx);
-  Text(surface, x + m_card.m_pseTnxPos.x, y + m_card.m_pseTnxPos.y, TextOf(m_card.m_pseTnxText));
+  Text(surface, x + m_card.m_pseTnxPos.x, y + m_card.m_pseTnxPos.y, m_card.m_pseTnxText.view());
 
   surface.SetTextColor(m_card.m_extraStyle.color);
   Selected(surface, m_fonts.extra);
   for (const ExtraLine& extra : m_card.m_extras) {
-    const std::string_view text = TextOf(extra.text);
+    const std::string_view text = extra.text.view();
     if (text.empty()) continue;
     Text(surface, x + TextOffset(surface, extra.pos.x, extra.centered != 0, text), y + extra.pos.y,
          text);
@@ -168,7 +168,7 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
 
   // Captions 1 and 5 may take two lines; the others stay on one.
   const auto caption = [&](int text, int fromColumn, int toColumn, TextFormat format) {
-    DrawTextInBox(surface, font, TextOf(m_card.m_blockText[text]),
+    DrawTextInBox(surface, font, m_card.m_blockText[text].view(),
                   Box(bx + columns[fromColumn], by + kCaptionBottom, bx + columns[toColumn],
                       by + kCaptionTop),
                   format);

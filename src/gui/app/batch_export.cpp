@@ -21,7 +21,7 @@ ExportSession::ExportSession() : m_app(m_profile), m_doc(m_app.settings, message
   UseOffscreenPlatform();
   m_qapp = std::make_unique<QGuiApplication>(m_qtArgc, m_qtArgv);
   m_app.settings.ReadSettings();
-  LoadQsoCacheIfEmpty(m_app.qsos, m_app.settings.cacheFileName);
+  LoadQsoCacheIfEmpty(m_app.qsos, m_app.settings.cacheFileName.str());
 }
 
 bool ExportSession::Open(const char* templatePath) {

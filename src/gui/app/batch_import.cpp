@@ -80,7 +80,7 @@ int RunImportCommand(int argc, char** argv) {
   QSettingsProfile profile;
   auto app = std::make_unique<AppState>(profile);
   app->settings.ReadSettings();
-  const std::string cacheFile(TextOf(app->settings.cacheFileName));
+  const std::string cacheFile(app->settings.cacheFileName.view());
   LoadQsoCacheIfEmpty(app->qsos, cacheFile);
 
   BatchImportPort port(*app, args->options, QFile::decodeName(args->file.c_str()));

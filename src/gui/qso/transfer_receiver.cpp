@@ -169,7 +169,8 @@ TransferHandlerOverride::~TransferHandlerOverride() {
 TransferReceiver::Handler CopyDataHandler(AppState& app, RepaintPort& repaint) {
   return [&app, &repaint](std::uint32_t id, const QByteArray& block) {
     return OnCopyData(app.qsos, app.settings, id, block.constData(),
-                      static_cast<std::size_t>(block.size()), app.settings.cacheFileName, repaint);
+                      static_cast<std::size_t>(block.size()), app.settings.cacheFileName.str(),
+                      repaint);
   };
 }
 

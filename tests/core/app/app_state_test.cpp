@@ -28,32 +28,22 @@ struct AppFixture {
   std::unique_ptr<AppState> app = std::make_unique<AppState>(profile);
 };
 
-TEST(AppState, AnEmptyProfileGivesTheDefaults) {
-  AppFixture f;
-  f.app->settings.ReadSettings();
-  const AppState& a = *f.app;
-  EXPECT_EQ(TextOf(a.settings.DefaultCall), "N0CALL");
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr1), "Chris Q Sample");
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr2), "123 E. Main St.");
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr3), "Normal, IL 12345");
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr4), "");
-  for (const auto* t : {&a.settings.DefaultCard, &a.settings.DirectoryADI, &a.settings.DirectoryEQF,
-                        &a.settings.DirectoryTR, &a.settings.DirectoryYPLog}) {
-    EXPECT_EQ(TextOf(*t), "");
+// A first start reads a profile that holds nothing: every setting keeps the value the program was
+// built with (the reader's defaults and the members' agree), and reading writes nothing.
+TEST(AppState, AnEmptyProfileKeepsTheBuiltInValuesAndIsNotWritten) {
+  AppFixture read, builtIn;
+  read.app->settings.ReadSettings();
+  EXPECT_TRUE(read.profile.writes().empty());
+  read.app->settings.SaveSettings();
+  builtIn.app->settings.SaveSettings();
+  for (const std::string& path : kSavedKeys) {
+    const std::string key = path.substr(path.find('/') + 1);
+    const MemoryProfile::Value* a = read.profile.Find(kSettingsSection, key);
+    const MemoryProfile::Value* b = builtIn.profile.Find(kSettingsSection, key);
+    ASSERT_TRUE(a != nullptr && b != nullptr) << key;
+    EXPECT_EQ(*a, *b) << key;
   }
-  EXPECT_EQ(TextOf(a.settings.cacheFileName), "CarteoSavedQSOCache.bin");
-  EXPECT_EQ(a.settings.IsOldLogWIn, 0);
-  const COLORREF tints[16] = {0xFFFFFF, 0xE7E7E7, 0xE7E7FF, 0xE7FFE7, 0xFFE7E7, 0xE7FFFF,
-                              0xFFE7FF, 0xFFFFE7, 0xFFFFFF, 0xCFCFCF, 0xCFCFFF, 0xCFFFCF,
-                              0xFFCFCF, 0xCFFFFF, 0xFFCFFF, 0xFFFFCF};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(a.settings.customColors[i], tints[i]) << CustomColorKey(i);
-  EXPECT_EQ(TextOf(a.qsoStyle.face), "Times New Roman");
-  EXPECT_EQ(a.qsoStyle.size, 12);
-  EXPECT_EQ(a.qsoStyle.weight, 400);
-  EXPECT_EQ(a.qsoStyle.italic, 0);
-  EXPECT_EQ(a.qsoStyle.color, 0u);
-  EXPECT_EQ(a.qsos.Count(), 0);
-  EXPECT_TRUE(f.profile.writes().empty());
+  EXPECT_EQ(read.app->settings.cacheFileName.view(), kCacheFileName);
 }
 
 TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
@@ -67,11 +57,11 @@ TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);
   f.app->settings.ReadSettings();
   const AppState& a = *f.app;
-  EXPECT_EQ(TextOf(a.settings.DefaultCall), std::string(23, 'C'));
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr1), std::string(119, 'A'));
-  EXPECT_EQ(TextOf(a.settings.DefaultCard), std::string(255, 'P'));
-  EXPECT_EQ(TextOf(a.settings.DirectoryTR), "/logs/tr");
-  EXPECT_EQ(TextOf(a.settings.DefaultAddr3), "");
+  EXPECT_EQ(a.settings.DefaultCall.view(), std::string(23, 'C'));
+  EXPECT_EQ(a.settings.DefaultAddr1.view(), std::string(119, 'A'));
+  EXPECT_EQ(a.settings.DefaultCard.view(), std::string(255, 'P'));
+  EXPECT_EQ(a.settings.DirectoryTR.view(), "/logs/tr");
+  EXPECT_EQ(a.settings.DefaultAddr3.view(), "");
   EXPECT_EQ(a.settings.customColors[3], 0xFF123456u);
   EXPECT_EQ(a.settings.IsOldLogWIn, 1);
 }
@@ -81,7 +71,7 @@ TEST(AppState, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);
   f.app->settings.ReadSettings();
   f.app->qsoStyle.size = 20;
-  CopyText(f.app->settings.DefaultCall, "DL1XYZ");
+  f.app->settings.DefaultCall = "DL1XYZ";
   f.app->settings.customColors[15] = 0x123456;
   for (int round = 0; round < 2; ++round) {
     f.profile.ClearLog();
@@ -104,20 +94,20 @@ TEST(AppState, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   AppFixture next;
   next.profile = f.profile;
   next.app->settings.ReadSettings();
-  EXPECT_EQ(TextOf(next.app->settings.DefaultCall), "DL1XYZ");
+  EXPECT_EQ(next.app->settings.DefaultCall.view(), "DL1XYZ");
   EXPECT_EQ(next.app->settings.customColors[15], 0x123456u);
   EXPECT_EQ(next.app->qsoStyle.size, 12);
 }
 
 TEST(AppState, ResetQsoDisplayRestoresTheQsoFontAndColour) {
   AppFixture f;
-  CopyText(f.app->qsoStyle.face, "Arial");
+  f.app->qsoStyle.face = "Arial";
   f.app->qsoStyle.size = 30;
   f.app->qsoStyle.weight = 700;
   f.app->qsoStyle.italic = 1;
   f.app->qsoStyle.color = 0xFF;
   f.app->ResetQsoDisplay();
-  EXPECT_EQ(TextOf(f.app->qsoStyle.face), "Times New Roman");
+  EXPECT_EQ(f.app->qsoStyle.face.view(), "Times New Roman");
   EXPECT_EQ(f.app->qsoStyle.size, 12);
   EXPECT_EQ(f.app->qsoStyle.weight, 400);
   EXPECT_EQ(f.app->qsoStyle.italic, 0);

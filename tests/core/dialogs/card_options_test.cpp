@@ -27,7 +27,7 @@ struct CardOptions {
 
 TEST(CardOptions, OpensWithTheCardsColourAndWallpaper) {
   CardOptions f;
-  CopyText(f.doc.card.m_wallpaperPath, "/pics/qth.bmp");
+  f.doc.card.m_wallpaperPath = "/pics/qth.bmp";
   f.Open();
   EXPECT_EQ(f.controls.texts[D::Field::kColor], std::to_string(0x00FFF0E0));
   EXPECT_EQ(f.controls.texts[D::Field::kWallpaper], "/pics/qth.bmp");
@@ -63,7 +63,7 @@ TEST(CardOptions, WallpaperButtonTakesTheChosenFileOrNone) {
   const Case cases[] = {{"/pics/new.bmp", "/pics/new.bmp"}, {std::nullopt, "none"}};
   for (const Case& c : cases) {
     CardOptions f;
-    CopyText(f.doc.card.m_wallpaperPath, "/pics/old.bmp");
+    f.doc.card.m_wallpaperPath = "/pics/old.bmp";
     f.Open();
     FixedFileChooser chooser(c.chosen);
     f.dlg.OnWallpaper(f.controls, chooser);
@@ -73,7 +73,7 @@ TEST(CardOptions, WallpaperButtonTakesTheChosenFileOrNone) {
 
 TEST(CardOptions, ClearShowsNone) {
   CardOptions f;
-  CopyText(f.doc.card.m_wallpaperPath, "/pics/old.bmp");
+  f.doc.card.m_wallpaperPath = "/pics/old.bmp";
   f.Open();
   f.dlg.OnClear(f.controls);
   EXPECT_EQ(f.controls.texts[D::Field::kWallpaper], "none");

@@ -73,16 +73,16 @@ std::vector<CommandCase> Commands() {
       {"Card", true, Run<CardOptionsForm>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
        [](const CardDocument& doc) { return doc.card.m_cardColor == 0xFF; }},
       {"Call", true, Run<CallSignForm>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
-       [](const CardDocument& doc) { return TextOf(doc.card.m_call) == "DL1ABC"; }},
+       [](const CardDocument& doc) { return doc.card.m_call.view() == "DL1ABC"; }},
       {"Address", true,
        Run<NameAddressForm>(OnSetAddress, [](auto& d) { d.m_lines[3] = "Germany"; }),
-       [](const CardDocument& doc) { return TextOf(doc.card.m_addrLines[3]) == "Germany"; }},
+       [](const CardDocument& doc) { return doc.card.m_addrLines[3].view() == "Germany"; }},
       {"Block", true, Run<InfoBlockForm>(OnSetBlock, [](auto& d) { d.m_label102 = 1; }),
        [](const CardDocument& doc) { return doc.card.m_blockLabel == 2; }},
       {"Greeting", false, Run<GreetingForm>(OnSetGreeting, [](auto& d) { d.m_73.text = "GL"; }),
-       [](const CardDocument& doc) { return TextOf(doc.card.m_73Text) == "GL"; }},
+       [](const CardDocument& doc) { return doc.card.m_73Text.view() == "GL"; }},
       {"Extras", false, Run<ExtrasForm>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
-       [](const CardDocument& doc) { return TextOf(doc.card.m_extras[5].text) == "IOTA"; }},
+       [](const CardDocument& doc) { return doc.card.m_extras[5].text.view() == "IOTA"; }},
   };
 }
 
@@ -103,14 +103,14 @@ TEST(EditCommands, OkCopiesBackMarksModifiedRedrawsAndSavesOnlyWhereDue) {
 TEST(EditCommands, CancelLeavesDocumentAndSettingsAlone) {
   for (const CommandCase& c : Commands()) {
     Document d;
-    const std::string callBefore(TextOf(d.settings.DefaultCall));
+    const std::string callBefore(d.settings.DefaultCall.view());
     int redraws = 0;
     EXPECT_FALSE(c.run(d.doc, true, false, redraws)) << c.name;
     EXPECT_FALSE(c.edited(d.doc)) << c.name;
     EXPECT_FALSE(d.doc.IsModified()) << c.name;
     EXPECT_EQ(redraws, 0) << c.name;
     EXPECT_TRUE(d.profile.writes().empty()) << c.name;
-    EXPECT_EQ(TextOf(d.settings.DefaultCall), callBefore) << c.name;
+    EXPECT_EQ(d.settings.DefaultCall.view(), callBefore) << c.name;
   }
 }
 
@@ -128,7 +128,7 @@ TEST(EditCommands, CallBecomesTheDefaultCall) {
   Document d;
   ScriptedSession<CallSignForm> session([](auto& dlg) { dlg.m_call = "VK2XYZ"; }, true);
   ASSERT_TRUE(OnSetCall(d.doc, session));
-  EXPECT_EQ(TextOf(d.settings.DefaultCall), "VK2XYZ");
+  EXPECT_EQ(d.settings.DefaultCall.view(), "VK2XYZ");
   const auto* stored = d.profile.Find("Settings", "DefaultCall");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(std::get<std::string>(*stored), "VK2XYZ");
@@ -137,7 +137,7 @@ TEST(EditCommands, CallBecomesTheDefaultCall) {
   RecordingMessages messages;
   CardDocument next(d.settings, messages);
   next.OnNewDocument();
-  EXPECT_EQ(TextOf(next.card.m_call), "VK2XYZ");
+  EXPECT_EQ(next.card.m_call.view(), "VK2XYZ");
 }
 
 TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
@@ -151,10 +151,10 @@ TEST(EditCommands, AddressLinesBecomeTheDefaultLines) {
       },
       true);
   ASSERT_TRUE(OnSetAddress(d.doc, session));
-  EXPECT_EQ(TextOf(d.settings.DefaultAddr1), "Pat Doe");
-  EXPECT_EQ(TextOf(d.settings.DefaultAddr2), "");
-  EXPECT_EQ(TextOf(d.settings.DefaultAddr3), "Springfield");
-  EXPECT_EQ(TextOf(d.settings.DefaultAddr4), "USA");
+  EXPECT_EQ(d.settings.DefaultAddr1.view(), "Pat Doe");
+  EXPECT_EQ(d.settings.DefaultAddr2.view(), "");
+  EXPECT_EQ(d.settings.DefaultAddr3.view(), "Springfield");
+  EXPECT_EQ(d.settings.DefaultAddr4.view(), "USA");
   EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultAddr4")), "USA");
 }
 
@@ -200,11 +200,11 @@ TEST(EditCommands, CardSetsTheDefaultStartupCardOnlyWhenAsked) {
   for (const Case& c : cases) {
     Document d;
     d.doc.SetPathName(c.path);
-    CopyText(d.settings.DefaultCard, c.before);
+    d.settings.DefaultCard = c.before;
     ScriptedSession<CardOptionsForm> session(
         [&](auto& dlg) { dlg.m_makeDefault = c.checked ? 1 : 0; }, true);
     ASSERT_TRUE(OnSetCard(d.doc, session));
-    EXPECT_EQ(TextOf(d.settings.DefaultCard), c.after) << c.path.size() << " " << c.checked;
+    EXPECT_EQ(d.settings.DefaultCard.view(), c.after) << c.path.size() << " " << c.checked;
     EXPECT_EQ(std::get<std::string>(*d.profile.Find("Settings", "DefaultCard")), c.after);
   }
 }
@@ -220,7 +220,7 @@ TEST(EditCommands, CardSetsWallpaperAndColour) {
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
-  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), bmp);
+  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), bmp);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize(), (std::pair<std::int32_t, std::int32_t>{2, 1}));
   EXPECT_EQ(d.doc.card.m_cardColor, 0x00FFFFFFu);
@@ -237,10 +237,10 @@ TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
-  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none");
+  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(d.doc.card.m_cardColor, 0x000000FFu);
-  EXPECT_EQ(TextOf(d.settings.DefaultCard), "/cards/mine.qsl");
+  EXPECT_EQ(d.settings.DefaultCard.view(), "/cards/mine.qsl");
   EXPECT_TRUE(d.messages.texts.empty());
 }
 
@@ -271,7 +271,7 @@ TEST_F(SetWallpaperTest, AfterNoneTheSameFileIsReadAgain) {
   d.doc.SetWallpaper(copy_);
   d.doc.SetWallpaper("none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none");
+  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none");
   const auto generation = d.doc.m_wallpaper.Generation();
   d.doc.SetWallpaper(copy_);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
@@ -283,7 +283,7 @@ TEST_F(SetWallpaperTest, AFileThatCantBeOpenedBecomesNoneSilently) {
     d.doc.SetWallpaper(copy_);
     d.doc.SetWallpaper(path);
     EXPECT_FALSE(d.doc.m_wallpaperLoaded) << path;
-    EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), "none") << path;
+    EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none") << path;
     EXPECT_TRUE(d.messages.texts.empty()) << path;
   }
 }
@@ -292,7 +292,7 @@ TEST_F(SetWallpaperTest, AFileThatIsNoBitmapLeavesAnEmptyBitmapAfterItsMessage) 
   const std::string text = kData + "not_a_bitmap.bmp";
   d.doc.SetWallpaper(text);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(d.doc.card.m_wallpaperPath), text);
+  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), text);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 0);
   EXPECT_EQ(d.messages.texts.size(), 1u);
 }

@@ -158,7 +158,7 @@ TEST(FontValues, CopyBetweenStyleAndDialog) {
   values.face = std::string(200, 'x');  // never past the field
   TextStyle back;
   CopyFontValues(values, back);
-  EXPECT_EQ(TextOf(back.face).size(), 119u);
+  EXPECT_EQ(back.face.view().size(), 119u);
   EXPECT_EQ(back.color, 0x00800000u);
   EXPECT_EQ(back.italic, 1);
 }

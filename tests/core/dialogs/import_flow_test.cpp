@@ -82,12 +82,12 @@ class ImportFlowTest : public ::testing::Test {
 constexpr const char* kYPLogHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
 
 TEST_F(ImportFlowTest, CancelledFileChoiceChangesNothing) {
-  CopyText(app.settings.DirectoryADI, "/logs/old");
+  app.settings.DirectoryADI = "/logs/old";
   EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
             ImportOutcome::kCancelled);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose"}));
   EXPECT_EQ(port.requestedDirectories, std::vector<std::string>{"/logs/old"});
-  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs/old");
+  EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs/old");
   EXPECT_TRUE(profile.writes().empty());
   EXPECT_EQ(app.qsos.Count(), 0);
 }
@@ -98,7 +98,7 @@ TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
             ImportOutcome::kNotOpened);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose",
                                                    "count: /logs/2002/missing.adi", "open"}));
-  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "");
+  EXPECT_EQ(app.settings.DirectoryADI.view(), "");
 }
 
 TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTwo) {
@@ -109,7 +109,7 @@ TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTw
                                                    "open", "save", "count: 1 QSOs in memory.",
                                                    "count: 2 QSOs in memory.", "closed",
                                                    "count:   1 QSOs in memory"}));
-  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs/2002");
+  EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs/2002");
   const auto* saved = profile.Find("Settings", "DirectoryADI");
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::get<std::string>(*saved), "/logs/2002");
@@ -148,7 +148,7 @@ TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
 TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
   struct Case {
     ImportFormat format;
-    char (Settings::*directory)[256];
+    FixedText<256> Settings::*directory;
     const char* key;
   };
   const Case cases[] = {
@@ -161,7 +161,7 @@ TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
     const std::string folder = std::string("/in/") + c.key;
     Choose(folder + "/f.txt", "f.txt", std::string(kYPLogHeader) + "\n");
     RunImport(c.format, app.settings, app.qsos, port);
-    EXPECT_EQ(TextOf(app.settings.*c.directory), folder) << c.key;
+    EXPECT_EQ((app.settings.*c.directory).view(), folder) << c.key;
     const auto* saved = profile.Find("Settings", c.key);
     ASSERT_TRUE(saved) << c.key;
     EXPECT_EQ(std::get<std::string>(*saved), folder) << c.key;
@@ -173,7 +173,7 @@ TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
   app.qsos.Append({"K1", "", "", "", "", ""});
   Choose("/logs/bad.adi", "bad.adi", "not an ADIF file");
   EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
-  EXPECT_EQ(TextOf(app.settings.DirectoryADI), "/logs");
+  EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs");
   EXPECT_EQ(port.events.back(), "closed");
   EXPECT_EQ(port.events[port.events.size() - 2], "message: Invalid ADIF file (1)");
   EXPECT_EQ(app.qsos.Count(), 2) << "no trailing-duplicate check after a message";
@@ -190,11 +190,11 @@ TEST_F(ImportFlowTest, AFailureAfterRecordsShowsItsMessageAfterTheirCountLines) 
 }
 
 TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
-  CopyText(app.settings.DirectoryYPLog, "/before");
+  app.settings.DirectoryYPLog = "/before";
   Choose("/logs/labels.txt", "labels.txt", "CALL,Name\n");
   EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
             ImportOutcome::kFailed);
-  EXPECT_EQ(TextOf(app.settings.DirectoryYPLog), "/before");
+  EXPECT_EQ(app.settings.DirectoryYPLog.view(), "/before");
   EXPECT_EQ(port.events,
             (std::vector<std::string>{"choose", "count: /logs/labels.txt", "open",
                                       "message: File is not a YPLog label file.", "closed"}));
@@ -269,20 +269,20 @@ TEST(RememberDirectory, CutsThePathInFrontOfTheTitle) {
       {"may.adi", "may.adi", ""},
   };
   for (const Case& c : cases) {
-    char setting[256] = "old";
+    FixedText<256> setting = "old";
     EXPECT_TRUE(RememberDirectory(setting, {c.path, c.title})) << c.path;
-    EXPECT_EQ(TextOf(setting), c.folder) << c.path;
+    EXPECT_EQ(setting.view(), c.folder) << c.path;
   }
 }
 
 TEST(RememberDirectory, AFolderLongerThanTheSettingIsNotRemembered) {
   const std::string folder255 = "/" + std::string(254, 'd');
   const std::string folder256 = "/" + std::string(255, 'd');
-  char setting[256] = "old";
+  FixedText<256> setting = "old";
   EXPECT_TRUE(RememberDirectory(setting, {folder255 + "/f.adi", "f.adi"}));
-  EXPECT_EQ(TextOf(setting), folder255);
+  EXPECT_EQ(setting.view(), folder255);
   EXPECT_FALSE(RememberDirectory(setting, {folder256 + "/f.adi", "f.adi"}));
-  EXPECT_EQ(TextOf(setting), folder255);
+  EXPECT_EQ(setting.view(), folder255);
 }
 
 TEST(DropTrailingDuplicate, ComparesTheLastTwoRecordsOnce) {

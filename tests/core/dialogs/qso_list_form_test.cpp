@@ -235,7 +235,7 @@ TEST_F(QsoListFormTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
     EXPECT_EQ(r.weight, 400);
     EXPECT_EQ(r.italic, 0);
     EXPECT_EQ(r.color, 0u);
-    EXPECT_EQ(TextOf(app_.qsoStyle.face), c.choice.face);
+    EXPECT_EQ(app_.qsoStyle.face.view(), c.choice.face);
     EXPECT_EQ(app_.qsoStyle.size, c.size);
     EXPECT_EQ(app_.qsoStyle.weight, c.weight);
     EXPECT_EQ(app_.qsoStyle.italic, c.italic);
@@ -257,7 +257,7 @@ TEST_F(QsoListFormTest, CancellingTheFontChooserChangesNothing) {
   EXPECT_EQ(chooser.requests[0].color, 0x123u);
   EXPECT_EQ(app_.qsoStyle.size, 20);
   EXPECT_EQ(app_.qsoStyle.color, 0x123u);
-  EXPECT_EQ(TextOf(app_.qsoStyle.face), "Times New Roman");
+  EXPECT_EQ(app_.qsoStyle.face.view(), "Times New Roman");
 }
 
 TEST_F(QsoListFormTest, QsoColorSharesTheCustomColours) {

@@ -31,7 +31,7 @@ struct Opened {
 
 CardTemplate DefaultCard() {
   CardTemplate card;
-  CopyText(card.m_call, "N0CALL");
+  card.m_call = "N0CALL";
   return card;
 }
 
@@ -83,9 +83,9 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
   t[D::Field::kColor] = "255";
   t[D::Field::kShadowX] = "4";  // never reaches the card
   ASSERT_FALSE(call.Ok(card));
-  EXPECT_EQ(TextOf(card.m_call), std::string(23, 'W'));
+  EXPECT_EQ(card.m_call.view(), std::string(23, 'W'));
   EXPECT_EQ(card.m_callPos, (CardPos{275, 310}));
-  EXPECT_EQ(TextOf(card.m_callFont), "Arial");
+  EXPECT_EQ(card.m_callFont.view(), "Arial");
   EXPECT_EQ(card.m_callSize, 96);
   EXPECT_EQ(card.m_callColor, 255u);
 }
@@ -110,7 +110,7 @@ TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
     ASSERT_TRUE(refusal) << "box " << static_cast<int>(c.box);
     EXPECT_EQ(refusal->field, c.box);
     EXPECT_EQ(refusal->message, c.message);
-    EXPECT_EQ(TextOf(card.m_call), "N0CALL");
+    EXPECT_EQ(card.m_call.view(), "N0CALL");
   }
 }
 
@@ -126,14 +126,14 @@ TEST(CallSignDialog, ChoosersChangeTheFontValues) {
   call.dlg.OnChooseColor(call.controls, color, custom);
   EXPECT_EQ(color.initials[0], 0x00FF0000u);
   ASSERT_FALSE(call.Ok(card));
-  EXPECT_EQ(TextOf(card.m_callFont), "Arial");
+  EXPECT_EQ(card.m_callFont.view(), "Arial");
   EXPECT_EQ(card.m_callSize, 119);
   EXPECT_EQ(card.m_callColor, 0x00000080u);
 }
 
 TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
   CardTemplate card;
-  CopyText(card.m_addrLines[0], "Chris Q Sample");
+  card.m_addrLines[0] = "Chris Q Sample";
   card.m_addrStyle.weight = 700;
   card.m_addrStyle.italic = 1;
   Opened<NameAddressForm> addr(card);
@@ -145,7 +145,7 @@ TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
   addr.controls.texts[D::kLines[3]] = std::string(119, 'z');
   addr.controls.texts[D::Field::kX] = "410";
   ASSERT_FALSE(addr.Ok(card));
-  EXPECT_EQ(TextOf(card.m_addrLines[3]), std::string(119, 'z'));
+  EXPECT_EQ(card.m_addrLines[3].view(), std::string(119, 'z'));
   EXPECT_EQ(card.m_addrPos, (CardPos{410, 340}));
   EXPECT_EQ(card.m_addrStyle.weight, 700);  // carried through untouched
   EXPECT_EQ(card.m_addrStyle.italic, 1);
@@ -177,12 +177,12 @@ TEST(GreetingDialog, UpperGroupIsThe73LineAndLowerThePseTnxLine) {
   t[D::kLower.y] = "35";
   ASSERT_FALSE(greeting.Ok(card));
 
-  EXPECT_EQ(TextOf(card.m_73Text), "73 de");
-  EXPECT_EQ(TextOf(card.m_73Style.face), "Arial");
+  EXPECT_EQ(card.m_73Text.view(), "73 de");
+  EXPECT_EQ(card.m_73Style.face.view(), "Arial");
   EXPECT_EQ(card.m_73Style.size, 20);
   EXPECT_EQ(card.m_73Style.weight, 700);
   EXPECT_EQ(card.m_73Style.color, 0x000000FFu);
-  EXPECT_EQ(TextOf(card.m_pseTnxStyle.face), "Times New Roman");
+  EXPECT_EQ(card.m_pseTnxStyle.face.view(), "Times New Roman");
   EXPECT_EQ(card.m_pseTnxStyle.size, 12);
   EXPECT_EQ(card.m_pseTnxStyle.weight, 400);
   EXPECT_EQ(card.m_pseTnxStyle.color, 0x00008000u);
@@ -209,12 +209,12 @@ TEST(ExtrasDialog, LinesThreeToSixTakeMoreThanOneAndTwoButNeverMoreThanTheCardHo
         "line " + std::to_string(c.line + 1) + ", " + std::to_string(c.length) + " characters";
     if (c.refusedAt == 0) {
       EXPECT_FALSE(refusal) << name;
-      EXPECT_EQ(TextOf(card.m_extras[c.line].text).size(), c.length) << name;
+      EXPECT_EQ(card.m_extras[c.line].text.view().size(), c.length) << name;
     } else {
       ASSERT_TRUE(refusal) << name;
       EXPECT_EQ(refusal->field, boxes.text) << name;
       EXPECT_EQ(refusal->message, MaxCharsMessage(c.refusedAt)) << name;
-      EXPECT_EQ(TextOf(card.m_extras[c.line].text), "") << name;
+      EXPECT_EQ(card.m_extras[c.line].text.view(), "") << name;
     }
   }
 }
@@ -234,7 +234,7 @@ TEST(ExtrasDialog, CopiesEveryLineAndTheSharedFont) {
   extras.controls.checks[D::kLines[2].centered] = false;
   extras.controls.texts[D::Field::kSize] = "10";
   ASSERT_FALSE(extras.Ok(card));
-  EXPECT_EQ(TextOf(card.m_extras[2].text), "Grid EN50");
+  EXPECT_EQ(card.m_extras[2].text.view(), "Grid EN50");
   EXPECT_EQ(card.m_extras[2].pos, (CardPos{20, 130}));
   EXPECT_EQ(card.m_extras[2].centered, 0);
   EXPECT_EQ(card.m_extras[5].centered, 0);

@@ -30,9 +30,9 @@ TEST(CardDocument, WithoutADefaultTemplateFileANewDocumentIsTheBuiltInCard) {
   CardFixture f;
   auto doc = f.NewDocument();
   EXPECT_EQ(doc->WriteTemplate(), f.BuiltInCardText());
-  EXPECT_EQ(TextOf(doc->card.m_call), "N0CALL");
-  EXPECT_EQ(TextOf(doc->card.m_addrLines[0]), "Chris Q Sample");
-  EXPECT_EQ(TextOf(doc->card.m_blockText[0]), "Confirming\nQSO with");
+  EXPECT_EQ(doc->card.m_call.view(), "N0CALL");
+  EXPECT_EQ(doc->card.m_addrLines[0].view(), "Chris Q Sample");
+  EXPECT_EQ(doc->card.m_blockText[0].view(), "Confirming\nQSO with");
   EXPECT_FALSE(doc->m_wallpaperLoaded);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetPathName(), "");
@@ -43,15 +43,15 @@ TEST(CardDocument, WithoutADefaultTemplateFileANewDocumentIsTheBuiltInCard) {
 TEST(CardDocument, OnNewDocumentStartsOverFromTheSettings) {
   CardFixture f;
   auto doc = f.NewDocument();
-  CopyText(doc->card.m_call, "EDITED");
+  doc->card.m_call = "EDITED";
   doc->card.m_callSize = 1;
   doc->SetModifiedFlag();
   doc->SetPathName("/somewhere.qsl");
-  CopyText(f.settings->DefaultCall, "W9XYZ");
-  CopyText(f.settings->DefaultAddr4, "USA");
+  f.settings->DefaultCall = "W9XYZ";
+  f.settings->DefaultAddr4 = "USA";
   EXPECT_TRUE(doc->OnNewDocument());
-  EXPECT_EQ(TextOf(doc->card.m_call), "W9XYZ");
-  EXPECT_EQ(TextOf(doc->card.m_addrLines[3]), "USA");
+  EXPECT_EQ(doc->card.m_call.view(), "W9XYZ");
+  EXPECT_EQ(doc->card.m_addrLines[3].view(), "USA");
   EXPECT_EQ(doc->card.m_callSize, 120);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetPathName(), "");
@@ -69,12 +69,12 @@ TEST(CardDocument, TheDefaultTemplateFileIsTheStartOfEveryDocument) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->card.m_cardColor, 0xFFFFFFu);
   EXPECT_EQ(plain->card.m_callSize, 50);
-  EXPECT_EQ(TextOf(plain->card.m_call), "K1ABC");
+  EXPECT_EQ(plain->card.m_call.view(), "K1ABC");
   auto blue = f.Open(withColour);
   ASSERT_NE(blue, nullptr);
   EXPECT_EQ(blue->card.m_cardColor, 0xFF0000u);
   EXPECT_EQ(f.messages.texts, kNoMessages);
-  EXPECT_EQ(TextOf(f.settings->DefaultCard), dir.Path("default.qsl"));
+  EXPECT_EQ(f.settings->DefaultCard.view(), dir.Path("default.qsl"));
 }
 
 TEST(CardDocument, AnUnusableDefaultTemplateFileIsReportedAndForgotten) {
@@ -103,7 +103,7 @@ TEST(CardDocument, AnUnusableDefaultTemplateFileIsReportedAndForgotten) {
     auto doc = f.NewDocument();
     EXPECT_EQ(f.messages.texts, std::vector<std::string>{c.message}) << c.name;
     EXPECT_EQ(doc->WriteTemplate(), f.BuiltInCardText()) << c.name;
-    EXPECT_EQ(TextOf(f.settings->DefaultCard), "") << c.name;
+    EXPECT_EQ(f.settings->DefaultCard.view(), "") << c.name;
     EXPECT_EQ(SavedDefaultCard(f.profile), "") << c.name;
     EXPECT_EQ(f.profile.barStates(), std::vector<std::string>{"Tools"}) << c.name;
 
@@ -133,7 +133,7 @@ TEST(CardDocument, AMissingDefaultIsReportedBeforeTheOpenedFileIsRead) {
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(f.messages.texts,
             std::vector<std::string>{"Template file not found, default card cleared."});
-  EXPECT_EQ(TextOf(doc->card.m_call), "MINE");
+  EXPECT_EQ(doc->card.m_call.view(), "MINE");
   EXPECT_EQ(doc->card.m_cardColor, 0x00FFF0E0u);
 }
 
@@ -155,14 +155,14 @@ TEST(CardDocument, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened)
   EXPECT_EQ(f.messages.texts, once);
   EXPECT_TRUE(fresh->m_wallpaperLoaded);
   EXPECT_EQ(fresh->m_wallpaper.GetSize(), std::make_pair(0, 0));
-  EXPECT_EQ(TextOf(fresh->card.m_wallpaperPath), broken);
+  EXPECT_EQ(fresh->card.m_wallpaperPath.view(), broken);
 
   for (const std::string& spelling : spellings) {
     f.messages.texts.clear();
     auto doc = f.Open(spelling);
     ASSERT_NE(doc, nullptr) << spelling;
     EXPECT_EQ(f.messages.texts, once) << spelling;
-    EXPECT_EQ(TextOf(doc->card.m_call), "DEFAULT") << spelling;
+    EXPECT_EQ(doc->card.m_call.view(), "DEFAULT") << spelling;
     EXPECT_EQ(doc->GetPathName(), spelling);
   }
 
@@ -171,7 +171,7 @@ TEST(CardDocument, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened)
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(f.messages.texts, once);
   EXPECT_EQ(doc->card.m_callSize, 33);
-  EXPECT_EQ(TextOf(f.settings->DefaultCard), path);
+  EXPECT_EQ(f.settings->DefaultCard.view(), path);
   EXPECT_TRUE(f.profile.writes().empty());
 }
 
@@ -188,13 +188,13 @@ TEST(CardDocument, TheDefaultTemplatesWallpaperAndTheOpenedFile) {
   auto none = f.Open(dir.Write("none.qsl", "Wallpaper=none\r\n"));
   ASSERT_NE(none, nullptr);
   EXPECT_FALSE(none->m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(none->card.m_wallpaperPath), "none");
+  EXPECT_EQ(none->card.m_wallpaperPath.view(), "none");
 
   // Without a Wallpaper line no wallpaper shows, but the default's path stays and is saved.
   auto silent = f.Open(dir.Write("silent.qsl", "Call=X\r\n"));
   ASSERT_NE(silent, nullptr);
   EXPECT_FALSE(silent->m_wallpaperLoaded);
-  EXPECT_EQ(TextOf(silent->card.m_wallpaperPath), bmp);
+  EXPECT_EQ(silent->card.m_wallpaperPath.view(), bmp);
   ASSERT_TRUE(silent->SaveDocument(dir.Path("saved.qsl")));
   f.SetDefaultCard("");
   auto reopened = f.Open(dir.Path("saved.qsl"));
@@ -236,7 +236,7 @@ TEST(CardDocument, TheWallpaperIsLoadedAfterTheLastLine) {
     EXPECT_TRUE(doc->ReadTemplate(in)) << c.name;
     EXPECT_EQ(doc->m_wallpaperLoaded, c.loaded) << c.name;
     EXPECT_EQ(doc->LoadedWallpaper(), c.loaded ? &doc->m_wallpaper : nullptr) << c.name;
-    EXPECT_EQ(TextOf(doc->card.m_wallpaperPath), c.path) << c.name;
+    EXPECT_EQ(doc->card.m_wallpaperPath.view(), c.path) << c.name;
     EXPECT_EQ(doc->m_wallpaper.GetSize(), c.size) << c.name;
     EXPECT_EQ(f.messages.texts, c.messages) << c.name;
   }
@@ -281,7 +281,7 @@ TEST(CardDocument, SavingWritesTheWholeFileAndOnlyThenClearsTheModifiedFlag) {
   TempDir dir;
   CardFixture f;
   auto doc = f.NewDocument();
-  CopyText(doc->card.m_call, "SAVED");
+  doc->card.m_call = "SAVED";
   doc->SetModifiedFlag();
   const std::string path = dir.Path("card.qsl");
   std::string error;
@@ -295,7 +295,7 @@ TEST(CardDocument, SavingWritesTheWholeFileAndOnlyThenClearsTheModifiedFlag) {
   EXPECT_EQ(back->WriteTemplate(), doc->WriteTemplate());
 
   std::filesystem::create_directory(dir.Path("folder"));
-  CopyText(doc->card.m_call, "CHANGED");
+  doc->card.m_call = "CHANGED";
   doc->SetModifiedFlag();
   for (const std::string& target : {dir.Path("folder"), dir.Path("missing/card.qsl")}) {
     error.clear();

@@ -32,8 +32,8 @@ TEST_P(TemplateSaveFault, KeepsThePreviousFileAndTheModifiedFlag) {
       },
       [&]() -> std::string {
         if (previous.empty()) return "the previous file was not written";
-        CopyText(doc->card.m_call, "CHANGED");
-        CopyText(doc->card.m_extras[0].text, "a longer file than before");
+        doc->card.m_call = "CHANGED";
+        doc->card.m_extras[0].text = "a longer file than before";
         doc->SetModifiedFlag();
         std::string error;
         if (doc->SaveDocument(path, &error)) return "the save reported success";

@@ -120,39 +120,39 @@ TEST(TemplateReader, ReadsEveryValueFormat) {
        [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, 0xFF000000u); }},
       {"text keeps its spaces", "Pse/Tnx Text=  Hi  \r\n73 Text=\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_pseTnxText), "  Hi  ");
-         EXPECT_EQ(TextOf(c.m_73Text), "");
+         EXPECT_EQ(c.m_pseTnxText.view(), "  Hi  ");
+         EXPECT_EQ(c.m_73Text.view(), "");
        }},
       {"text keeps 8-bit characters", "Name=M\xFCller\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_addrLines[0]), "M\xFCller"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_addrLines[0].view(), "M\xFCller"); }},
       {"text ends at a NUL", std::string("Call=AB\0CD\r\n", 12),
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "AB"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "AB"); }},
       {"extra line rows", "Extra 6 Text=six\r\nExtra 6 Pos=1 2\r\nExtra 6 Centered=0\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_extras[5].text), "six");
+         EXPECT_EQ(c.m_extras[5].text.view(), "six");
          EXPECT_EQ(c.m_extras[5].pos, (CardPos{1, 2}));
          EXPECT_EQ(c.m_extras[5].centered, 0);
        }},
       {"caption", "Block Text 2=QSO Date\r\nBlock Label=2\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_blockText[1]), "QSO Date");
+         EXPECT_EQ(c.m_blockText[1].view(), "QSO Date");
          EXPECT_EQ(c.m_blockLabel, 2);
        }},
       {"a key twice takes the later value", "Call=A\r\nCall=B\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "B"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "B"); }},
   });
 }
 
 TEST(TemplateReader, CutsLongValuesToTheirFields) {
   RunCases({
       {"call sign", "Call=" + std::string(40, 'C') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), std::string(26, 'C')); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), std::string(26, 'C')); }},
       {"caption", "Block Text 6=" + std::string(30, 'T') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_blockText[5]), std::string(23, 'T')); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_blockText[5].view(), std::string(23, 'T')); }},
       {"greeting", "73 Text=" + std::string(100, '7') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_73Text), std::string(79, '7')); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_73Text.view(), std::string(79, '7')); }},
       {"address line, cut by the line length", "Addr3=" + std::string(150, 'a') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_addrLines[3]), std::string(114, 'a')); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_addrLines[3].view(), std::string(114, 'a')); }},
   });
 }
 
@@ -177,12 +177,12 @@ TEST(TemplateReader, FollowsTheLineRules) {
   RunCases({
       {"LF line ends", "Call=LF\nCall Size=9\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_call), "LF");
+         EXPECT_EQ(c.m_call.view(), "LF");
          EXPECT_EQ(c.m_callSize, 9);
        }},
       {"bare CR takes the next line's first character", "Call=CR\rCall Size=9\rNum Cards=4\r",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_call), "CR");
+         EXPECT_EQ(c.m_call.view(), "CR");
          EXPECT_EQ(c.m_callSize, 120);
          EXPECT_EQ(c.m_numCards, 2);
        }},
@@ -190,27 +190,27 @@ TEST(TemplateReader, FollowsTheLineRules) {
        [](const CardTemplate& c) { EXPECT_EQ(c.m_callSize, 9); }},
       {"last line without its line end", "Call Size=9\r\nCall=LAST",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_call), "LAST");
+         EXPECT_EQ(c.m_call.view(), "LAST");
          EXPECT_EQ(c.m_callSize, 9);
        }},
       {"the rest of a long line is a line of its own", longCall + "Call Size=5\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(TextOf(c.m_call), std::string(26, 'x'));
+         EXPECT_EQ(c.m_call.view(), std::string(26, 'x'));
          EXPECT_EQ(c.m_callSize, 5);
        }},
       {"CR LF right after 120 characters", longCall + "\r\nCall Size=7\r\n",
        [](const CardTemplate& c) { EXPECT_EQ(c.m_callSize, 7); }},
       {"long wallpaper path", "Wallpaper=" + std::string(150, 'p') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_wallpaperPath), std::string(110, 'p')); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_wallpaperPath.view(), std::string(110, 'p')); }},
       {"**END** ends the file", "Call=A\r\n**END**\r\nCall=AFTER\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "A"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "A"); }},
       {"a line that begins with **END** ends the file", "**END**more\r\nCall=AFTER\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "N0CALL"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "N0CALL"); }},
       {"**END** without its line end", "Call=A\r\n**END**",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "A"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "A"); }},
       {"a shorter star line is no end", "**END\r\nCall=AFTER\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "AFTER"); }},
-      {"empty file", "", [](const CardTemplate& c) { EXPECT_EQ(TextOf(c.m_call), "N0CALL"); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "AFTER"); }},
+      {"empty file", "", [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "N0CALL"); }},
   });
 }
 
@@ -232,7 +232,7 @@ TEST(TemplateReader, TellsWhetherAWallpaperWasNamed) {
   for (const Case& c : cases) {
     CardTemplate card = BuiltInCard();
     EXPECT_EQ(Read(card, c.input).wallpaperNamed, c.named) << c.name;
-    EXPECT_EQ(TextOf(card.m_wallpaperPath), c.path) << c.name;
+    EXPECT_EQ(card.m_wallpaperPath.view(), c.path) << c.name;
   }
 }
 
@@ -241,7 +241,7 @@ TEST(TemplateReader, AReadErrorKeepsTheWholeLinesReadBeforeIt) {
   BrokenReader in("Call=GOOD\r\nCall Size=99");
   const TemplateReadResult r = ReadTemplateLines(in, card);
   EXPECT_TRUE(r.readError);
-  EXPECT_EQ(TextOf(card.m_call), "GOOD");
+  EXPECT_EQ(card.m_call.view(), "GOOD");
   EXPECT_EQ(card.m_callSize, 120);
 }
 
@@ -252,17 +252,17 @@ TEST(TemplateReader, WritingReadingAndWritingAgainGivesTheSameBytes) {
   card.m_cardOrigin[3] = {-3, 4};
   card.m_cardOutline = 0;
   card.m_cardColor = 0x00010203;
-  CopyText(card.m_wallpaperPath, "C:\\cards\\back.bmp");
-  CopyText(card.m_call, "DL1ABC/P");
+  card.m_wallpaperPath = "C:\\cards\\back.bmp";
+  card.m_call = "DL1ABC/P";
   card.m_callCentered = 1;
   card.m_blockDisabled = 1;
   card.m_blockFilled = 0;
   card.m_blockLabel = 1;
-  for (int i = 0; i < kBlockColumns; ++i) CopyText(card.m_blockText[i], "Col " + std::to_string(i));
-  CopyText(card.m_addrLines[3], "  indented  ");
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = "Col " + std::to_string(i);
+  card.m_addrLines[3] = "  indented  ";
   card.m_addrStyle = {"Arial Black", 9, 0x00123456, 700, 1};
   for (int i = 0; i < kExtraLines; ++i) {
-    CopyText(card.m_extras[i].text, "Extra line " + std::to_string(i));
+    card.m_extras[i].text = "Extra line " + std::to_string(i);
     card.m_extras[i].pos = {i, -i};
     card.m_extras[i].centered = i % 2;
   }
@@ -280,7 +280,7 @@ TEST(TemplateReader, RowsThatAreNotWrittenComeBackFromTheDefaultCard) {
   card.m_extras[0].pos = {1, 1};
   card.m_extras[0].centered = 0;
   card.m_extraStyle.size = 30;
-  CopyText(card.m_blockText[1], "Date (Z)");
+  card.m_blockText[1] = "Date (Z)";
   card.m_numCards = 1;
   card.m_cardOrigin[1] = {5, 5};
   const std::string text = WriteTemplateText(card);

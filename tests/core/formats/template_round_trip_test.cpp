@@ -36,7 +36,7 @@ std::string Dump(const CardTemplate& card) {
     } else if constexpr (std::is_arithmetic_v<Field>) {
       out.append(std::to_string(field));
     } else {
-      out.append(TextOf(field));
+      out.append(field.view());
     }
     out.append("\n");
   });
@@ -64,7 +64,7 @@ class RandomCards {
         field = Number();
       } else {
         const std::size_t room = TemplateLineReader::kMaxLineLength - row.key.size() - 1;
-        CopyText(field, Text(std::min(sizeof field - 1, room)));
+        field = Text(std::min(sizeof field - 1, room));
       }
     });
     // Mostly a page of one to four cards, sometimes any number at all.
@@ -74,13 +74,13 @@ class RandomCards {
     }
     if (Below(4) == 0) card.m_blockLabel = 0;
     for (int i = 0; i < kBlockColumns; ++i) {
-      if (Below(3) == 0) CopyText(card.m_blockText[i], TextOf(builtIn_.m_blockText[i]));
+      if (Below(3) == 0) card.m_blockText[i] = builtIn_.m_blockText[i].view();
     }
     bool anyExtra = false;
     for (int i = 0; i < kExtraLines; ++i) {
       ExtraLine& e = card.m_extras[i];
-      if (Below(3) == 0) CopyText(e.text, "");
-      if (e.text[0] == '\0') {
+      if (Below(3) == 0) e.text = "";
+      if (e.text.empty()) {
         e = builtIn_.m_extras[i];
       } else {
         anyExtra = true;

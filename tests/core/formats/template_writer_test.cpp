@@ -42,11 +42,11 @@ CardTemplate BuiltInCard() {
 
 TEST(TemplateWriter, TheDefaultCardIsWrittenAsTheSampleByteForByte) {
   CardFixture f;
-  CopyText(f.settings->DefaultCall, "N0CALL");
-  CopyText(f.settings->DefaultAddr1, "Chris Q Sample");
-  CopyText(f.settings->DefaultAddr2, "");
-  CopyText(f.settings->DefaultAddr3, "");
-  CopyText(f.settings->DefaultAddr4, "");
+  f.settings->DefaultCall = "N0CALL";
+  f.settings->DefaultAddr1 = "Chris Q Sample";
+  f.settings->DefaultAddr2 = "";
+  f.settings->DefaultAddr3 = "";
+  f.settings->DefaultAddr4 = "";
   auto doc = f.NewDocument();
   const std::string expected = testing::ReadFileBytes(CARTEO_TEST_DATA "/card/default_card.qsl");
   ASSERT_EQ(LinesOf(expected).size(), 46u);
@@ -86,9 +86,9 @@ TEST(TemplateWriter, OptionalRowsStandInTheirPlaces) {
   }
 
   card.m_blockLabel = 2;
-  CopyText(card.m_blockText[1], "QSO Date");
-  CopyText(card.m_blockText[4], "Pwr\nOut");  // equal to the built-in caption
-  CopyText(card.m_extras[2].text, "Hello");
+  card.m_blockText[1] = "QSO Date";
+  card.m_blockText[4] = "Pwr\nOut";  // equal to the built-in caption
+  card.m_extras[2].text = "Hello";
   card.m_extraStyle.color = 0x00FF0000;
   const std::string text = WriteTemplateText(card);
   EXPECT_EQ(KeyAfter(text, "Block Size"), "Block Label");
@@ -113,10 +113,10 @@ TEST(TemplateWriter, ValuesAreWrittenInTheirFormats) {
   card.m_callCentered = 255;
   card.m_callPos = {-1, 0};
   card.m_extraStyle.color = 0xFF000000;
-  CopyText(card.m_extras[5].text, "x");
-  CopyText(card.m_pseTnxText, "  two  ");
-  CopyText(card.m_addrLines[0], "M\xFCller");
-  CopyText(card.m_wallpaperPath, std::string(239, 'w'));
+  card.m_extras[5].text = "x";
+  card.m_pseTnxText = "  two  ";
+  card.m_addrLines[0] = "M\xFCller";
+  card.m_wallpaperPath = std::string(239, 'w');
   const std::string text = WriteTemplateText(card);
   const char* expected[] = {"Card Color=0xabcdef",  "Call Color=0x0", "Call Size=-5",
                             "Call Centered=255",    "Call Pos=-1 0",  "Extra Color=-16777216",

@@ -57,7 +57,7 @@ TEST(FontHeight, PointsBecomeUnitsTruncated) {
 }
 
 TEST_F(CardRendererTest, MakesTheSevenFonts) {
-  CopyText(app.qsoStyle.face, "Courier New");
+  app.qsoStyle.face = "Courier New";
   app.qsoStyle.size = 10;
   app.qsoStyle.weight = 700;
   app.qsoStyle.italic = 0x100;  // only the low byte counts
@@ -155,11 +155,11 @@ TEST_F(CardRendererTest, DefaultCardGeometry) {
 }
 
 TEST_F(CardRendererTest, CentredTextsMoveLeftByHalfTheirWidth) {
-  CopyText(card.m_call, "K1");  // 2 x 83 = 166 units wide
+  card.m_call = "K1";  // 2 x 83 = 166 units wide
   card.m_callPos = {275, 300};
   card.m_callCentered = 1;
-  CopyText(card.m_extras[0].text, "abc");  // 3 x 9 = 27 wide, half is 13
-  CopyText(card.m_extras[1].text, "left");
+  card.m_extras[0].text = "abc";  // 3 x 9 = 27 wide, half is 13
+  card.m_extras[1].text = "left";
   card.m_extras[1].centered = 0;
   card.m_extras[1].pos = {-40, 400};  // outside the card: drawn where it falls
   card.m_extras[2].pos = {0, 0};      // empty text: nothing, whatever its place
@@ -178,7 +178,7 @@ TEST_F(CardRendererTest, CentredTextsMoveLeftByHalfTheirWidth) {
 
 TEST_F(CardRendererTest, AddressLinesStackByTheFontHeight) {
   card.m_addrStyle.size = 20;  // 27 units
-  CopyText(card.m_addrLines[0], "");
+  card.m_addrLines[0] = "";
   const RecordingSurface s = Draw();
   std::vector<int> ys;
   for (const DrawnCall& c : s.Of(DrawnCall::kText)) {
@@ -282,7 +282,7 @@ TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
 }
 
 TEST_F(CardRendererTest, CaptionsBreakOnlyInCellsOneAndFive) {
-  for (int i = 0; i < kBlockColumns; ++i) CopyText(card.m_blockText[i], "A\nB");
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = "A\nB";
   const RecordingSurface s = Draw();
   // Cells 1 and 5 stack "A" over "B"; the four others write "A\nB" on one line.
   EXPECT_EQ(s.Texts("A").size(), 2u);

@@ -154,8 +154,8 @@ TEST_F(PageComposerTest, EachDrawTakesThePageAndTheFontsFromItsArguments) {
   ASSERT_EQ(s.Texts("Q3").size(), 1u);
   EXPECT_EQ(s.Texts("Q3")[0].font.face, "Times New Roman");
   // The screen draws page 1 after a page was printed, and shows a changed font at once.
-  CopyText(app.qsoStyle.face, "Courier New");
-  CopyText(card.m_call, "K9NEW");
+  app.qsoStyle.face = "Courier New";
+  card.m_call = "K9NEW";
   s.calls.clear();
   DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
   EXPECT_TRUE(s.Texts("Q3").empty());
