@@ -36,11 +36,11 @@ std::unique_ptr<carteo::CardTemplate> Read(std::string_view bytes) {
 // Takes every drawing call; text is measured at a fixed width per character.
 class NullSurface : public carteo::Surface {
  public:
-  void FillRect(int, int, int, int, carteo::COLORREF) override {}
+  void FillRect(int, int, int, int, carteo::Colour) override {}
   void Line(int, int, int, int, const carteo::Pen&) override {}
   void RoundRect(int, int, int, int, int, int, const carteo::Pen&) override {}
   void SetFont(const carteo::FontSpec& font) override { height_ = carteo::CellHeight(font); }
-  void SetTextColor(carteo::COLORREF) override {}
+  void SetTextColor(carteo::Colour) override {}
   void TextOut(int, int, std::string_view) override {}
   int TextWidth(std::string_view text) override {
     return carteo::SaturateToInt32(static_cast<std::int64_t>(text.size()) * height_ / 2);

@@ -296,22 +296,22 @@ class QsoListDialogTest : public QObject {
     QCOMPARE(app_->qsoStyle.size, 18);
     QCOMPARE(app_->qsoStyle.weight, 700);
     QCOMPARE(app_->qsoStyle.italic, 1);
-    QCOMPARE(app_->qsoStyle.color, COLORREF{0x0000FF});
+    QCOMPARE(app_->qsoStyle.color, Colour{0x0000FF});
   }
 
   void qsoColourUsesAndKeepsTheCustomColours() {
     auto dlg = Open();
-    app_->qsoStyle.color = 0x00AA00;
+    app_->qsoStyle.color = Colour{0x00AA00};
     WhenShown<QColorDialog>([this](QColorDialog* colors) {
-      QCOMPARE(colors->currentColor(), ToQColor(0x00AA00));
+      QCOMPARE(colors->currentColor(), ToQColor(Colour{0x00AA00}));
       QCOMPARE(QColorDialog::customColor(2), ToQColor(app_->settings.customColors[2]));
       QColorDialog::setCustomColor(5, QColor(1, 2, 3));
       colors->setCurrentColor(QColor(0, 0, 255));
       colors->accept();
     });
     dlg->button(1066)->click();
-    QCOMPARE(app_->qsoStyle.color, COLORREF{0xFF0000});
-    QCOMPARE(app_->settings.customColors[5], COLORREF{0x030201});
+    QCOMPARE(app_->qsoStyle.color, Colour{0xFF0000});
+    QCOMPARE(app_->settings.customColors[5], Colour{0x030201});
   }
 
   void aTransferWhileOpenShowsAtOnce() {

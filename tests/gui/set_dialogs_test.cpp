@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/app_state.h"
 #include "app/qt_color.h"
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
@@ -281,7 +282,8 @@ class SetDialogsTest : public QObject {
       Retype(box, "255");
       QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 0, 0));
       WhenShown<QColorDialog>([this](QColorDialog* colors) {
-        QCOMPARE(colors->currentColor(), ToQColor(0x00FFF0E0));  // the value, not the typing
+        QCOMPARE(colors->currentColor(),
+                 ToQColor(Colour{0x00FFF0E0}));  // the value, not the typing
         QCOMPARE(QColorDialog::customColor(4), ToQColor(app->settings.customColors[4]));
         QColorDialog::setCustomColor(5, QColor(1, 2, 3));
         colors->setCurrentColor(QColor(0, 0, 255));
@@ -292,8 +294,8 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetCardCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->card.m_cardColor, COLORREF{0x00FF0000});
-    QCOMPARE(app->settings.customColors[5], COLORREF{0x00030201});
+    QCOMPARE(doc->card.m_cardColor, Colour{0x00FF0000});
+    QCOMPARE(app->settings.customColors[5], Colour{0x00030201});
     QCOMPARE(std::get<std::int32_t>(*profile->Find("Settings", "color5")), 0x00030201);
   }
 
@@ -330,7 +332,7 @@ class SetDialogsTest : public QObject {
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->card.m_callColor, COLORREF{0x80});
+    QCOMPARE(doc->card.m_callColor, Colour{0x80});
   }
 
   void callFontChooserTakesFaceSizeAndColour() {
@@ -360,7 +362,7 @@ class SetDialogsTest : public QObject {
     QCOMPARE(QString::fromStdString(std::string(doc->card.m_callFont.view())), chosen.family());
     QCOMPARE(doc->card.m_callSize,
              CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
-    QCOMPARE(doc->card.m_callColor, COLORREF{0x00FF0000});
+    QCOMPARE(doc->card.m_callColor, Colour{0x00FF0000});
   }
 
   void cancelledColourChooserStillKeepsTheCustomColours() {
@@ -374,7 +376,7 @@ class SetDialogsTest : public QObject {
       dlg->reject();
     });
     QVERIFY(!RunSetCallCommand(nullptr, *doc, {}));
-    QCOMPARE(app->settings.customColors[3], COLORREF{0x00070809});
+    QCOMPARE(app->settings.customColors[3], Colour{0x00070809});
     QVERIFY(profile->writes().empty());
   }
 
@@ -443,13 +445,13 @@ class SetDialogsTest : public QObject {
   }
 
   void blockColourBoxesShowTheBlocksColours() {
-    doc->card.m_blockStyle.color = 0x000000FF;
+    doc->card.m_blockStyle.color = Colour{0x000000FF};
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       for (InfoBlockForm::Field id :
            {InfoBlockForm::Field::kColor, InfoBlockForm::Field::kBackground}) {
         QLineEdit* box = dlg->edit(id);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
-        QCOMPARE(box->palette().color(QPalette::Base), ToQColor(0x00F0FFFF));
+        QCOMPARE(box->palette().color(QPalette::Base), ToQColor(Colour{0x00F0FFFF}));
       }
       QCOMPARE(dlg->edit(InfoBlockForm::Field::kBackground)->alignment(), Qt::AlignRight);
       WhenShown<QColorDialog>([](QColorDialog* colors) {
@@ -462,7 +464,7 @@ class SetDialogsTest : public QObject {
       dlg->accept();
     });
     QVERIFY(RunSetBlockCommand(nullptr, *doc, {}));
-    QCOMPARE(doc->card.m_blockBackground, COLORREF{0x0000FF00});
+    QCOMPARE(doc->card.m_blockBackground, Colour{0x0000FF00});
   }
 
   void greetingUpperGroupIsThe73Line() {
@@ -510,7 +512,7 @@ class SetDialogsTest : public QObject {
     QCOMPARE(doc->card.m_pseTnxStyle.size, 18);
     QCOMPARE(doc->card.m_pseTnxStyle.weight, 700);
     QCOMPARE(doc->card.m_pseTnxStyle.italic, 1);
-    QCOMPARE(doc->card.m_pseTnxStyle.color, COLORREF{0});
+    QCOMPARE(doc->card.m_pseTnxStyle.color, Colour{0});
     QCOMPARE(std::string(doc->card.m_73Style.face.view()), std::string("Times New Roman"));
     QCOMPARE(doc->card.m_73Style.weight, 400);
   }

@@ -61,17 +61,17 @@ class FixedFontChooser : public FontChooser {
 // the user cancels.
 class FixedColorChooser : public ColorChooser {
  public:
-  explicit FixedColorChooser(std::optional<COLORREF> answer, int customToEdit = -1)
+  explicit FixedColorChooser(std::optional<Colour> answer, int customToEdit = -1)
       : answer_(answer), customToEdit_(customToEdit) {}
-  std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) override {
+  std::optional<Colour> Choose(Colour initial, CustomColors& customColors) override {
     initials.push_back(initial);
-    if (customToEdit_ >= 0) customColors[customToEdit_] = 0x123456;
+    if (customToEdit_ >= 0) customColors[customToEdit_] = Colour{0x123456};
     return answer_;
   }
-  std::vector<COLORREF> initials;
+  std::vector<Colour> initials;
 
  private:
-  std::optional<COLORREF> answer_;
+  std::optional<Colour> answer_;
   int customToEdit_;
 };
 

@@ -16,10 +16,10 @@ struct DrawnCall {
   // kFill, kRoundRect: left, bottom, right, top. kLine: x1, y1, x2, y2. kText: x, y (cell's
   // top-left corner). kDib: x, y, width, height.
   int a = 0, b = 0, c = 0, d = 0;
-  COLORREF color = 0;  // fill colour, or the text colour in effect
-  Pen pen;             // kLine, kRoundRect
-  int corner = 0;      // kRoundRect: corner ellipse width (and height, checked equal)
-  FontSpec font;       // kText: the font in effect
+  Colour color = Colour{0};  // fill colour, or the text colour in effect
+  Pen pen;                   // kLine, kRoundRect
+  int corner = 0;            // kRoundRect: corner ellipse width (and height, checked equal)
+  FontSpec font;             // kText: the font in effect
   std::string text;
   const Dib* dib = nullptr;
 };
@@ -28,7 +28,7 @@ class RecordingSurface : public Surface {
  public:
   static int CharWidth(const FontSpec& f) { return CellHeight(f) / 2; }
 
-  void FillRect(int left, int bottom, int right, int top, COLORREF color) override {
+  void FillRect(int left, int bottom, int right, int top, Colour color) override {
     Add(DrawnCall::kFill, left, bottom, right, top).color = color;
   }
   void Line(int x1, int y1, int x2, int y2, const Pen& pen) override {
@@ -41,7 +41,7 @@ class RecordingSurface : public Surface {
     c.corner = ew == eh ? ew : -1;
   }
   void SetFont(const FontSpec& f) override { font = f; }
-  void SetTextColor(COLORREF color) override { textColor = color; }
+  void SetTextColor(Colour color) override { textColor = color; }
   void TextOut(int x, int y, std::string_view text) override {
     DrawnCall& c = Add(DrawnCall::kText, x, y, 0, 0);
     c.color = textColor;
@@ -73,7 +73,7 @@ class RecordingSurface : public Surface {
 
   std::vector<DrawnCall> calls;
   FontSpec font;
-  COLORREF textColor = 0;
+  Colour textColor = Colour{0};
 
  private:
   DrawnCall& Add(DrawnCall::Kind kind, int a, int b, int c, int d) {

@@ -31,7 +31,7 @@ class CardOptionsForm {
   void OnClear(ControlPort<Field>& controls);
 
   std::string m_wallpaper;  // the wallpaper button's caption
-  COLORREF m_cardColor = 0;
+  Colour m_cardColor = Colour{0};
   std::int32_t m_makeDefault = 0;
   bool m_defaultEnabled = false;
   std::string m_pathName;

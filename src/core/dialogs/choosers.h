@@ -17,7 +17,7 @@ struct FontRequest {
   std::string face;
   std::int32_t weight = 0;
   std::int32_t italic = 0;
-  COLORREF color = 0;
+  Colour color = Colour{0};
 };
 
 struct FontChoice {
@@ -25,7 +25,7 @@ struct FontChoice {
   std::int32_t height = 0;
   bool bold = false;
   bool italic = false;
-  COLORREF color = 0;
+  Colour color = Colour{0};
 };
 
 class FontChooser {
@@ -40,7 +40,7 @@ class ColorChooser {
   virtual ~ColorChooser() = default;
   // Offers `customColors` as the custom colours and may change them, whatever the outcome.
   // Nothing when the user cancelled.
-  virtual std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) = 0;
+  virtual std::optional<Colour> Choose(Colour initial, CustomColors& customColors) = 0;
 };
 
 // The file types offered when a wallpaper bitmap is chosen, the first one selected; each names its

@@ -5,9 +5,9 @@
 namespace carteo {
 
 // As the C library's strtoul reads it, so a typed "-1" names 0xFFFFFFFF.
-COLORREF TypedColor(std::string_view text) {
+Colour TypedColor(std::string_view text) {
   const auto parsed = ParseLeadingInt(text);
-  return parsed ? static_cast<COLORREF>(parsed->value) : 0;
+  return parsed ? Colour(static_cast<std::uint32_t>(parsed->value)) : Colour();
 }
 
 BoxColors TypedTextColorPreview(std::string_view text) {

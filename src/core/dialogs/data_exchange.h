@@ -56,10 +56,10 @@ class DataExchange {
     }
   }
 
-  void Color(Field field, COLORREF& value) {
-    auto shown = static_cast<std::int32_t>(value);
+  void Color(Field field, Colour& value) {
+    auto shown = static_cast<std::int32_t>(value.bgr());
     Int(field, shown);
-    value = static_cast<COLORREF>(shown);
+    value = Colour(static_cast<std::uint32_t>(shown));
   }
 
   void Text(Field field, std::string& value) {

@@ -16,7 +16,7 @@ namespace carteo {
 struct FontValues {
   std::string face;
   std::int32_t size = 0;
-  COLORREF color = 0;
+  Colour color = Colour{0};
   std::int32_t weight = 400;
   std::int32_t italic = 0;
 };
@@ -77,7 +77,7 @@ void ShowFont(ControlPort<Field>& controls, const FontFields<Field>& fields,
               const FontValues& font) {
   controls.SetText(fields.face, font.face);
   controls.SetText(fields.size, FormatInt(font.size));
-  controls.SetText(fields.color, FormatInt(static_cast<std::int32_t>(font.color)));
+  controls.SetText(fields.color, FormatInt(static_cast<std::int32_t>(font.color.bgr())));
   for (Field field : {fields.face, fields.size, fields.color}) controls.Invalidate(field);
 }
 

@@ -50,7 +50,7 @@ class InfoBlockForm {
 
   CardPos m_pos;
   FontValues m_font;
-  COLORREF m_background = 0;
+  Colour m_background = Colour{0};
   std::int32_t m_disabled = 0;
   std::int32_t m_filled = 0;
   std::int32_t m_label89 = 0;

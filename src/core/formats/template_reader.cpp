@@ -52,11 +52,12 @@ void ParseValue(std::string_view value, const TemplateRow& row, Field& field) {
     if (!x) return;
     field.x = x->value;
     if (auto y = ParseLeadingInt(value.substr(x->end))) field.y = y->value;
-  } else if constexpr (std::is_same_v<Field, COLORREF>) {
+  } else if constexpr (std::is_same_v<Field, Colour>) {
     if (row.decimalColour) {
-      if (auto n = ParseLeadingInt(value)) field = static_cast<COLORREF>(n->value);
+      if (auto n = ParseLeadingInt(value)) field = Colour(static_cast<std::uint32_t>(n->value));
     } else if (value.starts_with("0x")) {
-      if (auto n = ParseLeadingHex(value.substr(2))) field = static_cast<COLORREF>(n->value);
+      if (auto n = ParseLeadingHex(value.substr(2)))
+        field = Colour(static_cast<std::uint32_t>(n->value));
     }
   } else {
     field = value;

@@ -27,7 +27,7 @@ struct TemplateRow {
 };
 
 // Calls visit(row, field) for every row in writing order. `field` refers to the card's member: an
-// std::int32_t, an 8-bit flag (std::uint8_t), a CardPos, a COLORREF or a char array. `Card` is
+// std::int32_t, an 8-bit flag (std::uint8_t), a CardPos, a Colour or a char array. `Card` is
 // CardTemplate or const CardTemplate.
 template <typename Card, typename Visit>
 void ForEachTemplateRow(Card& card, Visit&& visit) {

@@ -39,13 +39,13 @@ void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
     AppendNumber(out, field.x);
     out += ' ';
     AppendNumber(out, field.y);
-  } else if constexpr (std::is_same_v<Field, COLORREF>) {
+  } else if constexpr (std::is_same_v<Field, Colour>) {
     if (row.decimalColour) {
       // Read back as a signed number, so the same bits must be written as one.
-      AppendNumber(out, static_cast<std::int32_t>(field));
+      AppendNumber(out, static_cast<std::int32_t>(field.bgr()));
     } else {
       char hex[16];
-      std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(field));
+      std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(field.bgr()));
       out += hex;
     }
   } else {

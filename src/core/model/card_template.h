@@ -27,13 +27,13 @@ struct CardPos {
 struct TextStyle {
   FixedText<120> face;
   std::int32_t size = 0;  // points
-  COLORREF color = 0;
+  Colour color = Colour{0};
   std::int32_t weight = 400;
   std::int32_t italic = 0;
 };
 
 // The font and colour in which QSO data are printed, as they are at every start.
-inline constexpr TextStyle kDefaultQsoStyle = {"Times New Roman", 12, 0, 400, 0};
+inline constexpr TextStyle kDefaultQsoStyle = {"Times New Roman", 12, Colour{0}, 400, 0};
 
 struct ExtraLine {
   FixedText<120> text;  // empty: the line is absent
@@ -54,38 +54,38 @@ struct CardTemplate {
   CardPos m_cardOrigin[kCardSlots] = {{100, -400}, {100, -750}, {650, -400}, {650, -750}};
   std::int32_t m_cardOutline = 1;
   // Card.
-  COLORREF m_cardColor = 0x00FFF0E0;
+  Colour m_cardColor = Colour{0x00FFF0E0};
   FixedText<240> m_wallpaperPath = "none";
   // Call element: always drawn extra bold and upright.
   FixedText<27> m_call;
   CardPos m_callPos = {18, 300};
   FixedText<120> m_callFont = "Courier New";
   std::int32_t m_callSize = 120;
-  COLORREF m_callColor = 0x00000080;
+  Colour m_callColor = Colour{0x00000080};
   std::uint8_t m_callCentered = 0;
   // Address element.
   FixedText<120> m_addrLines[kAddrLines];
   CardPos m_addrPos = {400, 340};
-  TextStyle m_addrStyle = {"Times New Roman", 14, 0x00800000, 400, 0};
+  TextStyle m_addrStyle = {"Times New Roman", 14, Colour{0x00800000}, 400, 0};
   // Info block.
   std::int32_t m_blockDisabled = 0;
   std::uint8_t m_blockFilled = 1;
   CardPos m_blockPos = {25, 50};
-  TextStyle m_blockStyle = {"Arial", 12, 0x00000000, 400, 0};
-  COLORREF m_blockBackground = 0x00F0FFFF;
+  TextStyle m_blockStyle = {"Arial", 12, Colour{0x00000000}, 400, 0};
+  Colour m_blockBackground = Colour{0x00F0FFFF};
   BlockLabelMode m_blockLabel = 0;
   FixedText<24> m_blockText[kBlockColumns];
   // Greeting lines.
   FixedText<80> m_pseTnxText = "Tnx  QSL  Pse";
   CardPos m_pseTnxPos = {440, 30};
-  TextStyle m_pseTnxStyle = {"Times New Roman", 12, 0x00000000, 400, 0};
+  TextStyle m_pseTnxStyle = {"Times New Roman", 12, Colour{0x00000000}, 400, 0};
   FixedText<80> m_73Text = "73,";
   CardPos m_73Pos = {30, 30};
-  TextStyle m_73Style = {"Times New Roman", 12, 0x00000000, 400, 0};
+  TextStyle m_73Style = {"Times New Roman", 12, Colour{0x00000000}, 400, 0};
   // Extra lines, sharing one style.
   ExtraLine m_extras[kExtraLines] = {{{}, {275, 170}, 1}, {{}, {275, 150}, 1}, {{}, {275, 130}, 1},
                                      {{}, {275, 110}, 1}, {{}, {275, 90}, 1},  {{}, {275, 70}, 1}};
-  TextStyle m_extraStyle = {"Times New Roman", 14, 0x00000000, 400, 0};
+  TextStyle m_extraStyle = {"Times New Roman", 14, Colour{0x00000000}, 400, 0};
 };
 
 // Gives every field its built-in value, with the call sign and address lines from the settings

@@ -28,8 +28,9 @@ Settings::Settings(Profile& profile) : profile_(profile) {
 
 void Settings::ReadSettings() {
   for (int i = 0; i < kCustomColorCount; ++i) {
-    customColors[i] = static_cast<COLORREF>(profile_.GetInt(
-        kSettingsSection, kColorKeys[i], static_cast<std::int32_t>(kDefaultCustomColors[i])));
+    customColors[i] = Colour(static_cast<std::uint32_t>(
+        profile_.GetInt(kSettingsSection, kColorKeys[i],
+                        static_cast<std::int32_t>(kDefaultCustomColors[i].bgr()))));
   }
   IsOldLogWIn = profile_.GetInt(kSettingsSection, "IsOldLogWIn", 0);
   ReadText(profile_, "DefaultCall", "N0CALL", DefaultCall);
@@ -47,7 +48,8 @@ void Settings::ReadSettings() {
 
 void Settings::SaveSettings() {
   for (int i = 0; i < kCustomColorCount; ++i) {
-    profile_.WriteInt(kSettingsSection, kColorKeys[i], static_cast<std::int32_t>(customColors[i]));
+    profile_.WriteInt(kSettingsSection, kColorKeys[i],
+                      static_cast<std::int32_t>(customColors[i].bgr()));
   }
   const std::pair<const char*, std::string_view> texts[] = {
       {"DefaultCall", DefaultCall.view()},   {"DefaultAddr1", DefaultAddr1.view()},

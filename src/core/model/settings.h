@@ -14,8 +14,10 @@ namespace carteo {
 inline constexpr const char* kSettingsSection = "Settings";
 inline constexpr const char* kCacheFileName = "CarteoSavedQSOCache.bin";
 inline constexpr CustomColors kDefaultCustomColors = {
-    0xFFFFFF, 0xE7E7E7, 0xE7E7FF, 0xE7FFE7, 0xFFE7E7, 0xE7FFFF, 0xFFE7FF, 0xFFFFE7,
-    0xFFFFFF, 0xCFCFCF, 0xCFCFFF, 0xCFFFCF, 0xFFCFCF, 0xCFFFFF, 0xFFCFFF, 0xFFFFCF};
+    Colour{0xFFFFFF}, Colour{0xE7E7E7}, Colour{0xE7E7FF}, Colour{0xE7FFE7},
+    Colour{0xFFE7E7}, Colour{0xE7FFFF}, Colour{0xFFE7FF}, Colour{0xFFFFE7},
+    Colour{0xFFFFFF}, Colour{0xCFCFCF}, Colour{0xCFCFFF}, Colour{0xCFFFCF},
+    Colour{0xFFCFCF}, Colour{0xCFFFFF}, Colour{0xFFCFFF}, Colour{0xFFFFCF}};
 
 class Settings {
  public:

@@ -12,7 +12,7 @@ namespace carteo {
 namespace {
 
 constexpr int kCallWeight = 800;  // the call sign is always extra bold
-constexpr COLORREF kBlack = 0;
+constexpr Colour kBlack{0};
 constexpr Pen kStockPen = {kBlack, 0};  // one device pixel wide
 
 // The upper row of the block holds the captions, the lower the QSO values.

@@ -33,7 +33,7 @@ inline int CellHeight(const FontSpec& font) {
 
 // A pen width of 0 is the thinnest line the device draws (one device pixel).
 struct Pen {
-  COLORREF color = 0;
+  Colour color = Colour{0};
   int width = 0;
   friend bool operator==(const Pen&, const Pen&) = default;
 };
@@ -42,13 +42,13 @@ class Surface {
  public:
   virtual ~Surface() = default;
   // Fills the rectangle spanning x from `left` to `right` and y from `bottom` to `top`.
-  virtual void FillRect(int left, int bottom, int right, int top, COLORREF color) = 0;
+  virtual void FillRect(int left, int bottom, int right, int top, Colour color) = 0;
   virtual void Line(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
   // A rectangle with rounded corners (corner ellipse `ew` x `eh`), outlined and filled white.
   virtual void RoundRect(int left, int top, int right, int bottom, int ew, int eh,
                          const Pen& pen) = 0;
   virtual void SetFont(const FontSpec& font) = 0;
-  virtual void SetTextColor(COLORREF color) = 0;
+  virtual void SetTextColor(Colour color) = 0;
   // Text with the top-left corner of its cell at (x, y), background left as it is.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   // Width of `text` in units with the current font.

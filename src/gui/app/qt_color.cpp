@@ -2,15 +2,15 @@
 
 namespace carteo {
 
-QColor ToQColor(COLORREF color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+QColor ToQColor(Colour color) {
+  return QColor(color.red(), color.green(), color.blue());
 }
 
-COLORREF FromQColor(const QColor& color) {
+Colour FromQColor(const QColor& color) {
   const QRgb rgb = color.rgb();
-  return static_cast<COLORREF>(qRed(rgb)) | (static_cast<COLORREF>(qGreen(rgb)) << 8) |
-         (static_cast<COLORREF>(qBlue(rgb)) << 16);
+  return Colour::FromRgb(static_cast<std::uint8_t>(qRed(rgb)),
+                         static_cast<std::uint8_t>(qGreen(rgb)),
+                         static_cast<std::uint8_t>(qBlue(rgb)));
 }
 
 }  // namespace carteo

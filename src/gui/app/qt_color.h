@@ -1,14 +1,14 @@
 #pragma once
-// COLORREF (0x00BBGGRR, red in the lowest byte) to and from Qt's colours.
+// The card's colours to and from Qt's.
 
 #include <QColor>
 
-#include "app/app_state.h"
+#include "base/colour.h"
 
 namespace carteo {
 
-QColor ToQColor(COLORREF color);
-// The alpha channel is dropped; a COLORREF has none.
-COLORREF FromQColor(const QColor& color);
+QColor ToQColor(Colour color);
+// The alpha channel is dropped; a Colour has none.
+Colour FromQColor(const QColor& color);
 
 }  // namespace carteo

@@ -14,7 +14,7 @@
 
 namespace carteo {
 
-std::optional<COLORREF> QtColorChooser::Choose(COLORREF initial, CustomColors& customColors) {
+std::optional<Colour> QtColorChooser::Choose(Colour initial, CustomColors& customColors) {
   const int shared = std::min(kCustomColorCount, QColorDialog::customCount());
   for (int i = 0; i < shared; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
   QColorDialog dialog(ToQColor(initial), parent_);
@@ -39,7 +39,7 @@ std::optional<FontChoice> QtFontChooser::Choose(const FontRequest& request) {
       chosen.pointSizeF() > 0 ? chosen.pointSizeF() : QFontInfo(chosen).pointSizeF();
 
   QtColorChooser colors(parent_);
-  const COLORREF color = colors.Choose(request.color, customColors_).value_or(request.color);
+  const Colour color = colors.Choose(request.color, customColors_).value_or(request.color);
   return FontChoice{ToCp1252(chosen.family()), HeightForChooserPoints(points), chosen.bold(),
                     chosen.italic(), color};
 }

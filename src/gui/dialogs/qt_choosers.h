@@ -11,7 +11,7 @@ namespace carteo {
 class QtColorChooser : public ColorChooser {
  public:
   explicit QtColorChooser(QWidget* parent) : parent_(parent) {}
-  std::optional<COLORREF> Choose(COLORREF initial, CustomColors& customColors) override;
+  std::optional<Colour> Choose(Colour initial, CustomColors& customColors) override;
 
  private:
   QWidget* parent_;

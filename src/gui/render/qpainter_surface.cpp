@@ -51,7 +51,7 @@ QPainterSurface::~QPainterSurface() {
   m_painter.restore();
 }
 
-void QPainterSurface::FillRect(int left, int bottom, int right, int top, COLORREF color) {
+void QPainterSurface::FillRect(int left, int bottom, int right, int top, Colour color) {
   m_painter.fillRect(Rect(left, bottom, right, top), ToQColor(color));
 }
 
@@ -73,7 +73,7 @@ void QPainterSurface::SetFont(const FontSpec& font) {
   m_font = &m_cache.Font(font);
 }
 
-void QPainterSurface::SetTextColor(COLORREF color) {
+void QPainterSurface::SetTextColor(Colour color) {
   m_textColor = ToQColor(color);
 }
 

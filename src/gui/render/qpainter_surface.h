@@ -19,11 +19,11 @@ class QPainterSurface : public Surface {
   QPainterSurface(const QPainterSurface&) = delete;
   QPainterSurface& operator=(const QPainterSurface&) = delete;
 
-  void FillRect(int left, int bottom, int right, int top, COLORREF color) override;
+  void FillRect(int left, int bottom, int right, int top, Colour color) override;
   void Line(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void RoundRect(int left, int top, int right, int bottom, int ew, int eh, const Pen& pen) override;
   void SetFont(const FontSpec& font) override;
-  void SetTextColor(COLORREF color) override;
+  void SetTextColor(Colour color) override;
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   void DrawDib(const Dib& dib, int x, int y, int width, int height) override;

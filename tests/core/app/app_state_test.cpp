@@ -62,7 +62,7 @@ TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   EXPECT_EQ(a.settings.DefaultCard.view(), std::string(255, 'P'));
   EXPECT_EQ(a.settings.DirectoryTR.view(), "/logs/tr");
   EXPECT_EQ(a.settings.DefaultAddr3.view(), "");
-  EXPECT_EQ(a.settings.customColors[3], 0xFF123456u);
+  EXPECT_EQ(a.settings.customColors[3], Colour{0xFF123456u});
   EXPECT_EQ(a.settings.IsOldLogWIn, 1);
 }
 
@@ -72,7 +72,7 @@ TEST(AppState, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   f.app->settings.ReadSettings();
   f.app->qsoStyle.size = 20;
   f.app->settings.DefaultCall = "DL1XYZ";
-  f.app->settings.customColors[15] = 0x123456;
+  f.app->settings.customColors[15] = Colour{0x123456};
   for (int round = 0; round < 2; ++round) {
     f.profile.ClearLog();
     f.app->settings.SaveSettings();
@@ -95,7 +95,7 @@ TEST(AppState, SaveSettingsWritesEveryListedKeyEveryTimeAndNothingElse) {
   next.profile = f.profile;
   next.app->settings.ReadSettings();
   EXPECT_EQ(next.app->settings.DefaultCall.view(), "DL1XYZ");
-  EXPECT_EQ(next.app->settings.customColors[15], 0x123456u);
+  EXPECT_EQ(next.app->settings.customColors[15], Colour{0x123456u});
   EXPECT_EQ(next.app->qsoStyle.size, 12);
 }
 
@@ -105,13 +105,13 @@ TEST(AppState, ResetQsoDisplayRestoresTheQsoFontAndColour) {
   f.app->qsoStyle.size = 30;
   f.app->qsoStyle.weight = 700;
   f.app->qsoStyle.italic = 1;
-  f.app->qsoStyle.color = 0xFF;
+  f.app->qsoStyle.color = Colour{0xFF};
   f.app->ResetQsoDisplay();
   EXPECT_EQ(f.app->qsoStyle.face.view(), "Times New Roman");
   EXPECT_EQ(f.app->qsoStyle.size, 12);
   EXPECT_EQ(f.app->qsoStyle.weight, 400);
   EXPECT_EQ(f.app->qsoStyle.italic, 0);
-  EXPECT_EQ(f.app->qsoStyle.color, 0u);
+  EXPECT_EQ(f.app->qsoStyle.color, Colour{0u});
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(CardOptions, BackgroundColourChooserStartsFromTheValueNotTheTypedText) {
   CardOptions f;
   f.Open();
   f.controls.texts[D::Field::kColor] = "255";
-  FixedColorChooser chooser(0x00FFFFFF);
+  FixedColorChooser chooser(Colour{0x00FFFFFF});
   f.dlg.OnBackgroundColor(f.controls, chooser, f.settings.customColors);
-  EXPECT_EQ(chooser.initials, (std::vector<COLORREF>{0x00FFF0E0}));
+  EXPECT_EQ(chooser.initials, (std::vector<Colour>{Colour{0x00FFF0E0}}));
   EXPECT_EQ(f.controls.texts[D::Field::kColor], "16777215");
 }
 
@@ -99,7 +99,7 @@ TEST(CardOptions, OkReadsColourWallpaperAndBox) {
   f.controls.texts[D::Field::kWallpaper] = "/pics/x.bmp";
   f.controls.checks[D::Field::kDefault] = true;
   ASSERT_FALSE(SaveControls(f.dlg, f.controls));
-  EXPECT_EQ(f.dlg.m_cardColor, 255u);
+  EXPECT_EQ(f.dlg.m_cardColor, Colour{255u});
   EXPECT_EQ(f.dlg.m_wallpaper, "/pics/x.bmp");
   EXPECT_EQ(f.dlg.m_makeDefault, 1);
 }

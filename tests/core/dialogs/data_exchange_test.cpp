@@ -42,8 +42,8 @@ TEST(ParseDialogInt, TakesSignedDecimalsWithBlanksAround) {
 TEST(DataExchange, ShowsNumbersAndColoursInDecimal) {
   FakeControls<Box> controls;
   std::int32_t number = -750;
-  COLORREF darkRed = 0x00000080;
-  COLORREF allBits = 0xFFFFFFFF;
+  Colour darkRed = Colour{0x00000080};
+  Colour allBits = Colour{0xFFFFFFFF};
   DataExchange<Box> dx(controls, false);
   dx.Int(Box::k1, number);
   dx.Color(Box::k2, darkRed);
@@ -57,15 +57,15 @@ TEST(DataExchange, ReadsNumbersAndColoursBack) {
   FakeControls<Box> controls;
   controls.texts = {{Box::k1, " 33 "}, {Box::k2, "255"}, {Box::k3, "-1"}};
   std::int32_t number = 0;
-  COLORREF red = 0, allBits = 0;
+  Colour red = Colour{0}, allBits = Colour{0};
   DataExchange<Box> dx(controls, true);
   dx.Int(Box::k1, number);
   dx.Color(Box::k2, red);
   dx.Color(Box::k3, allBits);
   EXPECT_FALSE(dx.refusal());
   EXPECT_EQ(number, 33);
-  EXPECT_EQ(red, 0x000000FFu);
-  EXPECT_EQ(allBits, 0xFFFFFFFFu);
+  EXPECT_EQ(red, Colour{0x000000FFu});
+  EXPECT_EQ(allBits, Colour{0xFFFFFFFFu});
 }
 
 TEST(DataExchange, RefusesTheFirstBadBoxAndSkipsTheRest) {

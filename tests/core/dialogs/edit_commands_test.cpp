@@ -70,8 +70,8 @@ std::vector<CommandCase> Commands() {
   return {
       {"Page", false, Run<SetupPageForm>(OnSetPage, [](auto& d) { d.m_numCards = 4; }),
        [](const CardDocument& doc) { return doc.card.m_numCards == 4; }},
-      {"Card", true, Run<CardOptionsForm>(OnSetCard, [](auto& d) { d.m_cardColor = 0xFF; }),
-       [](const CardDocument& doc) { return doc.card.m_cardColor == 0xFF; }},
+      {"Card", true, Run<CardOptionsForm>(OnSetCard, [](auto& d) { d.m_cardColor = Colour{0xFF}; }),
+       [](const CardDocument& doc) { return doc.card.m_cardColor == Colour{0xFF}; }},
       {"Call", true, Run<CallSignForm>(OnSetCall, [](auto& d) { d.m_call = "DL1ABC"; }),
        [](const CardDocument& doc) { return doc.card.m_call.view() == "DL1ABC"; }},
       {"Address", true,
@@ -162,7 +162,7 @@ TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
   Document d;
   ScriptedSession<InfoBlockForm> session(
       [&](auto& dlg) {
-        d.settings.customColors[2] = 0x00ABCDEF;  // as a colour chooser in the dialog would
+        d.settings.customColors[2] = Colour{0x00ABCDEF};  // as a colour chooser in the dialog would
         dlg.m_pos = {60, 70};
       },
       true);
@@ -175,10 +175,10 @@ TEST(EditCommands, BlockSavesTheCustomColoursButNothingOfTheBlock) {
 
 TEST(EditCommands, CancelledCustomColoursStayInMemoryUnsaved) {
   Document d;
-  ScriptedSession<CallSignForm> session([&](auto&) { d.settings.customColors[0] = 0x010203; },
-                                        false);
+  ScriptedSession<CallSignForm> session(
+      [&](auto&) { d.settings.customColors[0] = Colour{0x010203}; }, false);
   EXPECT_FALSE(OnSetCall(d.doc, session));
-  EXPECT_EQ(d.settings.customColors[0], 0x010203u);
+  EXPECT_EQ(d.settings.customColors[0], Colour{0x010203u});
   EXPECT_TRUE(d.profile.writes().empty());
 }
 
@@ -216,14 +216,14 @@ TEST(EditCommands, CardSetsWallpaperAndColour) {
       [&](auto& dlg) {
         EXPECT_EQ(dlg.m_wallpaper, "none");
         dlg.m_wallpaper = bmp;
-        dlg.m_cardColor = 0x00FFFFFF;
+        dlg.m_cardColor = Colour{0x00FFFFFF};
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
   EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), bmp);
   EXPECT_TRUE(d.doc.m_wallpaperLoaded);
   EXPECT_EQ(d.doc.m_wallpaper.GetSize(), (std::pair<std::int32_t, std::int32_t>{2, 1}));
-  EXPECT_EQ(d.doc.card.m_cardColor, 0x00FFFFFFu);
+  EXPECT_EQ(d.doc.card.m_cardColor, Colour{0x00FFFFFFu});
 }
 
 TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
@@ -232,14 +232,14 @@ TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
   ScriptedSession<CardOptionsForm> session(
       [&](auto& dlg) {
         dlg.m_wallpaper = kData + "no_such_file.bmp";
-        dlg.m_cardColor = 0x000000FF;
+        dlg.m_cardColor = Colour{0x000000FF};
         dlg.m_makeDefault = 1;
       },
       true);
   ASSERT_TRUE(OnSetCard(d.doc, session));
   EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none");
   EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(d.doc.card.m_cardColor, 0x000000FFu);
+  EXPECT_EQ(d.doc.card.m_cardColor, Colour{0x000000FFu});
   EXPECT_EQ(d.settings.DefaultCard.view(), "/cards/mine.qsl");
   EXPECT_TRUE(d.messages.texts.empty());
 }

@@ -65,12 +65,12 @@ TEST(FontArithmetic, ChooserWeights) {
 }
 
 FontValues Arial12() {
-  return FontValues{"Arial", 12, 0x00000080, 400, 0};
+  return FontValues{"Arial", 12, Colour{0x00000080}, 400, 0};
 }
 
 TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Courier New", -16, true, true, 0x00FF0000});
+  FixedFontChooser chooser(FontChoice{"Courier New", -16, true, true, Colour{0x00FF0000}});
   FontValues font = Arial12();
   ChooseFont(controls, chooser, kBoxes, font);
 
@@ -80,11 +80,11 @@ TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
   EXPECT_EQ(asked.face, "Arial");
   EXPECT_EQ(asked.weight, 400);
   EXPECT_EQ(asked.italic, 0);
-  EXPECT_EQ(asked.color, 0x00000080u);
+  EXPECT_EQ(asked.color, Colour{0x00000080u});
 
   EXPECT_EQ(font.face, "Courier New");
   EXPECT_EQ(font.size, 11);
-  EXPECT_EQ(font.color, 0x00FF0000u);
+  EXPECT_EQ(font.color, Colour{0x00FF0000u});
   EXPECT_EQ(font.weight, 700);
   EXPECT_EQ(font.italic, 1);
   EXPECT_EQ(controls.texts[Box::kFace], "Courier New");
@@ -95,8 +95,8 @@ TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
 
 TEST(ChooseFont, PlainChoiceClearsBoldAndItalic) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Arial", 17, false, false, 0});
-  FontValues font{"Arial", 12, 0, 900, 5};
+  FixedFontChooser chooser(FontChoice{"Arial", 17, false, false, Colour{0}});
+  FontValues font{"Arial", 12, Colour{0}, 900, 5};
   ChooseFont(controls, chooser, kBoxes, font);
   EXPECT_EQ(chooser.requests[0].weight, 900);
   EXPECT_EQ(chooser.requests[0].italic, 5);
@@ -118,8 +118,8 @@ TEST(ChooseFont, CancelChangesNothing) {
 
 TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Arial Black", 166, true, true, 0x00008000});
-  FontValues font{"Courier New", 120, 0x00000080, 555, 3};
+  FixedFontChooser chooser(FontChoice{"Arial Black", 166, true, true, Colour{0x00008000}});
+  FontValues font{"Courier New", 120, Colour{0x00000080}, 555, 3};
   ChooseCallFont(controls, chooser, kBoxes, font);
   const FontRequest& asked = chooser.requests[0];
   EXPECT_EQ(asked.height, 166);
@@ -127,7 +127,7 @@ TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
   EXPECT_EQ(asked.italic, 0);
   EXPECT_EQ(font.face, "Arial Black");
   EXPECT_EQ(font.size, 119);
-  EXPECT_EQ(font.color, 0x00008000u);
+  EXPECT_EQ(font.color, Colour{0x00008000u});
   EXPECT_EQ(font.weight, 555);
   EXPECT_EQ(font.italic, 3);
   EXPECT_EQ(controls.texts[Box::kSize], "119");
@@ -150,7 +150,7 @@ TEST(ExchangeFont, FaceIsLimitedTo119) {
 }
 
 TEST(FontValues, CopyBetweenStyleAndDialog) {
-  const TextStyle style{"Times New Roman", 14, 0x00800000, 700, 1};
+  const TextStyle style{"Times New Roman", 14, Colour{0x00800000}, 700, 1};
   FontValues values = FontValuesFrom(style);
   EXPECT_EQ(values.face, "Times New Roman");
   EXPECT_EQ(values.size, 14);
@@ -159,7 +159,7 @@ TEST(FontValues, CopyBetweenStyleAndDialog) {
   TextStyle back;
   CopyFontValues(values, back);
   EXPECT_EQ(back.face.view().size(), 119u);
-  EXPECT_EQ(back.color, 0x00800000u);
+  EXPECT_EQ(back.color, Colour{0x00800000u});
   EXPECT_EQ(back.italic, 1);
 }
 

@@ -136,8 +136,8 @@ TEST(InfoBlock, DisabledBlockStoresItsLabelToo) {
 TEST(InfoBlock, CopiesFontPositionAndBackground) {
   CardTemplate card;
   card.m_blockPos = {40, 60};
-  card.m_blockStyle = {"Arial", 10, 0x00112233, 700, 1};
-  card.m_blockBackground = 0x00445566;
+  card.m_blockStyle = {"Arial", 10, Colour{0x00112233}, 700, 1};
+  card.m_blockBackground = Colour{0x00445566};
   InfoBlock block(card);
   EXPECT_EQ(block.controls.texts[D::Field::kX], "40");
   EXPECT_EQ(block.controls.texts[D::Field::kColor], std::to_string(0x00112233));
@@ -147,33 +147,33 @@ TEST(InfoBlock, CopiesFontPositionAndBackground) {
   EXPECT_EQ(stored.m_blockPos, (CardPos{40, 60}));
   EXPECT_EQ(stored.m_blockStyle.weight, 700);
   EXPECT_EQ(stored.m_blockStyle.italic, 1);
-  EXPECT_EQ(stored.m_blockBackground, 255u);
+  EXPECT_EQ(stored.m_blockBackground, Colour{255u});
 }
 
 TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
   InfoBlock block(CardTemplate{});
-  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00000000}, Colour{0x00F0FFFF}}));
   block.controls.texts[D::Field::kColor] = "255";  // typing shows nothing before OK
-  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000000, 0x00F0FFFF}));
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00000000}, Colour{0x00F0FFFF}}));
 
-  COLORREF custom[kCustomColorCount] = {};
+  Colour custom[kCustomColorCount] = {};
   const std::vector<D::Field> bothBoxes = {D::Field::kColor, D::Field::kBackground};
-  FixedColorChooser text(0x00000080);
+  FixedColorChooser text(Colour{0x00000080});
   block.dlg.OnChooseColor(block.controls, text, custom);
-  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00F0FFFF}));
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00000080}, Colour{0x00F0FFFF}}));
   EXPECT_EQ(block.controls.invalidated, bothBoxes);
 
   block.controls.invalidated.clear();
-  FixedColorChooser background(0x00FFFFFF);
+  FixedColorChooser background(Colour{0x00FFFFFF});
   block.dlg.OnBackgroundColor(block.controls, background, custom);
-  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00000080, 0x00FFFFFF}));
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00000080}, Colour{0x00FFFFFF}}));
   EXPECT_EQ(block.controls.invalidated,
             (std::vector<D::Field>{D::Field::kBackground, D::Field::kColor}));
 
   block.controls.invalidated.clear();
-  FixedFontChooser font(FontChoice{"Arial", 17, false, false, 0x00008000});
+  FixedFontChooser font(FontChoice{"Arial", 17, false, false, Colour{0x00008000}});
   block.dlg.OnChooseFont(block.controls, font);
-  EXPECT_EQ(block.dlg.Preview(), (BoxColors{0x00008000, 0x00FFFFFF}));
+  EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00008000}, Colour{0x00FFFFFF}}));
   EXPECT_NE(std::find(block.controls.invalidated.begin(), block.controls.invalidated.end(),
                       D::Field::kBackground),
             block.controls.invalidated.end());

@@ -220,8 +220,8 @@ TEST_F(QsoListFormTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
     FontChoice choice;
     std::int32_t size, weight, italic;
   } cases[] = {
-      {"bold italic at a screen height", {"Arial", -16, true, true, 0x0000FF}, 11, 700, 1},
-      {"plain at a cell height", {"Courier New", 17, false, false, 0x00FF00}, 12, 400, 0},
+      {"bold italic at a screen height", {"Arial", -16, true, true, Colour{0x0000FF}}, 11, 700, 1},
+      {"plain at a cell height", {"Courier New", 17, false, false, Colour{0x00FF00}}, 12, 400, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,7 +234,7 @@ TEST_F(QsoListFormTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
     EXPECT_EQ(r.height, 17);
     EXPECT_EQ(r.weight, 400);
     EXPECT_EQ(r.italic, 0);
-    EXPECT_EQ(r.color, 0u);
+    EXPECT_EQ(r.color, Colour{0u});
     EXPECT_EQ(app_.qsoStyle.face.view(), c.choice.face);
     EXPECT_EQ(app_.qsoStyle.size, c.size);
     EXPECT_EQ(app_.qsoStyle.weight, c.weight);
@@ -247,34 +247,35 @@ TEST_F(QsoListFormTest, CancellingTheFontChooserChangesNothing) {
   app_.qsoStyle.size = 20;
   app_.qsoStyle.weight = 700;
   app_.qsoStyle.italic = 1;
-  app_.qsoStyle.color = 0x123;
+  app_.qsoStyle.color = Colour{0x123};
   FixedFontChooser chooser(std::nullopt);
   dlg_.OnSelectFont(chooser);
   ASSERT_EQ(chooser.requests.size(), 1u);
   EXPECT_EQ(chooser.requests[0].height, 28);
   EXPECT_EQ(chooser.requests[0].weight, 700);
   EXPECT_EQ(chooser.requests[0].italic, 1);
-  EXPECT_EQ(chooser.requests[0].color, 0x123u);
+  EXPECT_EQ(chooser.requests[0].color, Colour{0x123u});
   EXPECT_EQ(app_.qsoStyle.size, 20);
-  EXPECT_EQ(app_.qsoStyle.color, 0x123u);
+  EXPECT_EQ(app_.qsoStyle.color, Colour{0x123u});
   EXPECT_EQ(app_.qsoStyle.face.view(), "Times New Roman");
 }
 
 TEST_F(QsoListFormTest, QsoColorSharesTheCustomColours) {
   const struct {
     const char* name;
-    std::optional<COLORREF> answer;
-    COLORREF expected;
-  } cases[] = {{"OK", 0x0000FF, 0x0000FF}, {"Cancel", std::nullopt, 0x00AA00}};
+    std::optional<Colour> answer;
+    Colour expected;
+  } cases[] = {{"OK", Colour{0x0000FF}, Colour{0x0000FF}},
+               {"Cancel", std::nullopt, Colour{0x00AA00}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app_.qsoStyle.color = 0x00AA00;
+    app_.qsoStyle.color = Colour{0x00AA00};
     app_.settings.customColors[3] = kDefaultCustomColors[3];
     FixedColorChooser chooser(c.answer, 3);
     dlg_.OnQsoColor(chooser);
-    EXPECT_EQ(chooser.initials, std::vector<COLORREF>{0x00AA00});
+    EXPECT_EQ(chooser.initials, std::vector<Colour>{Colour{0x00AA00}});
     EXPECT_EQ(app_.qsoStyle.color, c.expected);
-    EXPECT_EQ(app_.settings.customColors[3], 0x123456u) << "kept whatever the outcome";
+    EXPECT_EQ(app_.settings.customColors[3], Colour{0x123456u}) << "kept whatever the outcome";
   }
 }
 

@@ -87,7 +87,7 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
   EXPECT_EQ(card.m_callPos, (CardPos{275, 310}));
   EXPECT_EQ(card.m_callFont.view(), "Arial");
   EXPECT_EQ(card.m_callSize, 96);
-  EXPECT_EQ(card.m_callColor, 255u);
+  EXPECT_EQ(card.m_callColor, Colour{255u});
 }
 
 TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
@@ -117,18 +117,18 @@ TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
 TEST(CallSignDialog, ChoosersChangeTheFontValues) {
   CardTemplate card = DefaultCard();
   Opened<CallSignForm> call(card);
-  FixedFontChooser font(FontChoice{"Arial", 166, true, true, 0x00FF0000});
+  FixedFontChooser font(FontChoice{"Arial", 166, true, true, Colour{0x00FF0000}});
   call.dlg.OnChooseFont(call.controls, font);
   EXPECT_EQ(font.requests[0].height, 166);
   EXPECT_EQ(font.requests[0].weight, 0);
-  COLORREF custom[kCustomColorCount] = {};
-  FixedColorChooser color(0x00000080);
+  Colour custom[kCustomColorCount] = {};
+  FixedColorChooser color(Colour{0x00000080});
   call.dlg.OnChooseColor(call.controls, color, custom);
-  EXPECT_EQ(color.initials[0], 0x00FF0000u);
+  EXPECT_EQ(color.initials[0], Colour{0x00FF0000u});
   ASSERT_FALSE(call.Ok(card));
   EXPECT_EQ(card.m_callFont.view(), "Arial");
   EXPECT_EQ(card.m_callSize, 119);
-  EXPECT_EQ(card.m_callColor, 0x00000080u);
+  EXPECT_EQ(card.m_callColor, Colour{0x00000080u});
 }
 
 TEST(NameAddressDialog, CopiesLinesFontAndPosition) {
@@ -168,10 +168,10 @@ TEST(GreetingDialog, UpperGroupIsThe73LineAndLowerThePseTnxLine) {
   EXPECT_EQ(greeting.controls.limits[D::kUpper.text], 79);
   EXPECT_EQ(greeting.controls.limits[D::kLower.text], 79);
 
-  FixedFontChooser upperFont(FontChoice{"Arial", 28, true, false, 0x000000FF});
+  FixedFontChooser upperFont(FontChoice{"Arial", 28, true, false, Colour{0x000000FF}});
   greeting.dlg.OnChooseFont(greeting.controls, upperFont, true);
-  COLORREF custom[kCustomColorCount] = {};
-  FixedColorChooser lowerColor(0x00008000);
+  Colour custom[kCustomColorCount] = {};
+  FixedColorChooser lowerColor(Colour{0x00008000});
   greeting.dlg.OnChooseColor(greeting.controls, lowerColor, custom, false);
   t[D::kUpper.text] = "73 de";
   t[D::kLower.y] = "35";
@@ -181,11 +181,11 @@ TEST(GreetingDialog, UpperGroupIsThe73LineAndLowerThePseTnxLine) {
   EXPECT_EQ(card.m_73Style.face.view(), "Arial");
   EXPECT_EQ(card.m_73Style.size, 20);
   EXPECT_EQ(card.m_73Style.weight, 700);
-  EXPECT_EQ(card.m_73Style.color, 0x000000FFu);
+  EXPECT_EQ(card.m_73Style.color, Colour{0x000000FFu});
   EXPECT_EQ(card.m_pseTnxStyle.face.view(), "Times New Roman");
   EXPECT_EQ(card.m_pseTnxStyle.size, 12);
   EXPECT_EQ(card.m_pseTnxStyle.weight, 400);
-  EXPECT_EQ(card.m_pseTnxStyle.color, 0x00008000u);
+  EXPECT_EQ(card.m_pseTnxStyle.color, Colour{0x00008000u});
   EXPECT_EQ(card.m_pseTnxPos, (CardPos{440, 35}));
   EXPECT_EQ(card.m_73Pos, (CardPos{30, 30}));
 }

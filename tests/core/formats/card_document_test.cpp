@@ -64,15 +64,15 @@ TEST(CardDocument, TheDefaultTemplateFileIsTheStartOfEveryDocument) {
   const std::string withoutColour = dir.Write("plain.qsl", "Call=K1ABC\r\n");
   const std::string withColour = dir.Write("blue.qsl", "Card Color=0xff0000\r\n");
 
-  EXPECT_EQ(f.NewDocument()->card.m_cardColor, 0xFFFFFFu);
+  EXPECT_EQ(f.NewDocument()->card.m_cardColor, Colour{0xFFFFFFu});
   auto plain = f.Open(withoutColour);
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->card.m_cardColor, 0xFFFFFFu);
+  EXPECT_EQ(plain->card.m_cardColor, Colour{0xFFFFFFu});
   EXPECT_EQ(plain->card.m_callSize, 50);
   EXPECT_EQ(plain->card.m_call.view(), "K1ABC");
   auto blue = f.Open(withColour);
   ASSERT_NE(blue, nullptr);
-  EXPECT_EQ(blue->card.m_cardColor, 0xFF0000u);
+  EXPECT_EQ(blue->card.m_cardColor, Colour{0xFF0000u});
   EXPECT_EQ(f.messages.texts, kNoMessages);
   EXPECT_EQ(f.settings->DefaultCard.view(), dir.Path("default.qsl"));
 }
@@ -134,7 +134,7 @@ TEST(CardDocument, AMissingDefaultIsReportedBeforeTheOpenedFileIsRead) {
   EXPECT_EQ(f.messages.texts,
             std::vector<std::string>{"Template file not found, default card cleared."});
   EXPECT_EQ(doc->card.m_call.view(), "MINE");
-  EXPECT_EQ(doc->card.m_cardColor, 0x00FFF0E0u);
+  EXPECT_EQ(doc->card.m_cardColor, Colour{0x00FFF0E0u});
 }
 
 TEST(CardDocument, TheDefaultTemplateFileIsAppliedOnceEvenWhenItIsTheFileOpened) {
@@ -259,7 +259,7 @@ TEST(CardDocument, OpeningSetsThePathAndClearsTheModifiedFlag) {
     EXPECT_EQ(doc->GetPathName(), path) << c.name;
     EXPECT_FALSE(doc->IsModified()) << c.name;
     EXPECT_EQ(doc->WriteTemplate(), f.NewDocument()->WriteTemplate()) << c.name;
-    EXPECT_EQ(doc->card.m_cardColor, 0xFFFFFFu) << c.name;
+    EXPECT_EQ(doc->card.m_cardColor, Colour{0xFFFFFFu}) << c.name;
   }
 }
 

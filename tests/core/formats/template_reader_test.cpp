@@ -103,21 +103,21 @@ TEST(TemplateReader, ReadsEveryValueFormat) {
        }},
       {"colour in hexadecimal of either case", "Card Color=0xFFFFFF\r\nCall Color=0xaBc\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(c.m_cardColor, 0xFFFFFFu);
-         EXPECT_EQ(c.m_callColor, 0xABCu);
+         EXPECT_EQ(c.m_cardColor, Colour{0xFFFFFFu});
+         EXPECT_EQ(c.m_callColor, Colour{0xABCu});
        }},
       {"colour without its 0x", "Card Color=16777215\r\nCall Color=0XFF\r\nBlock Color=0x\r\n",
        [](const CardTemplate& c) {
-         EXPECT_EQ(c.m_cardColor, 0x00FFF0E0u);
-         EXPECT_EQ(c.m_callColor, 0x80u);
-         EXPECT_EQ(c.m_blockStyle.color, 0u);
+         EXPECT_EQ(c.m_cardColor, Colour{0x00FFF0E0u});
+         EXPECT_EQ(c.m_callColor, Colour{0x80u});
+         EXPECT_EQ(c.m_blockStyle.color, Colour{0u});
        }},
       {"extra colour is decimal", "Extra Color=16711680\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, 0x00FF0000u); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, Colour{0x00FF0000u}); }},
       {"extra colour in 0x form stops at the x", "Extra Color=255\r\nExtra Color=0xff\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, 0u); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, Colour{0u}); }},
       {"negative extra colour", "Extra Color=-16777216\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, 0xFF000000u); }},
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_extraStyle.color, Colour{0xFF000000u}); }},
       {"text keeps its spaces", "Pse/Tnx Text=  Hi  \r\n73 Text=\r\n",
        [](const CardTemplate& c) {
          EXPECT_EQ(c.m_pseTnxText.view(), "  Hi  ");
@@ -251,7 +251,7 @@ TEST(TemplateReader, WritingReadingAndWritingAgainGivesTheSameBytes) {
   card.m_numCards = 4;
   card.m_cardOrigin[3] = {-3, 4};
   card.m_cardOutline = 0;
-  card.m_cardColor = 0x00010203;
+  card.m_cardColor = Colour{0x00010203};
   card.m_wallpaperPath = "C:\\cards\\back.bmp";
   card.m_call = "DL1ABC/P";
   card.m_callCentered = 1;
@@ -260,13 +260,13 @@ TEST(TemplateReader, WritingReadingAndWritingAgainGivesTheSameBytes) {
   card.m_blockLabel = 1;
   for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = "Col " + std::to_string(i);
   card.m_addrLines[3] = "  indented  ";
-  card.m_addrStyle = {"Arial Black", 9, 0x00123456, 700, 1};
+  card.m_addrStyle = {"Arial Black", 9, Colour{0x00123456}, 700, 1};
   for (int i = 0; i < kExtraLines; ++i) {
     card.m_extras[i].text = "Extra line " + std::to_string(i);
     card.m_extras[i].pos = {i, -i};
     card.m_extras[i].centered = i % 2;
   }
-  card.m_extraStyle.color = 0x00FF00FF;
+  card.m_extraStyle.color = Colour{0x00FF00FF};
   const std::string first = WriteTemplateText(card);
   EXPECT_EQ(testing::LinesOf(first).size(), 78u);
 

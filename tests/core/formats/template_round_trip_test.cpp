@@ -33,6 +33,8 @@ std::string Dump(const CardTemplate& card) {
     out.append(row.key).append("=");
     if constexpr (std::is_same_v<Field, CardPos>) {
       out.append(std::to_string(field.x)).append(" ").append(std::to_string(field.y));
+    } else if constexpr (std::is_same_v<Field, Colour>) {
+      out.append(std::to_string(field.bgr()));
     } else if constexpr (std::is_arithmetic_v<Field>) {
       out.append(std::to_string(field));
     } else {
@@ -58,8 +60,8 @@ class RandomCards {
         field = {Number(), Number()};
       } else if constexpr (std::is_same_v<Field, std::uint8_t>) {
         field = static_cast<std::uint8_t>(Below(256));
-      } else if constexpr (std::is_same_v<Field, COLORREF>) {
-        field = static_cast<COLORREF>(engine_());
+      } else if constexpr (std::is_same_v<Field, Colour>) {
+        field = Colour(static_cast<std::uint32_t>(engine_()));
       } else if constexpr (std::is_arithmetic_v<Field>) {
         field = Number();
       } else {

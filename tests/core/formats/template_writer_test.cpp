@@ -89,7 +89,7 @@ TEST(TemplateWriter, OptionalRowsStandInTheirPlaces) {
   card.m_blockText[1] = "QSO Date";
   card.m_blockText[4] = "Pwr\nOut";  // equal to the built-in caption
   card.m_extras[2].text = "Hello";
-  card.m_extraStyle.color = 0x00FF0000;
+  card.m_extraStyle.color = Colour{0x00FF0000};
   const std::string text = WriteTemplateText(card);
   EXPECT_EQ(KeyAfter(text, "Block Size"), "Block Label");
   EXPECT_TRUE(HasLine(text, "Block Label=2"));
@@ -107,12 +107,12 @@ TEST(TemplateWriter, OptionalRowsStandInTheirPlaces) {
 
 TEST(TemplateWriter, ValuesAreWrittenInTheirFormats) {
   CardTemplate card = BuiltInCard();
-  card.m_cardColor = 0x00ABCDEF;
-  card.m_callColor = 0;
+  card.m_cardColor = Colour{0x00ABCDEF};
+  card.m_callColor = Colour{0};
   card.m_callSize = -5;
   card.m_callCentered = 255;
   card.m_callPos = {-1, 0};
-  card.m_extraStyle.color = 0xFF000000;
+  card.m_extraStyle.color = Colour{0xFF000000};
   card.m_extras[5].text = "x";
   card.m_pseTnxText = "  two  ";
   card.m_addrLines[0] = "M\xFCller";

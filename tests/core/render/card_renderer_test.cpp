@@ -29,8 +29,8 @@ std::vector<Seg> Lines(const RecordingSurface& s, const Pen& pen) {
   return out;
 }
 
-const Pen kStock = {0, 0};
-const Pen kRule = {0, 1};
+const Pen kStock = {Colour{0}, 0};
+const Pen kRule = {Colour{0}, 1};
 
 class CardRendererTest : public RenderTest {
  protected:
@@ -96,10 +96,10 @@ TEST_F(CardRendererTest, DefaultCardGeometry) {
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_EQ(std::vector<int>({fills[0].a, fills[0].b, fills[0].c, fills[0].d}),
             std::vector<int>({100, -400, 650, -50}));
-  EXPECT_EQ(fills[0].color, 0x00FFF0E0u);
+  EXPECT_EQ(fills[0].color, Colour{0x00FFF0E0u});
   EXPECT_EQ(std::vector<int>({fills[1].a, fills[1].b, fills[1].c, fills[1].d}),
             std::vector<int>({125, -350, 625, -270}));
-  EXPECT_EQ(fills[1].color, 0x00F0FFFFu);
+  EXPECT_EQ(fills[1].color, Colour{0x00F0FFFFu});
   EXPECT_EQ(s.calls[1].kind, DrawnCall::kLine);
   EXPECT_EQ(Lines(s, kStock), (std::vector<Seg>{{100, -400, 650, -400},
                                                 {650, -400, 650, -50},
@@ -122,25 +122,25 @@ TEST_F(CardRendererTest, DefaultCardGeometry) {
   struct Want {
     const char* text;
     int x, y;
-    COLORREF color;
+    Colour color;
     int height;
   } texts[] = {
-      {"N0CALL", 118, -100, 0x80, 166},
-      {"Chris Q Sample", 500, -60, 0x800000, 19},
-      {"123 E. Main St.", 500, -79, 0x800000, 19},
-      {"Normal, IL 12345", 500, -98, 0x800000, 19},
-      {"", 500, -117, 0x800000, 19},  // an empty fourth line is written empty in its place
+      {"N0CALL", 118, -100, Colour{0x80}, 166},
+      {"Chris Q Sample", 500, -60, Colour{0x800000}, 19},
+      {"123 E. Main St.", 500, -79, Colour{0x800000}, 19},
+      {"Normal, IL 12345", 500, -98, Colour{0x800000}, 19},
+      {"", 500, -117, Colour{0x800000}, 19},  // an empty fourth line is written empty in its place
       // Captions in the upper row (by + 35 to by + 75), 8 units a character.
-      {"Confirming", 140, -275, 0, 16},
-      {"QSO with", 148, -291, 0, 16},
-      {"Date (Z)", 243, -287, 0, 16},
-      {"UTC", 333, -287, 0, 16},
-      {"Freq/2XMode", 396, -287, 0, 16},
-      {"Pwr", 520, -275, 0, 16},
-      {"Out", 520, -291, 0, 16},
-      {"Report", 568, -287, 0, 16},
-      {"73,", 130, -370, 0, 16},
-      {"Tnx  QSL  Pse", 540, -370, 0, 16},
+      {"Confirming", 140, -275, Colour{0}, 16},
+      {"QSO with", 148, -291, Colour{0}, 16},
+      {"Date (Z)", 243, -287, Colour{0}, 16},
+      {"UTC", 333, -287, Colour{0}, 16},
+      {"Freq/2XMode", 396, -287, Colour{0}, 16},
+      {"Pwr", 520, -275, Colour{0}, 16},
+      {"Out", 520, -291, Colour{0}, 16},
+      {"Report", 568, -287, Colour{0}, 16},
+      {"73,", 130, -370, Colour{0}, 16},
+      {"Tnx  QSL  Pse", 540, -370, Colour{0}, 16},
   };
   const auto drawn = s.Of(DrawnCall::kText);
   ASSERT_EQ(drawn.size(), std::size(texts));
@@ -188,7 +188,7 @@ TEST_F(CardRendererTest, AddressLinesStackByTheFontHeight) {
 }
 
 TEST_F(CardRendererTest, QsoValuesInTheLowerRowInTheQsoFont) {
-  app.qsoStyle.color = 0x0000FF;
+  app.qsoStyle.color = Colour{0x0000FF};
   AddQsos(1);
   const RecordingSurface s = Draw(0);
   const struct {
@@ -205,7 +205,7 @@ TEST_F(CardRendererTest, QsoValuesInTheLowerRowInTheQsoFont) {
     ASSERT_EQ(t.size(), 1u) << v.text;
     EXPECT_EQ(t[0].a, v.x) << v.text;
     EXPECT_EQ(t[0].b, -327) << v.text;  // by - 5 to by + 35, centred
-    EXPECT_EQ(t[0].color, 0x0000FFu) << v.text;
+    EXPECT_EQ(t[0].color, Colour{0x0000FFu}) << v.text;
     EXPECT_EQ(t[0].font, (FontSpec{"Times New Roman", 16, 400, false, kFamilyRoman})) << v.text;
   }
 }
