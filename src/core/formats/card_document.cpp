@@ -46,9 +46,9 @@ bool CardDocument::OnNewDocument() {
 }
 
 void CardDocument::BuildDefaultCard(std::string_view readingPath) {
-  m_pathName.clear();
-  m_modified = false;
-  SetBuiltInCard(card, m_settings);
+  pathName_.clear();
+  modified_ = false;
+  SetBuiltInCard(card, settings_);
   // The bitmap itself stays; with the flag false it is not drawn.
   m_wallpaperLoaded = false;
   ApplyDefaultTemplate(readingPath);
@@ -57,8 +57,8 @@ void CardDocument::BuildDefaultCard(std::string_view readingPath) {
 void CardDocument::ApplyDefaultTemplate(std::string_view readingPath) {
   // The default template file is applied once: never while it is being read for this document,
   // and never over itself when it is the file being opened.
-  if (m_readingDefault) return;
-  const std::string path(m_settings.DefaultCard.view());
+  if (readingDefault_) return;
+  const std::string path(settings_.DefaultCard.view());
   if (path.empty()) return;
   if (!readingPath.empty() && SameFile(path, readingPath)) return;
 
@@ -68,16 +68,16 @@ void CardDocument::ApplyDefaultTemplate(std::string_view readingPath) {
     return;
   }
   FileReader reader(file.get());
-  m_readingDefault = true;
+  readingDefault_ = true;
   const bool readWhole = ReadTemplate(reader, path);
-  m_readingDefault = false;
+  readingDefault_ = false;
   if (!readWhole) ForgetDefaultCard("Archive exception, default card cleared.");
 }
 
 void CardDocument::ForgetDefaultCard(const char* message) {
-  m_messages.Show(message);
-  m_settings.DefaultCard = "";
-  m_settings.SaveSettings();
+  messages_.Show(message);
+  settings_.DefaultCard = "";
+  settings_.SaveSettings();
 }
 
 bool CardDocument::ReadTemplate(ByteReader& in, std::string_view sourcePath) {
@@ -103,7 +103,7 @@ void CardDocument::LoadWallpaper() {
   }
   FileReader reader(file.get());
   // A file that is no usable bitmap has told the user so; it then draws as no wallpaper.
-  m_wallpaper.LoadBmp(reader, m_messages);
+  m_wallpaper.LoadBmp(reader, messages_);
 }
 
 void CardDocument::SetWallpaper(std::string_view path) {
@@ -128,15 +128,15 @@ bool CardDocument::OpenDocument(const std::string& path, std::string* error) {
     if (error != nullptr) *error = std::strerror(EIO);
     return false;
   }
-  m_pathName = path;
-  m_modified = false;
+  pathName_ = path;
+  modified_ = false;
   return true;
 }
 
 bool CardDocument::SaveDocument(const std::string& path, std::string* error) {
   if (!WriteFileAtomically(path, WriteTemplate(), error)) return false;
-  m_pathName = path;
-  m_modified = false;
+  pathName_ = path;
+  modified_ = false;
   return true;
 }
 

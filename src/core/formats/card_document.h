@@ -16,7 +16,7 @@ namespace carteo {
 class CardDocument {
  public:
   CardDocument(Settings& settings, MessageSink& messages)
-      : m_settings(settings), m_messages(messages) {}
+      : settings_(settings), messages_(messages) {}
   CardDocument(const CardDocument&) = delete;
   CardDocument& operator=(const CardDocument&) = delete;
 
@@ -37,17 +37,17 @@ class CardDocument {
   // only when the write succeeded.
   bool SaveDocument(const std::string& path, std::string* error = nullptr);
 
-  bool IsModified() const { return m_modified; }
-  void SetModifiedFlag(bool modified = true) { m_modified = modified; }
-  const std::string& GetPathName() const { return m_pathName; }
-  void SetPathName(const std::string& path) { m_pathName = path; }
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  const std::string& GetPathName() const { return pathName_; }
+  void SetPathName(const std::string& path) { pathName_ = path; }
 
   // Takes `path` as the wallpaper and reads it. The same path as before is not read again; "none"
   // drops the wallpaper; a file that can't be opened silently becomes "none".
   void SetWallpaper(std::string_view path);
 
-  Settings& settings() const { return m_settings; }
-  MessageSink& messages() const { return m_messages; }
+  Settings& settings() const { return settings_; }
+  MessageSink& messages() const { return messages_; }
 
   // The bitmap drawn on the cards: none unless a wallpaper is loaded.
   const Dib* LoadedWallpaper() const { return m_wallpaperLoaded ? &m_wallpaper : nullptr; }
@@ -65,13 +65,13 @@ class CardDocument {
   // wallpaper.
   void LoadWallpaper();
 
-  Settings& m_settings;
-  MessageSink& m_messages;
-  bool m_modified = false;
-  std::string m_pathName;
+  Settings& settings_;
+  MessageSink& messages_;
+  bool modified_ = false;
+  std::string pathName_;
   // Set while the default template file is being read for this document, so the inner default
   // card is built without it (the file is never applied over itself).
-  bool m_readingDefault = false;
+  bool readingDefault_ = false;
 };
 
 }  // namespace carteo

@@ -82,7 +82,7 @@ std::int32_t Dib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
 
 bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {
   ReleaseAll();
-  ++m_generation;
+  ++generation_;
   std::uint8_t fh[kFileHeaderSize];
   if (in.Read(fh, sizeof fh) < sizeof fh) {
     messages.Show("read error 1");
@@ -98,20 +98,20 @@ bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {
     messages.Show(kInvalid);
     return false;
   }
-  m_header.resize(static_cast<std::size_t>(headerSize));
-  m_headerOwned = true;
-  m_bitsOwned = false;
-  if (in.Read(m_header.data(), m_header.size()) < m_header.size()) {
-    m_header.clear();
-    m_headerOwned = false;
+  header_.resize(static_cast<std::size_t>(headerSize));
+  headerOwned_ = true;
+  bitsOwned_ = false;
+  if (in.Read(header_.data(), header_.size()) < header_.size()) {
+    header_.clear();
+    headerOwned_ = false;
     messages.Show(kReadError);
     return false;
   }
-  const std::uint8_t* h = m_header.data();
+  const std::uint8_t* h = header_.data();
   // An OS/2 core header, or an info header longer than its block, would be read differently by
   // the decoder that draws the bitmap than by the fields taken here.
   const std::uint32_t infoSize = U32(h);
-  if (infoSize < kInfoHeaderSize || infoSize > m_header.size()) {
+  if (infoSize < kInfoHeaderSize || infoSize > header_.size()) {
     messages.Show(kInvalid);
     return false;
   }
@@ -119,7 +119,7 @@ bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {
   const std::int32_t height = static_cast<std::int32_t>(U32(h + 8));
   const std::uint16_t bitCount = U16(h + 14);
   const std::int64_t imageSize = ComputeImageSize(bitCount, width, height, U32(h + 20));
-  m_colorTable = h + kInfoHeaderSize;
+  colorTable_ = h + kInfoHeaderSize;
   const std::int32_t colors = CountColors(bitCount, U32(h + 32));
   // A colour table that the header block does not hold can't be read.
   if (static_cast<std::int64_t>(colors) * 4 >
@@ -137,28 +137,28 @@ bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {
     messages.Show("Bitmap too large");
     return false;
   }
-  m_imageSize = static_cast<std::uint32_t>(imageSize);
-  if (!ReadExactly(in, m_bits, m_imageSize)) {
-    m_bits.clear();
-    m_bits.shrink_to_fit();
+  imageSize_ = static_cast<std::uint32_t>(imageSize);
+  if (!ReadExactly(in, bits_, imageSize_)) {
+    bits_.clear();
+    bits_.shrink_to_fit();
     messages.Show(kReadError);
     return false;
   }
-  m_bitsOwned = true;
-  m_colorCount = colors;
+  bitsOwned_ = true;
+  colorCount_ = colors;
   BuildPalette();
   return true;
 }
 
 bool Dib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
   if (!HasPixels()) return false;
-  const std::uint32_t tableBytes = 4u * static_cast<std::uint32_t>(m_colorCount);
+  const std::uint32_t tableBytes = 4u * static_cast<std::uint32_t>(colorCount_);
   const std::uint32_t headerBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + tableBytes;
   const std::string fh =
-      FileHeader(static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes + m_imageSize,
+      FileHeader(static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes + imageSize_,
                  static_cast<std::uint32_t>(kFileHeaderSize) + headerBytes);
-  if (!out.Write(fh.data(), fh.size()) || !out.Write(m_header.data(), headerBytes) ||
-      !out.Write(m_bits.data(), m_imageSize)) {
+  if (!out.Write(fh.data(), fh.size()) || !out.Write(header_.data(), headerBytes) ||
+      !out.Write(bits_.data(), imageSize_)) {
     char text[80];
     std::snprintf(text, sizeof text, "CDib 1: %.69s.", out.ErrorText().c_str());
     messages.Show(text);
@@ -168,40 +168,40 @@ bool Dib::SaveBmp(ByteWriter& out, MessageSink& messages) const {
 }
 
 std::pair<std::int32_t, std::int32_t> Dib::GetSize() const {
-  if (m_header.size() < kInfoHeaderSize) return {0, 0};
-  return {static_cast<std::int32_t>(U32(m_header.data() + 4)),
-          static_cast<std::int32_t>(U32(m_header.data() + 8))};
+  if (header_.size() < kInfoHeaderSize) return {0, 0};
+  return {static_cast<std::int32_t>(U32(header_.data() + 4)),
+          static_cast<std::int32_t>(U32(header_.data() + 8))};
 }
 
 bool Dib::BuildPalette() {
-  if (m_colorCount == 0 || m_colorTable == nullptr) return false;
-  m_palette.assign(static_cast<std::size_t>(m_colorCount), PaletteEntry{});
-  for (std::int32_t i = 0; i < m_colorCount; ++i) {
-    const std::uint8_t* e = m_colorTable + 4 * i;
-    m_palette[i] = PaletteEntry{e[2], e[1], e[0], 0};
+  if (colorCount_ == 0 || colorTable_ == nullptr) return false;
+  palette_.assign(static_cast<std::size_t>(colorCount_), PaletteEntry{});
+  for (std::int32_t i = 0; i < colorCount_; ++i) {
+    const std::uint8_t* e = colorTable_ + 4 * i;
+    palette_[i] = PaletteEntry{e[2], e[1], e[0], 0};
   }
   return true;
 }
 
 void Dib::ReleaseAll() {
-  m_colorTable = nullptr;
-  m_bits.clear();
-  m_bits.shrink_to_fit();
-  m_header.clear();
-  m_header.shrink_to_fit();
-  m_headerOwned = false;
-  m_bitsOwned = false;
-  m_imageSize = 0;
-  m_colorCount = 0;
-  m_palette.clear();
+  colorTable_ = nullptr;
+  bits_.clear();
+  bits_.shrink_to_fit();
+  header_.clear();
+  header_.shrink_to_fit();
+  headerOwned_ = false;
+  bitsOwned_ = false;
+  imageSize_ = 0;
+  colorCount_ = 0;
+  palette_.clear();
 }
 
 std::string Dib::FileBytes() const {
   if (!HasPixels()) return {};
-  const auto offset = static_cast<std::uint32_t>(kFileHeaderSize + m_header.size());
-  std::string bytes = FileHeader(offset + m_imageSize, offset);
-  bytes.append(reinterpret_cast<const char*>(m_header.data()), m_header.size());
-  bytes.append(reinterpret_cast<const char*>(m_bits.data()), m_bits.size());
+  const auto offset = static_cast<std::uint32_t>(kFileHeaderSize + header_.size());
+  std::string bytes = FileHeader(offset + imageSize_, offset);
+  bytes.append(reinterpret_cast<const char*>(header_.data()), header_.size());
+  bytes.append(reinterpret_cast<const char*>(bits_.data()), bits_.size());
   return bytes;
 }
 

@@ -44,14 +44,14 @@ class Dib {
   // The bytes of a BMP file made of the held blocks, for the platform's decoder; empty when the
   // header or the pixel data is missing.
   std::string FileBytes() const;
-  bool HasPixels() const { return !m_header.empty() && m_bitsOwned; }
-  std::uint32_t ImageSize() const { return m_imageSize; }
-  std::int32_t ColorCount() const { return m_colorCount; }
-  const std::vector<PaletteEntry>& Palette() const { return m_palette; }
-  const std::vector<std::uint8_t>& HeaderBlock() const { return m_header; }
-  const std::vector<std::uint8_t>& Bits() const { return m_bits; }
+  bool HasPixels() const { return !header_.empty() && bitsOwned_; }
+  std::uint32_t ImageSize() const { return imageSize_; }
+  std::int32_t ColorCount() const { return colorCount_; }
+  const std::vector<PaletteEntry>& Palette() const { return palette_; }
+  const std::vector<std::uint8_t>& HeaderBlock() const { return header_; }
+  const std::vector<std::uint8_t>& Bits() const { return bits_; }
   // Changes with every load, so a decoded image can be cached per bitmap.
-  std::uint64_t Generation() const { return m_generation; }
+  std::uint64_t Generation() const { return generation_; }
 
   // The pixel data size from the header's bit count, width, height and image size field.
   static std::int64_t ComputeImageSize(std::uint16_t bitCount, std::int32_t width,
@@ -60,15 +60,15 @@ class Dib {
   static std::int32_t CountColors(std::uint16_t bitCount, std::uint32_t used);
 
  private:
-  const std::uint8_t* m_colorTable = nullptr;
-  std::vector<std::uint8_t> m_bits;
-  std::vector<std::uint8_t> m_header;
-  bool m_headerOwned = false;
-  bool m_bitsOwned = false;
-  std::uint32_t m_imageSize = 0;
-  std::int32_t m_colorCount = 0;
-  std::vector<PaletteEntry> m_palette;
-  std::uint64_t m_generation = 0;
+  const std::uint8_t* colorTable_ = nullptr;
+  std::vector<std::uint8_t> bits_;
+  std::vector<std::uint8_t> header_;
+  bool headerOwned_ = false;
+  bool bitsOwned_ = false;
+  std::uint32_t imageSize_ = 0;
+  std::int32_t colorCount_ = 0;
+  std::vector<PaletteEntry> palette_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace carteo

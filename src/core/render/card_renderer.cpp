@@ -90,46 +90,46 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
                             const QsoRecord* qso) const {
   const std::int64_t x = originX, y = originY;
   surface.FillRect(originX, originY, SaturateToInt32(x + kCardWidth),
-                   SaturateToInt32(y + kCardHeight), m_card.m_cardColor);
+                   SaturateToInt32(y + kCardHeight), card_.m_cardColor);
   // The bitmap's rows run top-down onto the card when drawn from its top edge with a negative
   // height.
-  if (m_wallpaper && m_wallpaper->GetSize().first > 0 && m_wallpaper->HasPixels()) {
-    surface.DrawDib(*m_wallpaper, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
+  if (wallpaper_ && wallpaper_->GetSize().first > 0 && wallpaper_->HasPixels()) {
+    surface.DrawDib(*wallpaper_, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
                     -kCardHeight);
   }
-  if (m_card.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
+  if (card_.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
 
   // Call sign.
-  surface.SetTextColor(m_card.m_callColor);
-  Selected(surface, m_fonts.call);
-  const std::string_view call = m_card.m_call.view();
-  Text(surface, x + TextOffset(surface, m_card.m_callPos.x, m_card.m_callCentered != 0, call),
-       y + m_card.m_callPos.y, call);
+  surface.SetTextColor(card_.m_callColor);
+  Selected(surface, fonts_.call);
+  const std::string_view call = card_.m_call.view();
+  Text(surface, x + TextOffset(surface, card_.m_callPos.x, card_.m_callCentered != 0, call),
+       y + card_.m_callPos.y, call);
 
   // Address: four lines one cell height apart; an empty line keeps its place.
-  const FontSpec& addrFont = Selected(surface, m_fonts.address);
-  surface.SetTextColor(m_card.m_addrStyle.color);
+  const FontSpec& addrFont = Selected(surface, fonts_.address);
+  surface.SetTextColor(card_.m_addrStyle.color);
   for (int i = 0; i < kAddrLines; ++i) {
-    Text(surface, x + m_card.m_addrPos.x,
-         y + m_card.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
-         m_card.m_addrLines[i].view());
+    Text(surface, x + card_.m_addrPos.x,
+         y + card_.m_addrPos.y - static_cast<std::int64_t>(i) * addrFont.height,
+         card_.m_addrLines[i].view());
   }
 
   // Each card's block has the columns of its own QSO.
   const BlockColumns columns = ColumnsFor(qso);
   DrawInfoBlock(surface, columns, x, y);
 
-  surface.SetTextColor(m_card.m_73Style.color);
-  Selected(surface, m_fonts.greeting73);
-  Text(surface, x + m_card.m_73Pos.x, y + m_card.m_73Pos.y, m_card.m_73Text.view());
+  surface.SetTextColor(card_.m_73Style.color);
+  Selected(surface, fonts_.greeting73);
+  Text(surface, x + card_.m_73Pos.x, y + card_.m_73Pos.y, card_.m_73Text.view());
 
-  surface.SetTextColor(m_card.m_pseTnxStyle.color);
-  Selected(surface, m_fonts.pseTnx);
-  Text(surface, x + m_card.m_pseTnxPos.x, y + m_card.m_pseTnxPos.y, m_card.m_pseTnxText.view());
+  surface.SetTextColor(card_.m_pseTnxStyle.color);
+  Selected(surface, fonts_.pseTnx);
+  Text(surface, x + card_.m_pseTnxPos.x, y + card_.m_pseTnxPos.y, card_.m_pseTnxText.view());
 
-  surface.SetTextColor(m_card.m_extraStyle.color);
-  Selected(surface, m_fonts.extra);
-  for (const ExtraLine& extra : m_card.m_extras) {
+  surface.SetTextColor(card_.m_extraStyle.color);
+  Selected(surface, fonts_.extra);
+  for (const ExtraLine& extra : card_.m_extras) {
     const std::string_view text = extra.text.view();
     if (text.empty()) continue;
     Text(surface, x + TextOffset(surface, extra.pos.x, extra.centered != 0, text), y + extra.pos.y,
@@ -141,24 +141,24 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
 
 void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
                                  std::int64_t y) const {
-  if (m_card.m_blockDisabled != 0) return;
-  const std::int64_t bx = x + m_card.m_blockPos.x, by = y + m_card.m_blockPos.y;
-  if (m_card.m_blockLabel != 0) {
+  if (card_.m_blockDisabled != 0) return;
+  const std::int64_t bx = x + card_.m_blockPos.x, by = y + card_.m_blockPos.y;
+  if (card_.m_blockLabel != 0) {
     // The address label takes the block's place: white with a black outline.
-    const int width = m_card.m_blockLabel == 1 ? kLabelWidth89mm : kLabelWidth102mm;
+    const int width = card_.m_blockLabel == 1 ? kLabelWidth89mm : kLabelWidth102mm;
     surface.RoundRect(SaturateToInt32(bx), SaturateToInt32(by + kLabelHeight),
                       SaturateToInt32(bx + width), SaturateToInt32(by), kLabelCorner, kLabelCorner,
                       kStockPen);
     return;
   }
-  if (m_card.m_blockFilled != 0) {
+  if (card_.m_blockFilled != 0) {
     surface.FillRect(SaturateToInt32(bx), SaturateToInt32(by), SaturateToInt32(bx + kBlockWidth),
-                     SaturateToInt32(by + kBlockHeight), m_card.m_blockBackground);
+                     SaturateToInt32(by + kBlockHeight), card_.m_blockBackground);
   }
   // The ruling is one unit wide in the captions' colour.
-  const Pen rule = {m_card.m_blockStyle.color, 1};
-  surface.SetTextColor(m_card.m_blockStyle.color);
-  const FontSpec& font = Selected(surface, m_fonts.block);
+  const Pen rule = {card_.m_blockStyle.color, 1};
+  surface.SetTextColor(card_.m_blockStyle.color);
+  const FontSpec& font = Selected(surface, fonts_.block);
   Outline(surface, bx, by, bx + kBlockWidth, by + kBlockHeight, rule);
   Line(surface, bx, by + kBlockHeight / 2, bx + kBlockWidth, by + kBlockHeight / 2, rule);
   const bool hasPower = columns[5] != 0;
@@ -168,7 +168,7 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
 
   // Captions 1 and 5 may take two lines; the others stay on one.
   const auto caption = [&](int text, int fromColumn, int toColumn, TextFormat format) {
-    DrawTextInBox(surface, font, m_card.m_blockText[text].view(),
+    DrawTextInBox(surface, font, card_.m_blockText[text].view(),
                   Box(bx + columns[fromColumn], by + kCaptionBottom, bx + columns[toColumn],
                       by + kCaptionTop),
                   format);
@@ -187,10 +187,10 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
 
 void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
                                std::int64_t x, std::int64_t y) const {
-  const std::int64_t bx = x + m_card.m_blockPos.x;
-  const std::int64_t by = y + m_card.m_blockPos.y;
-  surface.SetTextColor(m_qsoStyle.color);
-  const FontSpec& font = Selected(surface, m_fonts.qso);
+  const std::int64_t bx = x + card_.m_blockPos.x;
+  const std::int64_t by = y + card_.m_blockPos.y;
+  surface.SetTextColor(qsoStyle_.color);
+  const FontSpec& font = Selected(surface, fonts_.qso);
   const auto value = [&](const char(&field)[QsoRecord::kFieldSize], int fromColumn, int toColumn) {
     DrawTextInBox(
         surface, font, TextOf(field),

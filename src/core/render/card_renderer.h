@@ -43,10 +43,10 @@ class CardRenderer {
  public:
   // `wallpaper` is none when null.
   CardRenderer(const CardTemplate& card, const Dib* wallpaper, const TextStyle& qsoStyle)
-      : m_card(card),
-        m_wallpaper(wallpaper),
-        m_qsoStyle(qsoStyle),
-        m_fonts(CardFontsOf(card, qsoStyle)) {}
+      : card_(card),
+        wallpaper_(wallpaper),
+        qsoStyle_(qsoStyle),
+        fonts_(CardFontsOf(card, qsoStyle)) {}
 
   // The card with its lower-left corner at (x, y), and the fields of `qso` in its info block when
   // there is one.
@@ -58,10 +58,10 @@ class CardRenderer {
   void DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
                    std::int64_t x, std::int64_t y) const;
 
-  const CardTemplate& m_card;
-  const Dib* m_wallpaper;
-  const TextStyle& m_qsoStyle;
-  const CardFonts m_fonts;
+  const CardTemplate& card_;
+  const Dib* wallpaper_;
+  const TextStyle& qsoStyle_;
+  const CardFonts fonts_;
 };
 
 }  // namespace carteo

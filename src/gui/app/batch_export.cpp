@@ -17,17 +17,17 @@ void UseOffscreenPlatform() {
 }
 }  // namespace
 
-ExportSession::ExportSession() : m_app(m_profile), m_doc(m_app.settings, messages) {
+ExportSession::ExportSession() : app_(profile_), doc_(app_.settings, messages) {
   UseOffscreenPlatform();
-  m_qapp = std::make_unique<QGuiApplication>(m_qtArgc, m_qtArgv);
-  m_app.settings.ReadSettings();
-  LoadQsoCacheIfEmpty(m_app.qsos, m_app.settings.cacheFileName.str());
+  qapp_ = std::make_unique<QGuiApplication>(qtArgc_, qtArgv_);
+  app_.settings.ReadSettings();
+  LoadQsoCacheIfEmpty(app_.qsos, app_.settings.cacheFileName.str());
 }
 
 bool ExportSession::Open(const char* templatePath) {
-  if (!templatePath) return m_doc.OnNewDocument();
+  if (!templatePath) return doc_.OnNewDocument();
   std::string error;
-  if (m_doc.OpenDocument(templatePath, &error)) return true;
+  if (doc_.OpenDocument(templatePath, &error)) return true;
   std::fprintf(stderr, "carteo: cannot read the template %s: %s\n", templatePath, error.c_str());
   return false;
 }

@@ -20,19 +20,19 @@ class ExportSession {
   bool Open(const char* templatePath);
 
   StderrMessages messages;
-  CardDocument& doc() { return m_doc; }
-  const AppState& app() const { return m_app; }
+  CardDocument& doc() { return doc_; }
+  const AppState& app() const { return app_; }
 
  private:
   // Qt gets no arguments of ours to interpret.
-  int m_qtArgc = 1;
-  char m_qtArg0[7] = "carteo";
-  char* m_qtArgv[2] = {m_qtArg0, nullptr};
+  int qtArgc_ = 1;
+  char qtArg0_[7] = "carteo";
+  char* qtArgv_[2] = {qtArg0_, nullptr};
   // Made once the platform is chosen; outlives everything below.
-  std::unique_ptr<QGuiApplication> m_qapp;
-  QSettingsProfile m_profile;
-  AppState m_app;
-  CardDocument m_doc;
+  std::unique_ptr<QGuiApplication> qapp_;
+  QSettingsProfile profile_;
+  AppState app_;
+  CardDocument doc_;
 };
 
 // Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns

@@ -92,31 +92,31 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateToolBars() {
-  m_standardToolBar = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
-                                  StandardToolBar(), actions_);
-  m_settingsToolBar = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
-                                  SettingsToolBar(), actions_);
-  addToolBar(Qt::TopToolBarArea, m_standardToolBar);
-  addToolBar(Qt::TopToolBarArea, m_settingsToolBar);
+  standardToolBar_ = MakeToolBar(this, QStringLiteral("Standard"), QStringLiteral("Standard"),
+                                 StandardToolBar(), actions_);
+  settingsToolBar_ = MakeToolBar(this, QStringLiteral("Settings"), QStringLiteral("Settings"),
+                                 SettingsToolBar(), actions_);
+  addToolBar(Qt::TopToolBarArea, standardToolBar_);
+  addToolBar(Qt::TopToolBarArea, settingsToolBar_);
 }
 
 void MainFrame::CreateStatusBar() {
-  m_statusBar = statusBar();
+  statusBar_ = statusBar();
   const QString idle = FromCp1252(kIdlePrompt);
   // The message pane falls back to the idle text whenever a prompt goes away.
-  connect(m_statusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
-    if (text.isEmpty() && !contextHelp_->isActive()) m_statusBar->showMessage(idle);
+  connect(statusBar_, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+    if (text.isEmpty() && !contextHelp_->isActive()) statusBar_->showMessage(idle);
   });
-  lockIndicators_ = new LockIndicators(m_statusBar);
-  contextHelp_ = new ContextHelpMode(m_statusBar, this);
+  lockIndicators_ = new LockIndicators(statusBar_);
+  contextHelp_ = new ContextHelpMode(statusBar_, this);
   connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
-  m_statusBar->showMessage(idle);
+  statusBar_->showMessage(idle);
 }
 
 void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {
   settings.beginGroup(name);
   settings.setValue(QStringLiteral("Layout"), saveState());
-  settings.setValue(QStringLiteral("StatusBar"), !m_statusBar->isHidden());
+  settings.setValue(QStringLiteral("StatusBar"), !statusBar_->isHidden());
   settings.endGroup();
 }
 
@@ -126,7 +126,7 @@ void MainFrame::LoadBarState() {
   const QVariant layout = settings.value(QStringLiteral("Layout"));
   if (layout.isValid()) restoreState(layout.toByteArray());
   const QVariant statusShown = settings.value(QStringLiteral("StatusBar"));
-  if (statusShown.isValid()) m_statusBar->setVisible(statusShown.toBool());
+  if (statusShown.isValid()) statusBar_->setVisible(statusShown.toBool());
   settings.endGroup();
 }
 

@@ -53,8 +53,8 @@ class MainFrame : public QMainWindow, public RepaintPort {
   CardView* activeView() const;
   QList<ChildFrame*> childFrames() const;
   QList<CarteoDocument*> documents() const;
-  QToolBar* standardToolBar() const { return m_standardToolBar; }
-  QToolBar* settingsToolBar() const { return m_settingsToolBar; }
+  QToolBar* standardToolBar() const { return standardToolBar_; }
+  QToolBar* settingsToolBar() const { return settingsToolBar_; }
   QMenu* menu(std::string_view title) const;
   const RecentFileList& recentFiles() const { return recentFiles_; }
   LockIndicators* lockIndicators() const { return lockIndicators_; }
@@ -129,9 +129,9 @@ class MainFrame : public QMainWindow, public RepaintPort {
   QPrinter printer_{QPrinter::HighResolution};
 
   QMdiArea* mdiArea_ = nullptr;
-  QToolBar* m_settingsToolBar = nullptr;
-  QStatusBar* m_statusBar = nullptr;
-  QToolBar* m_standardToolBar = nullptr;
+  QToolBar* settingsToolBar_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  QToolBar* standardToolBar_ = nullptr;
   LockIndicators* lockIndicators_ = nullptr;
   ContextHelpMode* contextHelp_ = nullptr;
   TransferReceiver* receiver_ = nullptr;

@@ -115,8 +115,8 @@ QMenu* MainFrame::CreateMenu(const Menu& menu) {
     if (Contains(m, actions_[cmd::kWindowNew])) FillWindowList(m);
     if (Contains(m, actions_[cmd::kQsoClear])) OnUpdateQsoClear();
     if (Contains(m, actions_[cmd::kViewToolbar])) {
-      actions_[cmd::kViewToolbar]->setChecked(!m_standardToolBar->isHidden());
-      actions_[cmd::kViewStatusBar]->setChecked(!m_statusBar->isHidden());
+      actions_[cmd::kViewToolbar]->setChecked(!standardToolBar_->isHidden());
+      actions_[cmd::kViewStatusBar]->setChecked(!statusBar_->isHidden());
     }
   });
   return m;
@@ -151,8 +151,8 @@ void MainFrame::BindCommands() {
   bind(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
   bind(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
   bind(cmd::kAppExit, [this] { close(); });
-  bind(cmd::kViewToolbar, [this](bool shown) { m_standardToolBar->setVisible(shown); });
-  bind(cmd::kViewStatusBar, [this](bool shown) { m_statusBar->setVisible(shown); });
+  bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
+  bind(cmd::kViewStatusBar, [this](bool shown) { statusBar_->setVisible(shown); });
   bind(cmd::kWindowNew, [this] { OnWindowNew(); });
   bind(cmd::kWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   bind(cmd::kWindowTile, [this] { mdiArea_->tileSubWindows(); });

@@ -14,9 +14,9 @@ bool SplashWindow::s_enabled = false;
 SplashWindow* SplashWindow::s_instance = nullptr;
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_bitmap(SplashPicture()) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), bitmap_(SplashPicture()) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(m_bitmap.size());
+  setFixedSize(bitmap_.size());
   // At start-up the owner is not shown yet, so the window goes to the middle of the screen.
   QRect area;
   if (parent != nullptr && parent->isVisible()) {
@@ -25,7 +25,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     area = screen->availableGeometry();
   }
   move(area.center() - rect().center());
-  m_timer.start(kTimeoutMs, this);
+  timer_.start(kTimeoutMs, this);
   qApp->installEventFilter(this);
 }
 
@@ -43,7 +43,7 @@ void SplashWindow::ShowSplashScreen(QWidget* parent) {
 
 void SplashWindow::HideSplashScreen() {
   qApp->removeEventFilter(this);
-  m_timer.stop();
+  timer_.stop();
   QWidget* owner = parentWidget();
   s_instance = nullptr;
   close();
@@ -56,11 +56,11 @@ void SplashWindow::HideSplashScreen() {
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_bitmap);
+  painter.drawPixmap(0, 0, bitmap_);
 }
 
 void SplashWindow::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == m_timer.timerId()) HideSplashScreen();
+  if (event->timerId() == timer_.timerId()) HideSplashScreen();
 }
 
 bool SplashWindow::eventFilter(QObject*, QEvent* event) {

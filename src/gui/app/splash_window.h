@@ -39,8 +39,8 @@ class SplashWindow : public QWidget {
   static bool s_enabled;
   static SplashWindow* s_instance;
 
-  QPixmap m_bitmap;
-  QBasicTimer m_timer;
+  QPixmap bitmap_;
+  QBasicTimer timer_;
 };
 
 }  // namespace carteo

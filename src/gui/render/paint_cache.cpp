@@ -39,16 +39,16 @@ ResolvedFont::ResolvedFont(const FontSpec& spec) : font(MakeFont(spec)), metrics
 }
 
 const ResolvedFont& PaintCache::Font(const FontSpec& spec) {
-  for (const auto& [key, font] : m_fonts) {
+  for (const auto& [key, font] : fonts_) {
     if (key == spec) return *font;
   }
-  return *m_fonts.emplace_back(spec, std::make_unique<ResolvedFont>(spec)).second;
+  return *fonts_.emplace_back(spec, std::make_unique<ResolvedFont>(spec)).second;
 }
 
 const QImage& PaintCache::Image(const Dib& dib) {
-  auto it = std::find_if(m_images.begin(), m_images.end(),
+  auto it = std::find_if(images_.begin(), images_.end(),
                          [&](const DecodedDib& d) { return d.dib == &dib; });
-  DecodedDib& entry = it != m_images.end() ? *it : m_images.emplace_back();
+  DecodedDib& entry = it != images_.end() ? *it : images_.emplace_back();
   entry.dib = &dib;
   if (entry.decoded && entry.generation == dib.Generation()) return entry.image;
   const std::string bytes = dib.FileBytes();

@@ -35,14 +35,14 @@ class PaintCache {
   const QImage& Image(const Dib& dib);
 
  private:
-  std::vector<std::pair<FontSpec, std::unique_ptr<ResolvedFont>>> m_fonts;
+  std::vector<std::pair<FontSpec, std::unique_ptr<ResolvedFont>>> fonts_;
   struct DecodedDib {
     const Dib* dib = nullptr;
     bool decoded = false;
     std::uint64_t generation = 0;  // of the bitmap when it was decoded
     QImage image;
   };
-  std::vector<DecodedDib> m_images;
+  std::vector<DecodedDib> images_;
 };
 
 }  // namespace carteo

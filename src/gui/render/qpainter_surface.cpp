@@ -40,70 +40,70 @@ QRectF Rect(int left, int bottom, int right, int top) {
 }  // namespace
 
 QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache)
-    : m_painter(painter), m_cache(cache), m_font(&cache.Font(FontSpec{})) {
-  m_painter.save();
-  m_units = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
-  m_painter.setWorldTransform(m_units);
-  m_painter.setBrush(Qt::NoBrush);
+    : painter_(painter), cache_(cache), font_(&cache.Font(FontSpec{})) {
+  painter_.save();
+  units_ = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
+  painter_.setWorldTransform(units_);
+  painter_.setBrush(Qt::NoBrush);
 }
 
 QPainterSurface::~QPainterSurface() {
-  m_painter.restore();
+  painter_.restore();
 }
 
 void QPainterSurface::FillRect(int left, int bottom, int right, int top, Colour color) {
-  m_painter.fillRect(Rect(left, bottom, right, top), ToQColor(color));
+  painter_.fillRect(Rect(left, bottom, right, top), ToQColor(color));
 }
 
 void QPainterSurface::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
-  m_painter.setPen(ToQPen(pen));
-  m_painter.drawLine(QPointF(X(x1), Y(y1)), QPointF(X(x2), Y(y2)));
+  painter_.setPen(ToQPen(pen));
+  painter_.drawLine(QPointF(X(x1), Y(y1)), QPointF(X(x2), Y(y2)));
 }
 
 void QPainterSurface::RoundRect(int left, int top, int right, int bottom, int ew, int eh,
                                 const Pen& pen) {
-  m_painter.setPen(ToQPen(pen));
-  m_painter.setBrush(Qt::white);
-  m_painter.drawRoundedRect(Rect(left, bottom, right, top), std::abs(ew) / 2.0, std::abs(eh) / 2.0,
-                            Qt::AbsoluteSize);
-  m_painter.setBrush(Qt::NoBrush);
+  painter_.setPen(ToQPen(pen));
+  painter_.setBrush(Qt::white);
+  painter_.drawRoundedRect(Rect(left, bottom, right, top), std::abs(ew) / 2.0, std::abs(eh) / 2.0,
+                           Qt::AbsoluteSize);
+  painter_.setBrush(Qt::NoBrush);
 }
 
 void QPainterSurface::SetFont(const FontSpec& font) {
-  m_font = &m_cache.Font(font);
+  font_ = &cache_.Font(font);
 }
 
 void QPainterSurface::SetTextColor(Colour color) {
-  m_textColor = ToQColor(color);
+  textColor_ = ToQColor(color);
 }
 
 void QPainterSurface::TextOut(int x, int y, std::string_view text) {
-  if (text.empty() || m_font->scale <= 0) return;
+  if (text.empty() || font_->scale <= 0) return;
   // The reference-size font is scaled about the cell's top-left corner; its baseline lies one
   // ascent below that corner.
-  const qreal s = m_font->scale;
-  m_painter.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * m_units);
-  m_painter.setFont(m_font->font);
-  m_painter.setPen(m_textColor);
-  m_painter.drawText(QPointF(0, m_font->metrics.ascent()), FromCp1252(text));
-  m_painter.setWorldTransform(m_units);
+  const qreal s = font_->scale;
+  painter_.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * units_);
+  painter_.setFont(font_->font);
+  painter_.setPen(textColor_);
+  painter_.drawText(QPointF(0, font_->metrics.ascent()), FromCp1252(text));
+  painter_.setWorldTransform(units_);
 }
 
 int QPainterSurface::TextWidth(std::string_view text) {
-  const qreal w = m_font->metrics.horizontalAdvance(FromCp1252(text)) * m_font->scale;
+  const qreal w = font_->metrics.horizontalAdvance(FromCp1252(text)) * font_->scale;
   return SaturateToInt32(static_cast<std::int64_t>(std::clamp<qreal>(std::round(w), 0, 2e9)));
 }
 
 void QPainterSurface::DrawDib(const Dib& dib, int x, int y, int width, int height) {
-  const QImage& image = m_cache.Image(dib);
+  const QImage& image = cache_.Image(dib);
   if (image.isNull() || width == 0 || height == 0) return;
   // The image's top row goes to y and its bottom row to y + height: a negative height (downward)
   // draws it upright, a positive one upside down.
   const QTransform place(static_cast<qreal>(width) / image.width(), 0, 0,
                          -static_cast<qreal>(height) / image.height(), X(x), Y(y));
-  m_painter.setWorldTransform(place * m_units);
-  m_painter.drawImage(QPointF(0, 0), image);
-  m_painter.setWorldTransform(m_units);
+  painter_.setWorldTransform(place * units_);
+  painter_.drawImage(QPointF(0, 0), image);
+  painter_.setWorldTransform(units_);
 }
 
 }  // namespace carteo

@@ -29,12 +29,12 @@ class QPainterSurface : public Surface {
   void DrawDib(const Dib& dib, int x, int y, int width, int height) override;
 
  private:
-  QPainter& m_painter;
-  PaintCache& m_cache;
+  QPainter& painter_;
+  PaintCache& cache_;
   // Surface units (with y turned downward) onto the device.
-  QTransform m_units;
-  const ResolvedFont* m_font;
-  QColor m_textColor = Qt::black;
+  QTransform units_;
+  const ResolvedFont* font_;
+  QColor textColor_ = Qt::black;
 };
 
 }  // namespace carteo
