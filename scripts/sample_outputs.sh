@@ -3,8 +3,8 @@
 #   scripts/sample_outputs.sh BINARY DIR           PDF and PNG pages of the default card and of
 #                                                  samples/sample.qsl, and the QSO list, into DIR
 #   scripts/sample_outputs.sh --compare DIR1 DIR2  exit 0 when both sets are the same byte for byte
-# The PDF writer orders its objects by Qt's hash seed and stamps the creation time; the seed is
-# fixed here and the time is masked when comparing.
+# Qt's PDF writer lists its fonts in hash order and stamps the time of writing: the hash order is
+# pinned for these runs, and the time is masked when comparing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -25,8 +25,10 @@ bin=$(realpath "$1")
 out=$(realpath -m "$2")
 rm -rf "$out"
 mkdir -p "$out/home"
+# The same cards give the same PDF bytes only in one hash order.
+export QT_HASH_SEED=0
 # A profile of its own, so the user's settings don't change the cards.
-export QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config"
+export QT_QPA_PLATFORM=offscreen HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config"
 cd "$top/samples"
 "$bin" --export-pdf "$out/default.pdf"
 "$bin" --export-pdf "$out/sample.pdf" sample.qsl
