@@ -11,6 +11,7 @@
 
 #include "app/batch_args.h"
 #include "app/command_line.h"
+#include "formats/adif_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -35,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (const auto e = carteo::ParseExportArgs(args)) {
     if (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)) std::abort();
+  }
+
+  if (const auto x = carteo::ParseAdifExportArgs(args)) {
+    if (x->out != args[0] || carteo::kQslSentVia.find(x->via) == std::string_view::npos) {
+      std::abort();
+    }
   }
 
   const std::vector<std::string> line(args.begin(), args.end());

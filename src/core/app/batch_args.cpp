@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/parse_number.h"
+#include "formats/adif_writer.h"
 
 namespace carteo {
 
@@ -95,6 +96,19 @@ std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args
   ExportArgs parsed;
   parsed.out.assign(args[0]);
   if (args.size() == 2) parsed.templatePath.emplace(args[1]);
+  return parsed;
+}
+
+std::optional<AdifExportArgs> ParseAdifExportArgs(std::span<const std::string_view> args) {
+  if (args.size() != 1 && args.size() != 3) return std::nullopt;
+  AdifExportArgs parsed;
+  parsed.out.assign(args[0]);
+  if (args.size() == 3) {
+    const std::string_view via = args[2];
+    if (args[1] != "--via" || via.size() != 1 || kQslSentVia.find(via[0]) == std::string_view::npos)
+      return std::nullopt;
+    parsed.via = via[0];
+  }
   return parsed;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The arguments of the batch commands that take some (carteo --import, --export-pdf,
-// --export-png), read without Qt so that anything typed on a command line is tested and fuzzed
-// directly. Each parser gets the arguments after the command's own switch.
+// --export-png, --export-adif), read without Qt so that anything typed on a command line is
+// tested and fuzzed directly. Each parser gets the arguments after the command's own switch.
 
 #include <optional>
 #include <span>
@@ -36,5 +36,13 @@ struct ExportArgs {
 
 // OUT [TEMPLATE]; nothing for fewer or more arguments.
 std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args);
+
+struct AdifExportArgs {
+  std::string out;
+  char via = 'B';  // QSL_SENT_VIA: the bureau unless the arguments say otherwise
+};
+
+// OUT [--via B|D|E|M]; nothing for any other form.
+std::optional<AdifExportArgs> ParseAdifExportArgs(std::span<const std::string_view> args);
 
 }  // namespace carteo

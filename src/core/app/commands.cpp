@@ -48,6 +48,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kQsoEdit, "Add/Delete/Edit QSO information\nEdit QSOs"},
     {cmd::kQsoClear, "Remove every QSO from the list\nClear QSOs"},
     {cmd::kQsoImport, "Add the QSOs of a logging program's file to the list\nImport QSOs"},
+    {cmd::kQsoExportAdif, "Write the QSO list to an ADIF file, marked as QSL sent\nExport ADIF"},
 };
 }  // namespace
 

@@ -18,6 +18,7 @@ inline constexpr int kSetExtras = 32785;
 inline constexpr int kQsoEdit = 32788;
 inline constexpr int kQsoClear = 32790;
 inline constexpr int kQsoImport = 32791;
+inline constexpr int kQsoExportAdif = 32792;
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

@@ -9,8 +9,10 @@ constexpr MenuItem kSeparator{};
 
 // The QSOs and Help menus are the same in both menu bars, so the QSO commands work with or
 // without a card template open.
-constexpr MenuItem kQsoItems[] = {
-    {"&Edit\tCtrl+Q", cmd::kQsoEdit}, {"Clear", cmd::kQsoClear}, {"&Import", cmd::kQsoImport}};
+constexpr MenuItem kQsoItems[] = {{"&Edit\tCtrl+Q", cmd::kQsoEdit},
+                                  {"Clear", cmd::kQsoClear},
+                                  {"&Import", cmd::kQsoImport},
+                                  {"Export as &ADIF...", cmd::kQsoExportAdif}};
 constexpr MenuItem kHelpItems[] = {
     {"&Help Topics", cmd::kHelpFinder}, kSeparator, {"&About Carteo...", cmd::kAppAbout}};
 constexpr MenuItem kViewItems[] = {{"&Toolbar", cmd::kViewToolbar},

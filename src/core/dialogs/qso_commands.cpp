@@ -20,6 +20,13 @@ bool RunListDialog(QsoList& list, const Settings& settings, const std::function<
   repaint.RepaintActiveView();
   return SaveQsoCache(list, CachePath(settings));
 }
+
+// The commands that only read the list find it in the cache file while it is empty.
+void LoadForReading(QsoList& list, const Settings& settings, RepaintPort& repaint) {
+  if (list.Count() != 0) return;
+  LoadQsoCacheIfEmpty(list, CachePath(settings));
+  if (list.Count() > 0) repaint.RepaintActiveView();
+}
 }  // namespace
 
 void OnQsoEdit(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
@@ -40,11 +47,19 @@ void OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
 }
 
 bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint) {
-  if (list.Count() == 0) {
-    LoadQsoCacheIfEmpty(list, CachePath(settings));
-    if (list.Count() > 0) repaint.RepaintActiveView();
-  }
+  LoadForReading(list, settings, repaint);
   return list.Count() != 0;
+}
+
+AdifExportOutcome OnQsoExportAdif(QsoList& list, const Settings& settings, RepaintPort& repaint,
+                                  const std::function<std::optional<std::string>()>& chooseFile,
+                                  const std::function<AdifExportOptions()>& options,
+                                  std::string* error) {
+  LoadForReading(list, settings, repaint);
+  const std::optional<std::string> path = chooseFile();
+  if (!path) return AdifExportOutcome::kCancelled;
+  return ExportAdif(list, options(), *path, error) ? AdifExportOutcome::kWritten
+                                                   : AdifExportOutcome::kFailed;
 }
 
 }  // namespace carteo

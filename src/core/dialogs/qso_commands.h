@@ -3,10 +3,13 @@
 // QSO list and its cache file in step around the QSO List and Import dialogs.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/message_sink.h"
 #include "base/repaint_port.h"
+#include "formats/adif_writer.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
 
@@ -30,5 +33,16 @@ void OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
 // Whether Clear is enabled, checked as the QSOs menu opens: an empty list is filled from the cache
 // file first (redrawing when that brought QSOs), so opening the menu is enough to load the list.
 bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint);
+
+enum class AdifExportOutcome { kWritten, kCancelled, kFailed };
+
+// QSOs > Export as ADIF: an empty list is filled from the cache file first (redrawing when that
+// brought QSOs), `chooseFile` asks where to write (nothing: the user cancelled), and the list is
+// written there as an ADIF file of QSOs marked as sent, with the options that `options` gives at
+// that moment. kFailed leaves the reason in `error`.
+AdifExportOutcome OnQsoExportAdif(QsoList& list, const Settings& settings, RepaintPort& repaint,
+                                  const std::function<std::optional<std::string>()>& chooseFile,
+                                  const std::function<AdifExportOptions()>& options,
+                                  std::string* error);
 
 }  // namespace carteo

@@ -10,9 +10,6 @@ namespace carteo {
 
 namespace {
 
-constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // The tried order matters: 160 before 15/17/12/10 and 20 before 2, so 20CW is never 2 metres.
 constexpr std::string_view kBands[] = {"160", "80", "75", "40", "30", "20",
                                        "17",  "15", "12", "10", "6",  "2"};
@@ -42,7 +39,7 @@ std::string CardDate(int day, int month, int year) {
   std::string out;
   AppendPadded(out, day, 0);
   out.push_back('-');
-  out.append(kMonths[month - 1]);
+  out.append(kMonthAbbreviations[month - 1]);
   out.push_back('-');
   AppendPadded(out, year, 2);
   return out;

@@ -3,8 +3,13 @@
 // list holds them and cards print them: 15-Mar-02, 12:34, 20mtr CW. Each changes its text in place.
 
 #include <string>
+#include <string_view>
 
 namespace carteo {
+
+// The month abbreviations of the card date, January first.
+inline constexpr std::string_view kMonthAbbreviations[12] = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // YYYYMMDD to the card date; a month outside 1 to 12 leaves the text as it was. The century is not
 // looked at: 18991231 gives 31-Dec-99.

@@ -91,6 +91,30 @@ TEST(ParseExportArgs, TakesTheOutputAndAnOptionalTemplate) {
   EXPECT_FALSE(ParseExportArgs(Args{"a", "b", "c"}));
 }
 
+TEST(ParseAdifExportArgs, TakesTheOutputAndTheWayTheCardsWent) {
+  const auto plain = ParseAdifExportArgs(Args{"out.adi"});
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->out, "out.adi");
+  EXPECT_EQ(plain->via, 'B');
+  for (const char* via : {"B", "D", "E", "M"}) {
+    const auto a = ParseAdifExportArgs(Args{"out.adi", "--via", via});
+    ASSERT_TRUE(a) << via;
+    EXPECT_EQ(a->via, via[0]);
+  }
+  const Args refused[] = {{},
+                          {"out.adi", "--via"},
+                          {"out.adi", "--via", "b"},
+                          {"out.adi", "--via", "X"},
+                          {"out.adi", "--via", "BD"},
+                          {"out.adi", "--via", ""},
+                          {"out.adi", "--sent", "D"},
+                          {"out.adi", "--via", "D", "more"},
+                          {"out.adi", "other.adi"}};
+  for (const Args& args : refused) {
+    EXPECT_FALSE(ParseAdifExportArgs(args)) << ::testing::PrintToString(args);
+  }
+}
+
 TEST(ArgumentsAfterSwitch, LeavesTheSwitchOut) {
   const char* argv[] = {"--import", "adif", "f"};
   EXPECT_EQ(ArgumentsAfterSwitch(3, argv), (Args{"adif", "f"}));

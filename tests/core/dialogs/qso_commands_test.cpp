@@ -125,5 +125,52 @@ TEST_F(QsoCommands, EnableCheckWithoutAFileStaysDisabledAndQuiet) {
   EXPECT_EQ(repaints_, 0);
 }
 
+AdifExportOptions ExportOptions() {
+  AdifExportOptions o;
+  o.programVersion = "1.0.0";
+  o.now = {2026, 12, 16, 21, 0, 0};
+  return o;
+}
+
+TEST_F(QsoCommands, AdifExportLoadsTheListAsksAndWrites) {
+  WriteCache(2);
+  std::string error;
+  int countWhenAsked = -1;
+  const AdifExportOutcome outcome = OnQsoExportAdif(
+      app_.qsos, app_.settings, repaint_,
+      [&]() -> std::optional<std::string> {
+        countWhenAsked = app_.qsos.Count();
+        return (dir_ / "sent.adi").string();
+      },
+      ExportOptions, &error);
+  EXPECT_EQ(outcome, AdifExportOutcome::kWritten) << error;
+  EXPECT_EQ(countWhenAsked, 2);
+  EXPECT_EQ(repaints_, 1);
+  std::ifstream in(dir_ / "sent.adi", std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(written, AdifExportBytes(app_.qsos, ExportOptions()));
+}
+
+TEST_F(QsoCommands, AdifExportCancelledOrRefused) {
+  std::string error;
+  bool optionsMade = false;
+  const auto options = [&] {
+    optionsMade = true;
+    return ExportOptions();
+  };
+  EXPECT_EQ(OnQsoExportAdif(
+                app_.qsos, app_.settings, repaint_, [] { return std::optional<std::string>(); },
+                options, &error),
+            AdifExportOutcome::kCancelled);
+  EXPECT_FALSE(optionsMade);
+  EXPECT_EQ(OnQsoExportAdif(
+                app_.qsos, app_.settings, repaint_,
+                [&] { return std::optional<std::string>((dir_ / "none" / "x.adi").string()); },
+                options, &error),
+            AdifExportOutcome::kFailed);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(repaints_, 0);
+}
+
 }  // namespace
 }  // namespace carteo
