@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
   fonts-liberation2 "$@")
+# The ADIF export is checked with an npm parser. A Node.js that came another way (a machine image,
+# nvm) is used as it is; Debian's is installed only where there is none.
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,7 @@ constexpr BatchCommand kCommands[] = {
     {"--print-default-card", RunPrintDefaultCard},
     {"--export-pdf", RunExportPdf},
     {"--export-png", RunExportPng},
+    {"--export-adif", RunExportAdif},
     {"--import", RunImportCommand},
     {"--list", RunListQsos},
     {"--clear", RunClearQsos},

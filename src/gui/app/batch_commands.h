@@ -20,6 +20,10 @@ int RunSend(int argc, char** argv);
 int RunImportCommand(int argc, char** argv);
 // --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
 int RunListQsos(int argc, char** argv);
+// --export-adif OUT.adi [--via B|D|E|M]: the QSO list of the cache file as an ADIF file of QSOs
+// marked as QSL sent (via the bureau unless --via says otherwise), for the logging program to
+// import. 0 with one line on standard output, 1 with the reason when the file can't be written.
+int RunExportAdif(int argc, char** argv);
 // --clear: empties the QSO list by deleting the cache file.
 int RunClearQsos(int argc, char** argv);
 // Writes the desktop entry, the MIME type of template files and the icons under a data folder

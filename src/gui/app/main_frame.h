@@ -109,6 +109,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void OnQsoEdit();
   void OnQsoClear();
   void OnQsoImport();
+  void OnQsoExportAdif();
   void OnUpdateQsoClear();
 
   // main_frame_help.cpp: printing, About and help.

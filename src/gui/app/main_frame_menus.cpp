@@ -160,6 +160,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kQsoEdit, [this] { OnQsoEdit(); });
   bind(cmd::kQsoClear, [this] { OnQsoClear(); });
   bind(cmd::kQsoImport, [this] { OnQsoImport(); });
+  bind(cmd::kQsoExportAdif, [this] { OnQsoExportAdif(); });
   bind(cmd::kAppAbout, [this] { OnAppAbout(); });
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });
   bind(cmd::kHelp, [this] { OnHelp(); });

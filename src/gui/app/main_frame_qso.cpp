@@ -1,8 +1,13 @@
 #include "app/main_frame.h"
 
+#include <QFile>
+
 #include "app/commands.h"
+#include "app/text_codec.h"
+#include "base/message_sink.h"
 #include "dialogs/qso_commands.h"
 #include "import/import_qso_dialog.h"
+#include "qso/adif_export.h"
 #include "qso/qso_list_dialog.h"
 
 namespace carteo {
@@ -16,6 +21,23 @@ void MainFrame::OnQsoEdit() {
 void MainFrame::OnQsoImport() {
   carteo::OnQsoImport(
       app_.qsos, app_.settings, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
+}
+
+void MainFrame::OnQsoExportAdif() {
+  QString path;
+  std::string error;
+  const AdifExportOutcome outcome = carteo::OnQsoExportAdif(
+      app_.qsos, app_.settings, *this,
+      [this, &path]() -> std::optional<std::string> {
+        path = ChooseAdifExportFile(this);
+        if (path.isEmpty()) return std::nullopt;
+        return QFile::encodeName(path).toStdString();
+      },
+      [] { return AdifExportOptionsNow('B'); }, &error);
+  if (outcome == AdifExportOutcome::kFailed) {
+    messages_.Show(ToCp1252(QStringLiteral("Unable to write the ADIF file %1.\n%2")
+                                .arg(path, QString::fromLocal8Bit(error))));
+  }
 }
 
 void MainFrame::OnQsoClear() {

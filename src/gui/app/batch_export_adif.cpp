@@ -1,0 +1,32 @@
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/app_state.h"
+#include "app/batch_args.h"
+#include "app/batch_commands.h"
+#include "formats/adif_writer.h"
+#include "formats/qso_cache.h"
+#include "qso/adif_export.h"
+
+namespace carteo {
+
+int RunExportAdif(int argc, char** argv) {
+  const std::optional<AdifExportArgs> args = ParseAdifExportArgs(ArgumentsAfterSwitch(argc, argv));
+  if (!args) {
+    std::fputs("usage: carteo --export-adif OUT.adi [--via B|D|E|M]\n", stderr);
+    return 2;
+  }
+  auto list = std::make_unique<QsoList>();
+  LoadQsoCacheIfEmpty(*list, kCacheFileName);
+  std::string error;
+  if (!ExportAdif(*list, AdifExportOptionsNow(args->via), args->out, &error)) {
+    std::fprintf(stderr, "carteo: cannot write %s: %s\n", args->out.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("%d QSOs written to %s, marked as QSL sent via %c\n", list->Count(),
+              args->out.c_str(), args->via);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace carteo
