@@ -21,6 +21,16 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The longest input each target is given: a whole message of the largest block for the transfer
+# reader, a file of some size for the file readers, libFuzzer's default for the command line.
+max_len_of() {
+  case "$1" in
+    transfer) echo 200000 ;;
+    batch_args) echo 4096 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 # Runs one target; its log stays in the scratch folder.
 fuzz_one() {
   local t=$1
@@ -28,6 +38,7 @@ fuzz_one() {
   local corpus_dirs=()
   [ -d "$top/fuzz/corpus/$t" ] && corpus_dirs=("$top/fuzz/corpus/$t")
   (cd "$scratch" && "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+    -max_len="$(max_len_of "$t")" \
     -artifact_prefix="$top/fuzz-build/artifacts/$t-" \
     -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${corpus_dirs[@]}" >"$scratch/$t.log" 2>&1)
 }
