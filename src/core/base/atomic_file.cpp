@@ -1,21 +1,65 @@
 #include "base/atomic_file.h"
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "base/read_only_file.h"
 
 namespace carteo {
 
 namespace {
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
 std::string TemporaryNameFor(const std::string& path) {
   std::random_device rd;
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(rd()));
   return path + suffix;
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
+  if (name.size() != target.size() + kTemporaryMark.size() + kTemporaryDigits) return false;
+  if (name.compare(0, target.size(), target) != 0) return false;
+  if (name.compare(target.size(), kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+  for (std::size_t i = target.size() + kTemporaryMark.size(); i < name.size(); ++i) {
+    if (std::isxdigit(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
+// Flushes the file's bytes from the system's cache to the disk.
+bool SyncToDisk(std::FILE* f) {
+#if defined(_WIN32)
+  return _commit(_fileno(f)) == 0;
+#else
+  return ::fsync(::fileno(f)) == 0;
+#endif
+}
+
+// Flushes the folder's entries, so that a rename into it survives a power loss. Windows has no
+// handle on a folder for this; its file system journals the rename itself.
+void SyncFolderOf([[maybe_unused]] const std::filesystem::path& path) {
+#if !defined(_WIN32)
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#endif
 }
 
 void SetError(std::string* error, const std::string& what) {
@@ -38,6 +82,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     std::fclose(probe);
   }
+  RemoveStaleTemporaries(path);
   const std::string tmp = TemporaryNameFor(path);
   std::FILE* f = std::fopen(tmp.c_str(), "wbx");
   if (f == nullptr) {
@@ -47,7 +92,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (replacing) fs::permissions(tmp, target.permissions(), ec);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   int saved = ok ? 0 : errno;
-  if (std::fflush(f) != 0 && ok) {
+  if ((std::fflush(f) != 0 || !SyncToDisk(f)) && ok) {
     ok = false;
     saved = errno;
   }
@@ -57,13 +102,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   if (ok) {
     fs::rename(tmp, path, ec);
-    if (!ec) return true;
+    if (!ec) {
+      SyncFolderOf(path);
+      return true;
+    }
     SetError(error, ec.message());
   } else {
     SetError(error, saved != 0 ? std::strerror(saved) : "write failed");
   }
   fs::remove(tmp, ec);
   return false;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string name = target.filename().string();
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    if (!IsTemporaryNameOf(entry.filename().string(), name)) continue;
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    const auto written = fs::last_write_time(entry, fileEc);
+    if (fileEc || now - written < kStaleAfter) continue;
+    fs::remove(entry, fileEc);
+  }
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {

@@ -53,6 +53,8 @@ void DecodeQsoCache(std::string_view bytes, QsoList& list) {
 }
 
 void LoadQsoCacheIfEmpty(QsoList& list, const std::string& path) {
+  // What a write cut off by a crash left beside the cache goes before it is read.
+  RemoveStaleTemporaries(path);
   if (list.count != 0) return;
   ReadOnlyFile file(path);
   if (!file.IsOpen()) return;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,33 @@ TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingATemporaryFile) {
   ASSERT_TRUE(WriteFileAtomically(path, ""));
   EXPECT_EQ(ReadFileBytes(path), "");
   EXPECT_EQ(CountEntries(dir.path()), 1u);
+}
+
+TEST(WriteFileAtomically, RemovesOnlyStaleTemporariesOfItsOwnTarget) {
+  TempDir dir;
+  const std::string path = dir.Path("out.bin");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  struct Planted {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Planted planted[] = {
+      {"out.bin.tmp0123abcd", true, true},    // left by a write that was cut off
+      {"out.bin.tmpdeadbeef", false, false},  // may be another process's write in progress
+      {"out.bin.tmp0123abc", true, false},    // not one of our names
+      {"out.bin.tmpzzzzzzzz", true, false},
+      {"other.bin.tmp0123abcd", true, false},  // another file's
+  };
+  for (const Planted& p : planted) {
+    dir.Write(p.name, "partial");
+    if (p.old) std::filesystem::last_write_time(dir.Path(p.name), old);
+  }
+  ASSERT_TRUE(WriteFileAtomically(path, "whole"));
+  EXPECT_EQ(ReadFileBytes(path), "whole");
+  for (const Planted& p : planted) {
+    EXPECT_EQ(std::filesystem::exists(dir.Path(p.name)), !p.removed) << p.name;
+  }
 }
 
 TEST(WriteFileAtomically, AReplacedFileKeepsItsPermissionBits) {

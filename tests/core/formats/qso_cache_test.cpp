@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -75,6 +76,20 @@ TEST(QsoCache, LoadsBackWhatWasSavedOnlyIntoAnEmptyList) {
   EXPECT_EQ(TextOf(list->At(1)->call), "C1");
   EXPECT_EQ(TextOf(list->At(1)->power), " ");
   EXPECT_EQ(EncodeQsoCache(*list), ReadFileBytes(path));
+}
+
+TEST(QsoCache, ReadingTheCacheRemovesWhatACutOffSaveLeftBehind) {
+  TempDir dir;
+  const std::string path = dir.Path("cache.bin");
+  dir.Write("cache.bin", CountBytes(1) + Records(1));
+  const std::string stale = dir.Write("cache.bin.tmp1a2b3c4d", CountBytes(2) + Records(1));
+  std::filesystem::last_write_time(
+      stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+  auto list = EmptyList();
+  LoadQsoCacheIfEmpty(*list, path);
+  EXPECT_EQ(list->Count(), 1);
+  EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 TEST(QsoCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
