@@ -85,7 +85,7 @@ struct ImportOptionsError {
 // The dialog's values. A default-constructed object holds the dialog's own starting values; the
 // ADIF importer passes AdifInitial().
 struct ImportOptions {
-  char m_sentChoice = '*';
+  char m_sentChoice = '*';  // as kSentButtons sets it
   std::int32_t m_day = 0;
   std::int32_t m_month = 0;
   std::int32_t m_year = 0;
