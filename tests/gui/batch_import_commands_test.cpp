@@ -101,8 +101,7 @@ class BatchImportCommands : public QObject {
                           QStringLiteral("  3 QSOs in file.")}));
     r = Carteo(args);
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out.mid(1),
-             QStringList{QStringLiteral("3 QSOs already in the list were skipped.")});
+    QCOMPARE(r.out.mid(1), QStringList{QStringLiteral("3 QSOs already in the list were skipped.")});
     QCOMPARE(List().size(), 3);
     // Another log's QSOs are appended behind them.
     r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
@@ -115,17 +114,18 @@ class BatchImportCommands : public QObject {
     const QString log = dir_.filePath(QStringLiteral("today.adi"));
     QFile out(log);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("<EOH>\n"
-              "<CALL:2>A1<QSO_DATE:8>20250101<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4"
-              "<QSL_SENT:1>R<EOR>\n"
-              "<CALL:2>B2<QSO_DATE:8>20250102<BAND:3>20M<MODE:3>SSB<SUBMODE:3>USB"
-              "<QSL_SENT:1>Q<EOR>\n"
-              "<CALL:2>C3<QSO_DATE:8>20241231<BAND:3>20M<MODE:2>CW<QSL_SENT:1>R<EOR>\n");
+    out.write(
+        "<EOH>\n"
+        "<CALL:2>A1<QSO_DATE:8>20250101<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4"
+        "<QSL_SENT:1>R<EOR>\n"
+        "<CALL:2>B2<QSO_DATE:8>20250102<BAND:3>20M<MODE:3>SSB<SUBMODE:3>USB"
+        "<QSL_SENT:1>Q<EOR>\n"
+        "<CALL:2>C3<QSO_DATE:8>20241231<BAND:3>20M<MODE:2>CW<QSL_SENT:1>R<EOR>\n");
     out.close();
     const auto import = [&](const char* sent) {
       return Carteo({QStringLiteral("--import"), QStringLiteral("adif"), log,
-                     QStringLiteral("--sent"), QString::fromLatin1(sent),
-                     QStringLiteral("--after"), QStringLiteral("20250101")});
+                     QStringLiteral("--sent"), QString::fromLatin1(sent), QStringLiteral("--after"),
+                     QStringLiteral("20250101")});
     };
     QCOMPARE(import("R").status, 0);
     QCOMPARE(List(), QStringList{QStringLiteral("A1\t1-Jan-25\t\t20M FT4\t \t")});
