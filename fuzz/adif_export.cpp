@@ -1,9 +1,9 @@
 // Exports arbitrary bytes, read as a QSO cache file, as an ADIF file: every tag's length matches
 // the bytes of its value and there is one record per QSO. Carteo's own ADIF importer must read
-// the file back to as many QSOs with the same calls and reports where it can: it skips control
-// characters and bytes from 0x80 without counting them, and finds the next tag after a field it
-// doesn't read (the comment) by its '<', so the read-back is checked for lists of printable ASCII
-// texts, and without a '<' in those that may go into a comment.
+// the file back to as many QSOs, less the doubles, with the same calls and reports where it can:
+// it skips control characters and bytes from 0x80 without counting them, and finds the next tag
+// after a field it doesn't read (the comment) by its '<', so the read-back is checked for lists of
+// printable ASCII texts, and without a '<' in those that may go into a comment.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -86,12 +86,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingProgress progress;
   ImportFilter any;
   any.sentChoice = '*';
-  if (AdifImporter(any).Read(source, *back, progress).error != ImportError::kNone) std::abort();
-  if (back->Count() != list->Count()) std::abort();
-  for (int i = 0; i < list->Count(); ++i) {
-    const QsoRecord& a = *list->At(i);
-    const QsoRecord& b = *back->At(i);
-    if (TextOf(a.call) != TextOf(b.call) || TextOf(a.report) != TextOf(b.report)) std::abort();
+  const ImportReport report = AdifImporter(any).Read(source, *back, progress);
+  if (report.error != ImportError::kNone) std::abort();
+  // A QSO that reads back as a contact read before it is left out as a double, so the list read
+  // back is the list, in its order, less the doubles.
+  if (back->Count() + report.skipped != list->Count()) std::abort();
+  int i = 0;
+  for (int j = 0; j < back->Count(); ++j, ++i) {
+    const QsoRecord& b = *back->At(j);
+    while (i < list->Count() && (TextOf(list->At(i)->call) != TextOf(b.call) ||
+                                 TextOf(list->At(i)->report) != TextOf(b.report))) {
+      ++i;
+    }
+    if (i == list->Count()) std::abort();
   }
   return 0;
 }

@@ -28,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (a->file != args[1]) std::abort();
     if (a->format != carteo::ImportFormat::kAdif && args.size() != 2) std::abort();
     if (o.m_rangeOn && (o.m_rangeFrom < 1 || o.m_rangeTo < o.m_rangeFrom)) std::abort();
-    if (o.m_dateOn && (o.m_month < 1 || o.m_month > 12 || o.m_day < 1 || o.m_day > 31)) {
+    if (o.m_dateOn && (o.m_year < carteo::kFirstFilterYear || o.m_year > carteo::kLastFilterYear ||
+                       o.m_month < 1 || o.m_month > 12 || o.m_day < 1 || o.m_day > 31)) {
       std::abort();
     }
     const carteo::ImportFilter f = o.MakeFilter();
-    if (f.sentChoice != 'N' && f.sentChoice != 'P' && f.sentChoice != '*') std::abort();
+    if (std::string_view("NPRQ*").find(f.sentChoice) == std::string_view::npos) std::abort();
   }
   if (const auto e = carteo::ParseExportArgs(args)) {
     if (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)) std::abort();

@@ -20,6 +20,7 @@
 #include "base/memory_profile.h"
 #include "dialogs/import_flow.h"
 #include "list_checks.h"
+#include "model/qso_key_set.h"
 
 namespace carteo::fuzzing {
 
@@ -57,6 +58,7 @@ class BytesImportPort : public ImportPort {
   }
   void SaveSettings() override { ++settingsSaved; }
   void SetText(std::string_view) override {}
+  void AddLine(std::string_view) override {}
   void Show(std::string_view text) override { messages.emplace_back(text); }
 
   int settingsSaved = 0;
@@ -108,6 +110,11 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   const QsoList& list = *result->qsos;
   CheckList(list);
   if (list.count < prefilled) std::abort();
+  // The prefilled records are distinct contacts, and an import adds none that the list holds.
+  QsoKeySet contacts;
+  for (int i = 0; i < list.count; ++i) {
+    if (!contacts.Insert(list.records[i])) std::abort();
+  }
   if (port.messages.size() > 1 ||
       (result->outcome == ImportOutcome::kFailed) != (port.messages.size() == 1)) {
     std::abort();

@@ -90,19 +90,51 @@ class BatchImportCommands : public QObject {
     QCOMPARE(List(), QStringList{QStringLiteral("DL1XY\t17-Mar-02\t24:00\t7.015 CW\t \t579")});
   }
 
-  void importsAppendToTheCachedList() {
+  void importsAppendToTheCachedListWithoutDoubles() {
     const QStringList args{QStringLiteral("--import"), QStringLiteral("yplog"),
                            Fixture(QStringLiteral("yplog_crlf.txt"))};
     Run r = Carteo(args);
     QCOMPARE(r.status, 0);
-    // The last line is read twice and the copy removed again.
+    // The last line, read twice, is the same QSO: neither stored again nor counted as skipped.
     QCOMPARE(r.out.mid(1),
              (QStringList{QStringLiteral("  1 QSOs in file."), QStringLiteral("  2 QSOs in file."),
-                          QStringLiteral("  3 QSOs in file."), QStringLiteral("  4 QSOs in file."),
                           QStringLiteral("  3 QSOs in file.")}));
     r = Carteo(args);
-    QCOMPARE(r.out.last(), QStringLiteral("  6 QSOs in file."));
-    QCOMPARE(List().size(), 6);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.mid(1), QStringList{QStringLiteral("3 QSOs already in the list were skipped.")});
+    QCOMPARE(List().size(), 3);
+    // Another log's QSOs are appended behind them.
+    r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
+                Fixture(QStringLiteral("adif_crlf.adi"))});
+    QCOMPARE(r.out.last(), QStringLiteral("5 QSOs in memory."));
+    QCOMPARE(List().size(), 5);
+  }
+
+  void adifQslSentRAndQTodaysDatesAndSubmodes() {
+    const QString log = dir_.filePath(QStringLiteral("today.adi"));
+    QFile out(log);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(
+        "<EOH>\n"
+        "<CALL:2>A1<QSO_DATE:8>20250101<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4"
+        "<QSL_SENT:1>R<EOR>\n"
+        "<CALL:2>B2<QSO_DATE:8>20250102<BAND:3>20M<MODE:3>SSB<SUBMODE:3>USB"
+        "<QSL_SENT:1>Q<EOR>\n"
+        "<CALL:2>C3<QSO_DATE:8>20241231<BAND:3>20M<MODE:2>CW<QSL_SENT:1>R<EOR>\n");
+    out.close();
+    const auto import = [&](const char* sent) {
+      return Carteo({QStringLiteral("--import"), QStringLiteral("adif"), log,
+                     QStringLiteral("--sent"), QString::fromLatin1(sent), QStringLiteral("--after"),
+                     QStringLiteral("20250101")});
+    };
+    QCOMPARE(import("R").status, 0);
+    QCOMPARE(List(), QStringList{QStringLiteral("A1\t1-Jan-25\t\t20M FT4\t \t")});
+    QCOMPARE(import("Q").status, 0);
+    QCOMPARE(List().last(), QStringLiteral("B2\t2-Jan-25\t\t20M SSB\t \t"));
+    const Run again = import("any");
+    QCOMPARE(again.status, 0);
+    QCOMPARE(again.out.last(), QStringLiteral("2 QSOs already in the list were skipped."));
+    QCOMPARE(List().size(), 2);
   }
 
   void trStopsAtAThousand() {
@@ -119,7 +151,7 @@ class BatchImportCommands : public QObject {
     const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("eqf"),
                           Fixture(QStringLiteral("logeqf_lf.log"))});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out.last(), QStringLiteral("  3 QSOs in memory"));
+    QCOMPARE(r.out.last(), QStringLiteral("3 QSOs in memory."));
     QCOMPARE(List().size(), 3);
   }
 
@@ -159,6 +191,15 @@ class BatchImportCommands : public QObject {
     QTest::newRow("bad date") << QStringList{QStringLiteral("--import"), QStringLiteral("adif"),
                                              file, QStringLiteral("--after"),
                                              QStringLiteral("20021301")};
+    QTest::newRow("a year before 1980")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("adif"), file,
+                       QStringLiteral("--after"), QStringLiteral("19791231")};
+    QTest::newRow("a year after 2099")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("adif"), file,
+                       QStringLiteral("--after"), QStringLiteral("21000101")};
+    QTest::newRow("a choice in lower case")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("adif"), file,
+                       QStringLiteral("--sent"), QStringLiteral("q")};
     QTest::newRow("bad range") << QStringList{QStringLiteral("--import"), QStringLiteral("adif"),
                                               file, QStringLiteral("--range"),
                                               QStringLiteral("5-4")};

@@ -152,26 +152,96 @@ class ImportDialogsTest : public QObject {
     QVERIFY(profile_.writes().empty());
   }
 
-  void theOptionsDialogRefusesYear2011() {
+  void theOptionsDialogTakesTheYears1980To2099_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1979") << "1979" << false;
+    QTest::newRow("1980") << "1980" << true;
+    QTest::newRow("2011") << "2011" << true;
+    QTest::newRow("2099") << "2099" << true;
+    QTest::newRow("2100") << "2100" << false;
+  }
+
+  void theOptionsDialogTakesTheYears1980To2099() {
+    QFETCH(QString, year);
+    QFETCH(bool, accepted);
     ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Options"));
     dlg.show();
     Toggle(dlg.check(F::kDateCheck));
     QVERIFY(dlg.edit(F::kYearEdit)->isEnabled());
     QVERIFY(!dlg.edit(F::kRangeFromEdit)->isEnabled());
-    Retype(dlg.edit(F::kYearEdit), QStringLiteral("2011"));
+    Retype(dlg.edit(F::kYearEdit), year);
     Button(&dlg, "1")->click();
+    if (accepted) {
+      QVERIFY(!dlg.isVisible());
+      QVERIFY(messages_.texts.empty());
+      QCOMPARE(dlg.options().m_year, year.toInt());
+      QCOMPARE(dlg.options().m_dateOn, 1);
+      return;
+    }
     QVERIFY(dlg.isVisible());
     QCOMPARE(messages_.texts,
-             std::vector<std::string>{"Please enter an integer between 1980 and 2010."});
+             std::vector<std::string>{"Please enter an integer between 1980 and 2099."});
     QCOMPARE(dlg.focusWidget(), dlg.edit(F::kYearEdit));
     QCOMPARE(dlg.options().m_dateOn, 0);
+  }
 
-    Retype(dlg.edit(F::kYearEdit), QStringLiteral("2010"));
+  void theQslSentChoices_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<char>("choice");
+    QTest::newRow("N") << static_cast<int>(F::kSentN) << "'N'" << 'N';
+    QTest::newRow("P") << static_cast<int>(F::kSentP) << "'P'" << 'P';
+    QTest::newRow("R") << static_cast<int>(F::kSentR) << "'R'" << 'R';
+    QTest::newRow("Q") << static_cast<int>(F::kSentQ) << "'Q'" << 'Q';
+    QTest::newRow("Any") << static_cast<int>(F::kSentAny) << "Any" << '*';
+  }
+
+  void theQslSentChoices() {
+    QFETCH(int, field);
+    QFETCH(QString, caption);
+    QFETCH(char, choice);
+    ImportOptionsDialog dlg(nullptr, ImportOptions::AdifInitial(), app_->settings, messages_);
+    dlg.show();
+    // Five buttons in one group, left to right: 'N', 'P', 'R', 'Q', Any.
+    const F order[] = {F::kSentN, F::kSentP, F::kSentR, F::kSentQ, F::kSentAny};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+      QCOMPARE(dlg.radio(order[i])->parentWidget(), dlg.radio(order[i + 1])->parentWidget());
+      QVERIFY(dlg.radio(order[i])->x() < dlg.radio(order[i + 1])->x());
+    }
+    QRadioButton* radio = dlg.radio(static_cast<F>(field));
+    QCOMPARE(radio->text(), caption);
+    QCOMPARE(radio->isChecked(), choice == 'N');
+    radio->click();
+    QVERIFY(radio->isChecked());
+    QCOMPARE(dlg.options().m_sentChoice, choice);
     Button(&dlg, "1")->click();
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.options().m_year, 2010);
-    QCOMPARE(dlg.options().m_dateOn, 1);
+    QCOMPARE(dlg.options().MakeFilter().sentChoice, choice);
+
+    // Opened with that choice, the dialog checks its button alone.
+    ImportOptions stored = ImportOptions::AdifInitial();
+    stored.m_sentChoice = choice;
+    ImportOptionsDialog again(nullptr, stored, app_->settings, messages_);
+    for (F f : order) QCOMPARE(again.radio(f)->isChecked(), f == static_cast<F>(field));
+  }
+
+  void aSecondImportOfTheSameLogSaysWhatItSkipped() {
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    for (int run = 0; run < 2; ++run) {
+      WhenShown<ImportOptionsDialog>([this](ImportOptionsDialog* options) {
+        WhenShown<QFileDialog>([this](QFileDialog* files) {
+          files->selectFile(adif_);
+          static_cast<QDialog*>(files)->accept();
+        });
+        Button(options, "1")->click();
+      });
+      dlg.radio(1074)->click();
+    }
+    QCOMPARE(app_->qsos.Count(), 2);
+    QCOMPARE(dlg.countLine()->text(),
+             QStringLiteral("2 QSOs in memory.\n2 QSOs already in the list were skipped."));
   }
 
   void digitsOnlyAndTheRangeEndFollowsItsStart() {

@@ -24,13 +24,16 @@ std::optional<std::int32_t> Digits(std::string_view s) {
   return n ? std::optional<std::int32_t>(n->value) : std::nullopt;
 }
 
-// --after YYYYMMDD: the date test on, from that day.
+// --after YYYYMMDD: the date test on, from that day. The bounds are the Import Options dialog's.
 bool SetAfter(std::string_view arg, ImportOptions& options) {
   if (arg.size() != 8 || !Digits(arg)) return false;
   const std::int32_t year = *Digits(arg.substr(0, 4));
   const std::int32_t month = *Digits(arg.substr(4, 2));
   const std::int32_t day = *Digits(arg.substr(6, 2));
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  if (year < kFirstFilterYear || year > kLastFilterYear || month < 1 || month > 12 || day < 1 ||
+      day > 31) {
+    return false;
+  }
   options.m_dateOn = 1;
   options.m_year = year;
   options.m_month = month;
@@ -51,16 +54,16 @@ bool SetRange(std::string_view arg, ImportOptions& options) {
   return true;
 }
 
+// --sent N|P|R|Q|any: the radio button that sets that choice.
 bool SetSent(std::string_view arg, ImportOptions& options) {
-  if (arg == "N")
-    options.ClickSent(ImportOptionsField::kSentN);
-  else if (arg == "P")
-    options.ClickSent(ImportOptionsField::kSentP);
-  else if (arg == "any")
-    options.ClickSent(ImportOptionsField::kSentAny);
-  else
-    return false;
-  return true;
+  for (const SentButton& b : kSentButtons) {
+    const std::string_view name = b.choice == '*' ? "any" : std::string_view(&b.choice, 1);
+    if (arg == name) {
+      options.ClickSent(b.field);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

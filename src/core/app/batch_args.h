@@ -25,8 +25,9 @@ struct ImportArgs {
   ImportOptions options = ImportOptions::AdifInitial();
 };
 
-// FORMAT FILE [--sent N|P|any] [--after YYYYMMDD] [--range FIRST-LAST], FORMAT one of adif, yplog,
-// tr, eqf; the options only with adif. Nothing when the arguments don't follow that form.
+// FORMAT FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] [--range FIRST-LAST], FORMAT one of adif,
+// yplog, tr, eqf; the options only with adif, the year of --after 1980 to 2099 as in the Import
+// Options dialog. Nothing when the arguments don't follow that form.
 std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args);
 
 struct ExportArgs {

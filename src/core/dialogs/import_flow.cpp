@@ -76,6 +76,10 @@ void DropTrailingDuplicate(QsoList& list, ProgressSink& progress, CountWording w
   ShowCount(progress, wording, list.Count());
 }
 
+std::string SkippedLine(int skipped) {
+  return std::to_string(skipped) + " QSOs already in the list were skipped.";
+}
+
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
   FixedText<256>& directory = settings.*traits.directory;
@@ -90,6 +94,7 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, 
   if (!file) return ImportOutcome::kNotOpened;
 
   ImportError error = ImportError::kNone;
+  int skipped = 0;
   {
     ImportTextSource source(*file);
     // The folder is remembered, and all settings saved, as soon as the importer has recognized the
@@ -98,16 +103,21 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, 
     if (error == ImportError::kNone) {
       RememberDirectory(directory, *chosen);
       port.SaveSettings();
-      error = importer->Read(source, list, port).error;
+      const ImportReport report = importer->Read(source, list, port);
+      error = report.error;
+      skipped = report.skipped;
     }
     // Right after the count lines of the records read before the failure, with the file still open.
     if (error != ImportError::kNone) port.Show(ImportErrorMessage(error));
   }
   file.reset();  // closed on every way the importer ended
 
-  if (error != ImportError::kNone) return ImportOutcome::kFailed;
-  if (traits.duplicateCheck) DropTrailingDuplicate(list, port, traits.duplicateWording);
-  return ImportOutcome::kCompleted;
+  if (error == ImportError::kNone && traits.duplicateCheck) {
+    DropTrailingDuplicate(list, port, traits.duplicateWording);
+  }
+  // Also after a failure: the QSOs read before it were stored or skipped all the same.
+  if (skipped > 0) port.AddLine(SkippedLine(skipped));
+  return error == ImportError::kNone ? ImportOutcome::kCompleted : ImportOutcome::kFailed;
 }
 
 }  // namespace carteo

@@ -1,6 +1,7 @@
 #pragma once
 // One import, from the format's button to the last count line: options (ADIF), file choice,
-// remembered folder, the importer, closing the file and the trailing-duplicate check. The dialog
+// remembered folder, the importer, closing the file, the trailing-duplicate check and the line
+// that counts the QSOs left out as already in the list. The dialog
 // side is a port, so the flow runs in tests and batch runs without a window.
 
 #include <memory>
@@ -32,9 +33,11 @@ struct ChosenFile {
   std::string title;
 };
 
-// The dialog side: it is the count line (SetText) and the message box (Show).
+// The dialog side: it is the count area (SetText, AddLine) and the message box (Show).
 class ImportPort : public ProgressSink, public MessageSink {
  public:
+  // Shows one more line under the count line, until the next SetText replaces them both.
+  virtual void AddLine(std::string_view text) = 0;
   // Shows the Import Options dialog modally with `initial` and returns the values it ends with: on
   // Cancel those passed in, but for the QSL-sent choice as last clicked (ImportOptions).
   virtual ImportOptions RunOptionsDialog(const ImportOptions& initial) = 0;
@@ -55,6 +58,10 @@ enum class ImportOutcome {
 };
 
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port);
+
+// "N QSOs already in the list were skipped.", the line under the count line after an import that
+// left out N ≥ 1 QSOs as contacts the list already held.
+std::string SkippedLine(int skipped);
 
 // Sets a remembered folder from the chosen file: the path less its title and the separator before
 // it. A folder part longer than the setting holds (255 characters) is not remembered: the setting

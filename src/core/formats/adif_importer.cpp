@@ -3,7 +3,8 @@
 #include <string>
 
 #include "formats/adif_reader.h"
-#include "formats/conversions.h"
+#include "formats/adif_record.h"
+#include "formats/import_store.h"
 
 namespace carteo {
 
@@ -15,6 +16,7 @@ enum class AdifField {
   kTimeOn,
   kQsoDate,
   kMode,
+  kSubmode,
   kFreq,
   kBand,
   kRstSent,
@@ -33,6 +35,8 @@ AdifField Classify(const AdifReader& reader) {
       return AdifField::kCall;
     case AdifNameKey("MODE"):
       return AdifField::kMode;
+    case AdifNameKey("SUBMODE"):
+      return AdifField::kSubmode;
     case AdifNameKey("FREQ"):
       return AdifField::kFreq;
     case AdifNameKey("BAND"):
@@ -52,45 +56,14 @@ AdifField Classify(const AdifReader& reader) {
   }
 }
 
-// The fields of the record being read. They start over after every record end, stored or not, so
-// nothing carries from one record into the next. Time and date are kept as read, with their
-// declared lengths, and converted only for a record that is stored: most records of a long log are
-// filtered out, and the conversion's result is the same whenever it runs.
-struct AdifRecord {
-  AdifValue call, time, dateKey, mode, freq, report, power, qslSent;
-  std::int32_t timeLength = 0;
-  std::int32_t dateLength = 0;
-
-  void Clear() {
-    for (AdifValue* v : {&call, &time, &dateKey, &mode, &freq, &report}) v->assign({});
-    timeLength = 0;
-    dateLength = 0;
-    power.assign(" ");  // no power given
-    qslSent.assign("N");
-  }
-
-  // HHMM gives HH:MM, HHMMSS the rounded time; other lengths stay as read.
-  void CardTime(std::string& out) const {
-    out = time.view();
-    if (timeLength == 4) {
-      out.insert(2, 1, ':');
-    } else if (timeLength == 6) {
-      RoundTime(out);
-    }
-  }
-
-  // YYYYMMDD gives the card date; other lengths stay as read.
-  void CardDate(std::string& out) const {
-    out = dateKey.view();
-    if (dateLength == 8) ConvertAdifDate(out);
-  }
-};
-
 }  // namespace
 
 ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
-  const auto ended = [&](ImportError error) { return ImportReport{list.Count() - before, error}; };
+  ImportStore store(list);
+  const auto ended = [&](ImportError error) {
+    return ImportReport{list.Count() - before, store.Skipped(), error};
+  };
   ImportFilter filter = filter_;
   AdifReader reader(source);
   reader.Reset();
@@ -106,10 +79,10 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
 
   AdifRecord rec;
   rec.Clear();
-  std::string date, time, freqMode;
+  AdifQsoTexts texts;
   CountLine countLine(progress, CountWording::kInMemory);
   while (reader.ReadTag()) {
-    if (list.Count() >= QsoList::kCapacity) break;
+    if (store.Full()) break;
     bool read = true;
     switch (Classify(reader)) {
       case AdifField::kCall:
@@ -125,6 +98,9 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
         break;
       case AdifField::kMode:
         read = reader.ReadValue(rec.mode);
+        break;
+      case AdifField::kSubmode:
+        read = reader.ReadValue(rec.submode);
         break;
       case AdifField::kFreq:
         read = reader.ReadValue(rec.freq);
@@ -144,12 +120,8 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
         if (rec.qslSent.length == 0) rec.qslSent.assign("N");
         break;
       case AdifField::kRecordEnd:
-        if (filter.Accept(rec.qslSent.text[0], rec.dateKey.view())) {
-          rec.CardDate(date);
-          rec.CardTime(time);
-          freqMode.assign(rec.freq.view()).append(1, ' ').append(rec.mode.view());
-          list.Append({rec.call.view(), date, time, freqMode, rec.power.view(), rec.report.view()});
-        }
+        // After the filter, so that the range numbers the records that pass its tests.
+        if (filter.Accept(rec.qslSent.text[0], rec.dateKey.view())) store.Add(rec.ToQso(texts));
         rec.Clear();
         countLine.Show(list.Count());
         break;

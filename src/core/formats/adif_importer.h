@@ -1,7 +1,7 @@
 #pragma once
 // ADIF files: tagged fields <NAME:LENGTH>value, an optional header ended by <EOH>, records ended by
-// <EOR>. Nine fields are read; every other field and the header are skipped. The tags and values
-// are found by AdifReader; this is the record loop over them.
+// <EOR>. Ten fields are read; every other field and the header are skipped. The tags and values
+// are found by AdifReader, the fields become a QSO in AdifRecord; this is the record loop.
 
 #include "formats/import_options.h"
 #include "formats/importer.h"

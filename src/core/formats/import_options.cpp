@@ -89,7 +89,9 @@ ImportOptionsControls ImportOptions::ToControls() const {
   c.rangeTo = std::to_string(m_rangeTo);
   c.sentN = m_sentChoice == 'N';
   c.sentP = m_sentChoice == 'P';
-  c.sentAny = !c.sentN && !c.sentP;
+  c.sentR = m_sentChoice == 'R';
+  c.sentQ = m_sentChoice == 'Q';
+  c.sentAny = !c.sentN && !c.sentP && !c.sentR && !c.sentQ;
   c.ApplyEnablingRules();
   return c;
 }
@@ -100,8 +102,10 @@ std::optional<ImportOptionsError> ImportOptions::FromControls(const ImportOption
   ImportOptions next = *this;
   if (auto e = ExchangeInt(c.day, ImportOptionsField::kDayEdit, 1, 31, next.m_day)) return e;
   if (auto e = ExchangeInt(c.month, ImportOptionsField::kMonthEdit, 1, 12, next.m_month)) return e;
-  if (auto e = ExchangeInt(c.year, ImportOptionsField::kYearEdit, 1980, 2010, next.m_year))
+  if (auto e = ExchangeInt(c.year, ImportOptionsField::kYearEdit, kFirstFilterYear, kLastFilterYear,
+                           next.m_year)) {
     return e;
+  }
   next.m_dateOn = c.dateOn ? 1 : 0;
   next.m_rangeOn = c.rangeOn ? 1 : 0;
   if (auto e =
@@ -117,9 +121,9 @@ std::optional<ImportOptionsError> ImportOptions::FromControls(const ImportOption
 }
 
 void ImportOptions::ClickSent(ImportOptionsField button) {
-  if (button == ImportOptionsField::kSentN) m_sentChoice = 'N';
-  if (button == ImportOptionsField::kSentP) m_sentChoice = 'P';
-  if (button == ImportOptionsField::kSentAny) m_sentChoice = '*';
+  for (const SentButton& b : kSentButtons) {
+    if (b.field == button) m_sentChoice = b.choice;
+  }
 }
 
 ImportFilter ImportOptions::MakeFilter() const {

@@ -12,7 +12,7 @@ namespace carteo {
 
 // Decides record by record, in file order, which QSOs of one ADIF import are stored.
 struct ImportFilter {
-  char sentChoice = '*';  // 'N', 'P' or '*' for any
+  char sentChoice = '*';  // 'N', 'P', 'R', 'Q' or '*' for any
   bool dateOn = false;
   std::int32_t minDate = 0;  // YYYYMMDD
   bool rangeOn = false;
@@ -33,12 +33,32 @@ enum class ImportOptionsField {
   kDayEdit,
   kSentN,
   kSentP,
+  kSentR,
+  kSentQ,
   kSentAny,
   kRangeCheck,
   kRangeFromEdit,
   kRangeToEdit,
   kCount
 };
+
+// The QSL-sent radio buttons, left to right: the button, its caption and the choice a click sets
+// ('*' for any). A stored choice that no button names shows as Any, and means "a record whose
+// QSL-sent text begins with it" to the filter.
+struct SentButton {
+  ImportOptionsField field;
+  const char* caption;
+  char choice;
+};
+inline constexpr SentButton kSentButtons[] = {
+    {ImportOptionsField::kSentN, "'N'", 'N'},   {ImportOptionsField::kSentP, "'P'", 'P'},
+    {ImportOptionsField::kSentR, "'R'", 'R'},   {ImportOptionsField::kSentQ, "'Q'", 'Q'},
+    {ImportOptionsField::kSentAny, "Any", '*'},
+};
+
+// The years that the date test's year box takes, both included; batch runs take the same.
+inline constexpr std::int32_t kFirstFilterYear = 1980;
+inline constexpr std::int32_t kLastFilterYear = 2099;
 
 // What the dialog's controls hold: the edits' texts, the check boxes, the radio buttons and which
 // edits are enabled.
@@ -47,7 +67,7 @@ struct ImportOptionsControls {
   bool dateOn = false;
   bool rangeOn = false;
   std::string rangeFrom, rangeTo;
-  bool sentN = false, sentP = false, sentAny = false;
+  bool sentN = false, sentP = false, sentR = false, sentQ = false, sentAny = false;
   bool dateEditsEnabled = false;   // year, month and day
   bool rangeEditsEnabled = false;  // the range's start and end
 
@@ -65,7 +85,7 @@ struct ImportOptionsError {
 // The dialog's values. A default-constructed object holds the dialog's own starting values; the
 // ADIF importer passes AdifInitial().
 struct ImportOptions {
-  char m_sentChoice = '*';
+  char m_sentChoice = '*';  // as kSentButtons sets it
   std::int32_t m_day = 0;
   std::int32_t m_month = 0;
   std::int32_t m_year = 0;

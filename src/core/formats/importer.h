@@ -25,6 +25,7 @@ std::string_view ImportErrorMessage(ImportError error);
 
 struct ImportReport {
   int appended = 0;  // QSOs added to the list
+  int skipped = 0;   // QSOs left out as contacts the list already held (ImportStore)
   ImportError error = ImportError::kNone;
 };
 
@@ -37,7 +38,8 @@ class Importer {
   // decide nothing up front.
   virtual ImportError Recognize(ImportTextSource& source);
 
-  // Appends the file's QSOs until its end or a full list, showing the count lines on `progress`.
+  // Appends the file's QSOs until its end or a full list, showing the count lines on `progress`,
+  // but none that the list already holds, whether from before or from this file (ImportStore).
   // QSOs appended before a failure stay in the list.
   virtual ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) = 0;
 };

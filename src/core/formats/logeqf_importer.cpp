@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "formats/conversions.h"
+#include "formats/import_store.h"
 
 namespace carteo {
 
@@ -26,11 +27,14 @@ void TrimRight(std::string& text) {
 
 ImportReport LogEqfImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
+  ImportStore store(list);
   std::string line;
   std::string date, time, call, report, freq, mode, power;
-  while (list.Count() < QsoList::kCapacity && !source.AtEnd()) {
+  while (!store.Full() && !source.AtEnd()) {
     // A read that meets the end leaves the last line in the buffer, which is handled again.
-    source.ReadLineInto(ImportTextSource::kLogEqfLineChars, line);
+    const Handover handover = source.ReadLineInto(ImportTextSource::kLogEqfLineChars, line)
+                                  ? Handover::kFirst
+                                  : Handover::kAgain;
     if (line.size() <= kMarkColumn || line[kMarkColumn] != 'P') continue;
     Columns(line, 0, 8, date);
     Columns(line, 8, 6, time);
@@ -48,10 +52,11 @@ ImportReport LogEqfImporter::Read(ImportTextSource& source, QsoList& list, Progr
     TrimRight(freq);
     TrimRight(mode);
     freq.append(1, ' ').append(mode);
-    list.Append({call, date, time, freq, power, report});
-    ShowCount(progress, CountWording::kInMemory, list.Count());
+    if (store.Add({call, date, time, freq, power, report}, handover)) {
+      ShowCount(progress, CountWording::kInMemory, list.Count());
+    }
   }
-  return {list.Count() - before};
+  return {list.Count() - before, store.Skipped()};
 }
 
 }  // namespace carteo

@@ -1,6 +1,7 @@
 #include "formats/tr_importer.h"
 
 #include "formats/conversions.h"
+#include "formats/import_store.h"
 
 namespace carteo {
 
@@ -53,11 +54,12 @@ void ScanWords(std::string_view text, std::string_view pattern,
 ImportReport TRLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                    ProgressSink& progress) {
   const int before = list.Count();
+  ImportStore store(list);
   std::string call, bandMode, time, date, report;
   // One buffer for every read, so a read that meets the end leaves the label's last line in it.
   std::string line;
   for (;;) {
-    if (list.Count() >= QsoList::kCapacity || source.AtEnd()) return {list.Count() - before};
+    if (store.Full() || source.AtEnd()) return {list.Count() - before, store.Skipped()};
     // A read that meets the end leaves the line before it, which is looked at again.
     source.ReadLineInto(ImportTextSource::kLineChars, line);
     if (!line.starts_with(" To: ")) continue;
@@ -69,9 +71,9 @@ ImportReport TRLabelImporter::Read(ImportTextSource& source, QsoList& list,
     ScanWords(last, "on %s Your RST was %s", {&date, &report});
     if (report.empty()) ScanWords(last, "on %s Your RS was %s", {&date, &report});
     AddBandUnit(bandMode);
-    list.Append({call, date, time, bandMode, " ", report});
+    const bool stored = store.Add({call, date, time, bandMode, " ", report});
     for (std::string* s : {&call, &bandMode, &time, &date, &report}) s->clear();
-    ShowCount(progress, CountWording::kInMemory, list.Count());
+    if (stored) ShowCount(progress, CountWording::kInMemory, list.Count());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "formats/yplog_importer.h"
 
 #include "formats/conversions.h"
+#include "formats/import_store.h"
 
 namespace carteo {
 
@@ -43,12 +44,16 @@ ImportError YPLogLabelImporter::Recognize(ImportTextSource& source) {
 ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                       ProgressSink& progress) {
   const int before = list.Count();
+  ImportStore store(list);
   std::string call, name, date, time, freq, mode, report;
   bool dataLineRead = false;
-  while (list.Count() < QsoList::kCapacity && !source.AtEnd()) {
+  while (!store.Full() && !source.AtEnd()) {
+    Handover handover = Handover::kFirst;
     if (source.ReadLineInto(ImportTextSource::kLineChars, line_)) {
       dataLineRead = true;
-    } else if (!dataLineRead) {
+    } else if (dataLineRead) {
+      handover = Handover::kAgain;
+    } else {
       // Only the header is in the buffer: a file of just a header line stores nothing, with or
       // without its line feed.
       break;
@@ -63,10 +68,11 @@ ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QsoList& list,
       if (s->size() > kCut) s->resize(kCut);
     }
     NormalizeDate(date);
-    list.Append({call, date, time, freq, " ", report});
-    ShowCount(progress, CountWording::kInFile, list.Count());
+    if (store.Add({call, date, time, freq, " ", report}, handover)) {
+      ShowCount(progress, CountWording::kInFile, list.Count());
+    }
   }
-  return {list.Count() - before};
+  return {list.Count() - before, store.Skipped()};
 }
 
 }  // namespace carteo

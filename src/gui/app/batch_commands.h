@@ -13,10 +13,11 @@ int RunExportPng(int argc, char** argv);
 // transfer message; 0 once the program has taken them, 1 when it could not.
 int RunSend(int argc, char** argv);
 
-// --import FORMAT FILE [--sent N|P|any] [--after YYYYMMDD] [--range FIRST-LAST]: runs the importer
-// of FORMAT (adif, yplog, tr, eqf) on FILE into the QSO list of the cache file in the working
-// directory. Count lines go to standard output, messages to standard error; the status is 0 unless
-// a message was an error, the file could not be opened or the cache file not written.
+// --import FORMAT FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] [--range FIRST-LAST]: runs the
+// importer of FORMAT (adif, yplog, tr, eqf) on FILE into the QSO list of the cache file in the
+// working directory. Count lines, and the line of QSOs skipped as already in the list, go to
+// standard output, messages to standard error; the status is 0 unless a message was an error, the
+// file could not be opened or the cache file not written.
 int RunImportCommand(int argc, char** argv);
 // --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
 int RunListQsos(int argc, char** argv);

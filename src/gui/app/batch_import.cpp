@@ -21,12 +21,12 @@ namespace carteo {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: carteo --import adif|yplog|tr|eqf FILE [--sent N|P|any] [--after YYYYMMDD] "
+    "usage: carteo --import adif|yplog|tr|eqf FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] "
     "[--range FIRST-LAST]\n"
     "       (the options are those of the ADIF import)\n";
 
 // The dialog side of a run without windows: the options and the file come from the command line,
-// count lines go to standard output and messages to standard error.
+// the count area's lines go to standard output and messages to standard error.
 class BatchImportPort : public ImportPort {
  public:
   BatchImportPort(AppState& app, const ImportOptions& options, const QString& path)
@@ -51,6 +51,8 @@ class BatchImportPort : public ImportPort {
   void SetText(std::string_view text) override {
     std::printf("%s\n", FromCp1252(text).toLocal8Bit().constData());
   }
+
+  void AddLine(std::string_view text) override { SetText(text); }
 
   void Show(std::string_view text) override { messages_.Show(text); }
 

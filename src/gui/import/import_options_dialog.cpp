@@ -28,14 +28,12 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptions& i
 
   auto* sent = new QGroupBox(QStringLiteral("Import if QSO Sent is:"), this);
   auto* sentRow = new QHBoxLayout(sent);
-  const std::pair<F, const char*> sentChoices[] = {
-      {F::kSentN, "'N'"}, {F::kSentP, "'P'"}, {F::kSentAny, "Any"}};
-  for (const auto& [field, text] : sentChoices) {
-    QRadioButton* radio = AddRadio(field, text, sent);
+  for (const SentButton& button : kSentButtons) {
+    const F field = button.field;
+    QRadioButton* radio = AddRadio(field, button.caption, sent);
     sentRow->addWidget(radio);
     // The choice is taken at the click, so it holds even if the dialog then ends with Cancel.
-    connect(radio, &QRadioButton::clicked, this,
-            [this, field = field] { options_.ClickSent(field); });
+    connect(radio, &QRadioButton::clicked, this, [this, field] { options_.ClickSent(field); });
   }
 
   auto* range = new QGroupBox(QStringLiteral("QSO Range"), this);
@@ -71,6 +69,8 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptions& i
   SetText(F::kRangeToEdit, shown.rangeTo);
   SetCheck(F::kSentN, shown.sentN);
   SetCheck(F::kSentP, shown.sentP);
+  SetCheck(F::kSentR, shown.sentR);
+  SetCheck(F::kSentQ, shown.sentQ);
   SetCheck(F::kSentAny, shown.sentAny);
   ApplyEnablingRules();
 }
@@ -86,6 +86,8 @@ ImportOptionsControls ImportOptionsDialog::ReadControls() {
   c.rangeTo = GetText(F::kRangeToEdit);
   c.sentN = GetCheck(F::kSentN);
   c.sentP = GetCheck(F::kSentP);
+  c.sentR = GetCheck(F::kSentR);
+  c.sentQ = GetCheck(F::kSentQ);
   c.sentAny = GetCheck(F::kSentAny);
   return c;
 }

@@ -128,6 +128,10 @@ void ImportQsoDialog::SetText(std::string_view text) {
   }
 }
 
+void ImportQsoDialog::AddLine(std::string_view text) {
+  countLine_->setText(countLine_->text() + u'\n' + FromCp1252(text));
+}
+
 void ImportQsoDialog::Show(std::string_view text) {
   messages_.Show(text);
 }

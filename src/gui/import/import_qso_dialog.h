@@ -42,6 +42,7 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   std::unique_ptr<ByteReader> OpenFile(const ChosenFile& file) override;
   void SaveSettings() override;
   void SetText(std::string_view text) override;
+  void AddLine(std::string_view text) override;
   void Show(std::string_view text) override;
 
   AppState& app_;

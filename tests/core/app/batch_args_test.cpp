@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,33 @@ TEST(ParseImportArgs, WithoutOptionsTheAdifImportKeepsItsStartingChoices) {
   EXPECT_FALSE(f.rangeOn);
 }
 
+TEST(ParseImportArgs, EveryQslSentChoiceAndTheYearsOfTheOptionsDialog) {
+  const struct {
+    std::string_view sent;
+    char choice;
+  } choices[] = {{"N", 'N'}, {"P", 'P'}, {"R", 'R'}, {"Q", 'Q'}, {"any", '*'}};
+  for (const auto& c : choices) {
+    const auto a = ParseImportArgs(Args{"adif", "f", "--sent", c.sent});
+    ASSERT_TRUE(a) << c.sent;
+    EXPECT_EQ(a->options.MakeFilter().sentChoice, c.choice) << c.sent;
+  }
+  const struct {
+    std::string_view after;
+    bool accepted;
+  } dates[] = {{"19791231", false},
+               {"19800101", true},
+               {"20251231", true},
+               {"20991231", true},
+               {"21000101", false}};
+  for (const auto& d : dates) {
+    const auto a = ParseImportArgs(Args{"adif", "f", "--after", d.after});
+    EXPECT_EQ(a.has_value(), d.accepted) << d.after;
+    if (a) {
+      EXPECT_EQ(std::to_string(a->options.MakeFilter().minDate), d.after);
+    }
+  }
+}
+
 TEST(ParseImportArgs, EveryFormatHasItsName) {
   const std::pair<std::string_view, ImportFormat> cases[] = {{"adif", ImportFormat::kAdif},
                                                              {"yplog", ImportFormat::kYPLogLabel},
@@ -60,6 +88,10 @@ TEST(ParseImportArgs, RefusesWhatIsNotItsForm) {
       {"option without value", {"adif", "f", "--sent"}},
       {"unknown option", {"adif", "f", "--before", "20020315"}},
       {"bad choice", {"adif", "f", "--sent", "y"}},
+      {"choice in lower case", {"adif", "f", "--sent", "r"}},
+      {"Any in capitals", {"adif", "f", "--sent", "ANY"}},
+      {"the year before the first", {"adif", "f", "--after", "19790315"}},
+      {"the year after the last", {"adif", "f", "--after", "21000315"}},
       {"month 13", {"adif", "f", "--after", "20021301"}},
       {"day 0", {"adif", "f", "--after", "20020300"}},
       {"short date", {"adif", "f", "--after", "2002031"}},

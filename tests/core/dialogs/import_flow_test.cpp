@@ -50,6 +50,7 @@ class ScriptedPort : public ImportPort {
     app->settings.SaveSettings();
   }
   void SetText(std::string_view text) override { events.push_back("count: " + std::string(text)); }
+  void AddLine(std::string_view text) override { events.push_back("line: " + std::string(text)); }
   void Show(std::string_view text) override { events.push_back("message: " + std::string(text)); }
 
  private:
@@ -101,14 +102,14 @@ TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
   EXPECT_EQ(app.settings.DirectoryADI.view(), "");
 }
 
-TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndChecksTheLastTwo) {
+TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndSkipsADouble) {
   Choose("/logs/2002/day.adi", "day.adi", "<EOH><CALL:2>K1<EOR><CALL:2>K1<EOR>");
   EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
             ImportOutcome::kCompleted);
-  EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose", "count: /logs/2002/day.adi",
-                                                   "open", "save", "count: 1 QSOs in memory.",
-                                                   "count: 2 QSOs in memory.", "closed",
-                                                   "count:   1 QSOs in memory"}));
+  EXPECT_EQ(port.events, (std::vector<std::string>{
+                             "options", "choose", "count: /logs/2002/day.adi", "open", "save",
+                             "count: 1 QSOs in memory.", "count: 1 QSOs in memory.", "closed",
+                             "line: 1 QSOs already in the list were skipped."}));
   EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs/2002");
   const auto* saved = profile.Find("Settings", "DirectoryADI");
   ASSERT_TRUE(saved);
@@ -201,7 +202,7 @@ TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
   EXPECT_TRUE(profile.writes().empty());
 }
 
-TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLines) {
+TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLinesAndSkipsNothing) {
   const std::string lines = std::string(kYPLogHeader) +
                             "\n\"A1\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
                             "\"B2\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
@@ -213,19 +214,30 @@ TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLines) {
     EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
               ImportOutcome::kCompleted);
     EXPECT_EQ(app.qsos.Count(), 3) << "end \"" << end << "\"";
-    if (*end) {
-      EXPECT_EQ(port.events.back(), "count:   3 QSOs in file.");
-    }
+    // The last line, handed over twice, is the same QSO, not a double.
+    EXPECT_EQ(port.events.back(), "closed") << "end \"" << end << "\"";
+    EXPECT_EQ(port.events[port.events.size() - 2], "count:   3 QSOs in file.");
   }
 }
 
 TEST_F(ImportFlowTest, TRHasNoTrailingDuplicateCheck) {
+  // Two equal records held before the import: the trailing-duplicate check of the other formats
+  // would take the last, the TR import leaves them.
   const std::string label = " To: K1\nx\n Confirming 20CW QSO at 1\n on d Your RST was 5\n";
+  for (ImportFormat format : {ImportFormat::kTRLabel, ImportFormat::kLogEqf}) {
+    app.qsos.Clear();
+    app.qsos.Append({"A", "", "", "", "", ""});
+    app.qsos.Append({"A", "", "", "", "", ""});
+    Choose("/t/l.txt", "l.txt", "no label, no mark\n");
+    EXPECT_EQ(RunImport(format, app.settings, app.qsos, port), ImportOutcome::kCompleted);
+    EXPECT_EQ(app.qsos.Count(), format == ImportFormat::kTRLabel ? 2 : 1);
+  }
   Choose("/t/l.txt", "l.txt", label + label);
+  port.events.clear();
   EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app.settings, app.qsos, port),
             ImportOutcome::kCompleted);
   EXPECT_EQ(app.qsos.Count(), 2);
-  EXPECT_EQ(port.events.back(), "closed");
+  EXPECT_EQ(port.events.back(), "line: 1 QSOs already in the list were skipped.");
 }
 
 TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
@@ -238,11 +250,92 @@ TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
   EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"B||| | |", "C||| | |"}));
 }
 
-TEST_F(ImportFlowTest, ImportingTheSameFileTwiceAppendsTwice) {
+TEST_F(ImportFlowTest, ImportingTheSameFileTwiceSkipsTheSecondCopy) {
   Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR>");
   RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
+  EXPECT_EQ(port.events.back(), "closed") << "nothing skipped, no line";
   RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
-  EXPECT_EQ(app.qsos.Count(), 4);
+  EXPECT_EQ(app.qsos.Count(), 2);
+  EXPECT_EQ(port.events.back(), "line: 2 QSOs already in the list were skipped.");
+}
+
+// One QSO of each format's file: call K1 (in `call`'s letter case), 15 March 2002, 12:34, 20 m CW,
+// report `report`. The stored freq/mode is each format's own.
+std::string QsoOf(ImportFormat format, const std::string& call, const std::string& report) {
+  switch (format) {
+    case ImportFormat::kAdif:
+      return "<CALL:" + std::to_string(call.size()) + ">" + call +
+             "<QSO_DATE:8>20020315<TIME_ON:4>1234<BAND:3>20M<MODE:2>CW<RST_SENT:3>" + report +
+             "<EOR>\n";
+    case ImportFormat::kYPLogLabel:
+      return "\"" + call + "\",\"Bob\",\"2002/03/15\",\"12:34\",\"20M\",\"CW\",\"" + report +
+             "\"\n";
+    case ImportFormat::kTRLabel:
+      return " To: " + call + "\nx\n Confirming 20CW QSO at 12:34\n on 15-Mar-02 Your RST was " +
+             report + "\n";
+    case ImportFormat::kLogEqf: {
+      std::string line(204, ' ');
+      line.replace(0, 14, "20020315123400");
+      line.replace(20, call.size(), call);
+      line.replace(166, report.size(), report);
+      line.replace(186, 3, "20M");
+      line.replace(195, 2, "CW");
+      line[203] = 'P';
+      return line + "\n";
+    }
+  }
+  return {};
+}
+
+TEST_F(ImportFlowTest, EveryFormatSkipsTheContactsTheListHolds) {
+  struct Case {
+    ImportFormat format;
+    const char* header;
+    const char* freqMode;  // as the format stores 20M CW
+  };
+  const Case cases[] = {
+      {ImportFormat::kAdif, "<EOH>\n", "20M CW"},
+      {ImportFormat::kYPLogLabel, kYPLogHeader, "20M CW"},
+      {ImportFormat::kTRLabel, "", "20mtr CW"},
+      {ImportFormat::kLogEqf, "", "20M CW"},
+  };
+  for (const Case& c : cases) {
+    app.qsos.Clear();
+    port.events.clear();
+    // Held before: the contact with another report, and one on another day.
+    app.qsos.Append({"k1", "15-Mar-02", "12:34", c.freqMode, " ", "579"});
+    app.qsos.Append({"K1", "16-Mar-02", "12:34", c.freqMode, " ", "599"});
+    std::string file = c.header;
+    if (c.format == ImportFormat::kYPLogLabel) file += "\n";
+    for (const char* call : {"K1", "W1AW", "w1aw", "K1"}) file += QsoOf(c.format, call, "599");
+    Choose("/f/log", "log", file);
+    ASSERT_EQ(RunImport(c.format, app.settings, app.qsos, port), ImportOutcome::kCompleted);
+    const std::vector<std::string> records = Records(app.qsos);
+    ASSERT_EQ(records.size(), 3u) << static_cast<int>(c.format);
+    EXPECT_EQ(records[2], std::string("W1AW|15-Mar-02|12:34|") + c.freqMode + "| |599");
+    EXPECT_EQ(port.events.back(), "line: 3 QSOs already in the list were skipped.")
+        << static_cast<int>(c.format);
+  }
+}
+
+TEST_F(ImportFlowTest, TheTrailingDuplicateCheckStillLooksAtTheWholeList) {
+  app.qsos.Append({"A", "", "", "", "", ""});
+  app.qsos.Append({"A", "", "", "", "", ""});
+  Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>B<QSL_SENT:1>Y<EOR>");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
+            ImportOutcome::kCompleted);
+  EXPECT_EQ(app.qsos.Count(), 1);
+  EXPECT_EQ(port.events.back(), "count:   1 QSOs in memory");
+}
+
+TEST_F(ImportFlowTest, TheSkippedLineAlsoFollowsAFailure) {
+  app.qsos.Append({"A", "", "", " ", " ", ""});
+  Choose("/logs/cut.adi", "cut.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR><CALL:9>C");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"A||| | |", "B||| | |"}));
+  EXPECT_EQ(std::vector<std::string>(port.events.end() - 3, port.events.end()),
+            (std::vector<std::string>{"message: Bad or corrupted ADI file (2)", "closed",
+                                      "line: 1 QSOs already in the list were skipped."}));
 }
 
 TEST_F(ImportFlowTest, AFullListStoresNothing) {

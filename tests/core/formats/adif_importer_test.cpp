@@ -79,6 +79,16 @@ TEST(AdifImporter, FieldsOfARecord) {
       {"names that only begin like a field's are other fields",
        "<CALLSIGN:3>ABC<CAL:3>DEF<QSO_DATE_OFF:8>20020316<CALL:2>K1<EORX><MODE:2>CW",
        "K1||| CW| |"},
+      // A submode names the mode a card shows, in either order and letter case, cut with the
+      // frequency to 19 characters; SSB's submodes are its sidebands.
+      {"SUBMODE after MODE", "<FREQ:5>7.074<MODE:4>MFSK<SUBMODE:3>FT4", "|||7.074 FT4| |"},
+      {"SUBMODE before MODE", "<submode:5>PSK31<BAND:3>20M<Mode:3>PSK", "|||20M PSK31| |"},
+      {"empty SUBMODE", "<BAND:3>20M<MODE:4>MFSK<SUBMODE:0>", "|||20M MFSK| |"},
+      {"SUBMODE without MODE", "<BAND:3>20M<SUBMODE:3>JS8", "|||20M JS8| |"},
+      {"SSB keeps its name", "<BAND:3>20M<MODE:3>SSB<SUBMODE:3>USB", "|||20M SSB| |"},
+      {"ssb keeps its name", "<BAND:3>40M<SUBMODE:3>LSB<MODE:3>ssb", "|||40M ssb| |"},
+      {"a long SUBMODE is cut with the frequency",
+       "<FREQ:9>14.074000<MODE:4>MFSK<SUBMODE:12>FST4W-120-AB", "|||14.074000 FST4W-120| |"},
       {"a high byte takes one more character",
        "<CALL:4>K\xC4"
        "1AB",
@@ -97,12 +107,18 @@ TEST(AdifImporter, FieldsOfARecord) {
 TEST(AdifImporter, QslSentChoices) {
   const std::string data =
       "<EOH><CALL:1>A<QSL_SENT:1>N<EOR><CALL:1>B<QSL_SENT:1>P<EOR><CALL:1>C<QSL_SENT:1>Y<EOR>"
-      "<CALL:1>D<EOR>";
+      "<CALL:1>D<EOR><CALL:1>E<QSL_SENT:1>R<EOR><CALL:1>F<QSL_SENT:1>Q<EOR>"
+      "<CALL:1>G<QSL_SENT:3>Req<EOR><CALL:1>H<QSL_SENT:1>q<EOR>";
   struct Case {
     char choice;
     std::vector<std::string> calls;
   };
-  for (const Case& c : {Case{'N', {"A", "D"}}, Case{'P', {"B"}}, Case{'*', {"A", "B", "C", "D"}}}) {
+  const Case cases[] = {{'N', {"A", "D"}},
+                        {'P', {"B"}},
+                        {'R', {"E", "G"}},
+                        {'Q', {"F"}},
+                        {'*', {"A", "B", "C", "D", "E", "F", "G", "H"}}};
+  for (const Case& c : cases) {
     ImportFilter f;
     f.sentChoice = c.choice;
     std::vector<std::string> calls;
@@ -225,6 +241,59 @@ TEST(AdifImporter, DateFilterAndRange) {
   const Result r = Import(data, o.MakeFilter());
   // Days 15 to 20 pass the date test; the 2nd and 3rd of them are days 16 and 17.
   EXPECT_EQ(r.records, (std::vector<std::string>{"D6|16-Mar-02|| | |", "D7|17-Mar-02|| | |"}));
+}
+
+TEST(AdifImporter, DoublesAreSkippedAfterTheFilterAndItsRange) {
+  // The same contact three times, the call's letter case and the report aside, and two others.
+  const std::string a = "<QSO_DATE:8>20020315<TIME_ON:4>1234<FREQ:6>14.025<MODE:2>CW";
+  const std::string data = "<EOH><CALL:4>K1AB" + a + "<RST_SENT:3>599<EOR><CALL:4>k1ab" + a +
+                           "<RST_SENT:3>579<EOR><CALL:2>W1" + a + "<EOR><CALL:4>K1Ab" + a +
+                           "<EOR><CALL:2>W1" + a + "<QSL_SENT:1>Y<EOR><CALL:2>W2" + a + "<EOR>";
+  struct Case {
+    const char* name;
+    int rangeFrom, rangeTo;  // 0: no range
+    std::vector<std::string> calls;
+    int skipped;
+  };
+  const Case cases[] = {
+      {"no range", 0, 0, {"K1AB", "W1", "W2"}, 2},
+      // The range numbers the records that pass the QSL-sent test, doubles included.
+      {"range 2 to 3", 2, 3, {"k1ab", "W1"}, 0},
+      {"range 2 to 4", 2, 4, {"k1ab", "W1"}, 1},
+      {"range 4 to 5", 4, 5, {"K1Ab", "W2"}, 0},
+  };
+  for (const Case& c : cases) {
+    ImportOptions o = ImportOptions::AdifInitial();
+    o.m_rangeOn = c.rangeFrom > 0;
+    o.m_rangeFrom = c.rangeFrom;
+    o.m_rangeTo = c.rangeTo;
+    const Result r = Import(data, o.MakeFilter());
+    std::vector<std::string> calls;
+    for (const std::string& rec : r.records) calls.push_back(rec.substr(0, rec.find('|')));
+    EXPECT_EQ(calls, c.calls) << c.name;
+    EXPECT_EQ(r.report.appended, static_cast<int>(c.calls.size())) << c.name;
+    EXPECT_EQ(r.report.skipped, c.skipped) << c.name;
+  }
+}
+
+TEST(AdifImporter, DoublesAreTheTextsTheListStores) {
+  QsoList list;
+  // Held before: 20 characters of call, stored as 19; a time of 12:34 from 123429.
+  list.Append({"ABCDEFGHIJKLMNOPQRST", "15-Mar-02", "12:34", "14.025 CW", "5", "5"});
+  const std::string data =
+      "<EOH><CALL:20>abcdefghijklmnopqrsX<QSO_DATE:8>20020315<TIME_ON:6>123410"
+      "<FREQ:6>14.025<MODE:2>CW<EOR>"
+      "<CALL:20>abcdefghijklmnopqrsX<QSO_DATE:8>20020315<TIME_ON:6>123440"
+      "<FREQ:6>14.025<MODE:2>CW<EOR>"
+      "<CALL:2>K1<QSO_DATE:8>20020315<TIME_ON:4>1234<FREQ:6>14.025<MODE:2>CW<EOR>"
+      "<CALL:2>K1<QSO_DATE:8>20020315<TIME_ON:4>1234<FREQ:6>14.025<MODE:2>cw<EOR>"
+      "<CALL:2>K1<QSO_DATE:8>20020315<TIME_ON:4>1234<FREQ:6>14.025<MODE:4>MFSK<SUBMODE:2>CW<EOR>";
+  const Result r = Import(data, AnySent(), &list);
+  EXPECT_EQ(r.records, (std::vector<std::string>{
+                           "ABCDEFGHIJKLMNOPQRS|15-Mar-02|12:34|14.025 CW|5|5",
+                           "abcdefghijklmnopqrs|15-Mar-02|12:35|14.025 CW| |",
+                           "K1|15-Mar-02|12:34|14.025 CW| |", "K1|15-Mar-02|12:34|14.025 cw| |"}));
+  EXPECT_EQ(r.report.skipped, 2);
 }
 
 }  // namespace

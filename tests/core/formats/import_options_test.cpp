@@ -23,14 +23,20 @@ std::vector<int> Kept(ImportFilter filter, const std::vector<Rec>& recs) {
 }
 
 TEST(ImportFilter, QslSentChoice) {
-  const std::vector<Rec> recs = {{'N', ""}, {'P', ""}, {'Y', ""}, {'n', ""}, {'p', ""}};
-  ImportFilter f;
-  f.sentChoice = 'N';
-  EXPECT_EQ(Kept(f, recs), (std::vector<int>{0})) << "case matters: n is not N";
-  f.sentChoice = 'P';
-  EXPECT_EQ(Kept(f, recs), (std::vector<int>{1}));
-  f.sentChoice = '*';
-  EXPECT_EQ(Kept(f, recs), (std::vector<int>{0, 1, 2, 3, 4}));
+  const std::vector<Rec> recs = {{'N', ""}, {'P', ""}, {'Y', ""}, {'n', ""},
+                                 {'p', ""}, {'R', ""}, {'Q', ""}, {'r', ""}};
+  const struct {
+    char choice;
+    std::vector<int> kept;
+  } cases[] = {
+      {'N', {0}},  // case matters: n is not N
+      {'P', {1}}, {'R', {5}}, {'Q', {6}}, {'*', {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& c : cases) {
+    ImportFilter f;
+    f.sentChoice = c.choice;
+    EXPECT_EQ(Kept(f, recs), c.kept) << c.choice;
+  }
 }
 
 TEST(ImportFilter, DateTestComparesTheLeadingNumber) {
@@ -108,9 +114,12 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
       {"month 13", [](ImportOptionsControls& c) { c.month = "13"; },
        "Please enter an integer between 1 and 12.", ImportOptionsField::kMonthEdit},
       {"year 1979", [](ImportOptionsControls& c) { c.year = "1979"; },
-       "Please enter an integer between 1980 and 2010.", ImportOptionsField::kYearEdit},
-      {"year 2011", [](ImportOptionsControls& c) { c.year = "2011"; },
-       "Please enter an integer between 1980 and 2010.", ImportOptionsField::kYearEdit},
+       "Please enter an integer between 1980 and 2099.", ImportOptionsField::kYearEdit},
+      {"year 1980", [](ImportOptionsControls& c) { c.year = "1980"; }, nullptr, {}},
+      {"year 2011", [](ImportOptionsControls& c) { c.year = "2011"; }, nullptr, {}},
+      {"year 2099", [](ImportOptionsControls& c) { c.year = "2099"; }, nullptr, {}},
+      {"year 2100", [](ImportOptionsControls& c) { c.year = "2100"; },
+       "Please enter an integer between 1980 and 2099.", ImportOptionsField::kYearEdit},
       {"empty day", [](ImportOptionsControls& c) { c.day = ""; }, "Please enter an integer.",
        ImportOptionsField::kDayEdit},
       {"letters", [](ImportOptionsControls& c) { c.month = "1a"; }, "Please enter an integer.",
@@ -209,6 +218,50 @@ TEST(ImportOptions, CancelKeepsValuesPassedInButTheClickedChoice) {
   EXPECT_FALSE(f.rangeOn);
   EXPECT_EQ(o.m_year, initial.m_year);
   EXPECT_EQ(o.m_rangeTo, initial.m_rangeTo);
+}
+
+TEST(ImportOptions, EachStoredChoiceChecksItsRadioButton) {
+  const struct {
+    char choice;
+    ImportOptionsField checked;
+  } cases[] = {
+      {'N', ImportOptionsField::kSentN},
+      {'P', ImportOptionsField::kSentP},
+      {'R', ImportOptionsField::kSentR},
+      {'Q', ImportOptionsField::kSentQ},
+      {'*', ImportOptionsField::kSentAny},
+      // A choice no button names shows as Any.
+      {'Y', ImportOptionsField::kSentAny},
+      {'r', ImportOptionsField::kSentAny},
+  };
+  for (const auto& c : cases) {
+    ImportOptions o = ImportOptions::AdifInitial();
+    o.m_sentChoice = c.choice;
+    const ImportOptionsControls controls = o.ToControls();
+    const std::pair<ImportOptionsField, bool> shown[] = {
+        {ImportOptionsField::kSentN, controls.sentN},
+        {ImportOptionsField::kSentP, controls.sentP},
+        {ImportOptionsField::kSentR, controls.sentR},
+        {ImportOptionsField::kSentQ, controls.sentQ},
+        {ImportOptionsField::kSentAny, controls.sentAny}};
+    for (const auto& [field, on] : shown) {
+      EXPECT_EQ(on, field == c.checked) << c.choice << " button " << static_cast<int>(field);
+    }
+  }
+}
+
+TEST(ImportOptions, TheRadioButtonsInTheirOrder) {
+  std::string captions;
+  std::string choices;
+  for (const SentButton& b : kSentButtons) {
+    captions += std::string(b.caption) + " ";
+    choices += b.choice;
+    ImportOptions o;
+    o.ClickSent(b.field);
+    EXPECT_EQ(o.m_sentChoice, b.choice) << b.caption;
+  }
+  EXPECT_EQ(captions, "'N' 'P' 'R' 'Q' Any ");
+  EXPECT_EQ(choices, "NPRQ*");
 }
 
 TEST(ImportOptions, RadioClicksSetTheChoiceAtOnce) {

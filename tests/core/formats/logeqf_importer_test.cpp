@@ -40,7 +40,7 @@ std::string LogLine(const Columns& c) {
 }
 
 // The records of the list after the import; each import checks its report against the list.
-std::vector<std::string> Import(std::string_view data, QsoList* into = nullptr) {
+std::vector<std::string> Import(std::string_view data, QsoList* into = nullptr, int skipped = 0) {
   QsoList local;
   QsoList& list = into ? *into : local;
   const int before = list.Count();
@@ -51,6 +51,7 @@ std::vector<std::string> Import(std::string_view data, QsoList* into = nullptr) 
   EXPECT_EQ(importer.Recognize(source), ImportError::kNone) << "Log-EQF decides nothing up front";
   const ImportReport report = importer.Read(source, list, progress);
   EXPECT_EQ(report.appended, list.Count() - before);
+  EXPECT_EQ(report.skipped, skipped);
   EXPECT_EQ(report.error, ImportError::kNone);
   return Records(list);
 }
@@ -107,7 +108,9 @@ TEST(LogEqfImporter, MarkedLines) {
 TEST(LogEqfImporter, ShortAndLongLines) {
   EXPECT_TRUE(Import("header line\n\nP\n").empty());
   // A line longer than a read: its second piece is a line of its own and carries the mark too.
-  const std::string longLine = LogLine(Columns{}) + std::string(95, '-') + LogLine(Columns{});
+  Columns second;
+  second.call = "W1AW";
+  const std::string longLine = LogLine(Columns{}) + std::string(95, '-') + LogLine(second);
   EXPECT_EQ(Import(longLine).size(), 2u);
   EXPECT_EQ(Import(LogLine(Columns{}) + std::string(95, '-') + "\n").size(), 1u);
 }
@@ -116,11 +119,43 @@ TEST(LogEqfImporter, Fixtures) {
   const std::vector<std::string> three = {"K1ABC|15-Mar-02|12:35|14025 CW|100|599",
                                           "W1AW|16-Mar-02|09:00|7040 SSB| |59",
                                           "G4ABC|18-Mar-02|24:00|3510  |50|599"};
-  std::vector<std::string> threeAndCopy = three;
-  threeAndCopy.push_back(three.back());
-  // The last line of a file ending with a line feed is handled twice.
-  EXPECT_EQ(Import(Fixture("logeqf_lf.log")), threeAndCopy);
+  // The last line of a file ending with a line feed is handed over twice: the same QSO, not a
+  // double, so it is not counted as skipped.
+  EXPECT_EQ(Import(Fixture("logeqf_lf.log")), three);
   EXPECT_EQ(Import(Fixture("logeqf_crlf_no_final_lf.log")), three);
+}
+
+TEST(LogEqfImporter, Doubles) {
+  Columns other;
+  other.call = "W1AW";
+  Columns lower;
+  lower.call = "k1abc";
+  lower.power = "5";
+  const std::string k1abc = "K1ABC|15-Mar-02|12:35|14025 CW|100|599";
+  const std::string w1aw = "W1AW|15-Mar-02|12:35|14025 CW|100|599";
+  struct Case {
+    const char* name;
+    std::string data;
+    std::vector<std::string> records;
+    int skipped;
+  };
+  const Case cases[] = {
+      {"the same two last lines", LogLine({}) + "\n" + LogLine({}) + "\n", {k1abc}, 1},
+      {"the same two last lines without the line feed",
+       LogLine({}) + "\n" + LogLine({}),
+       {k1abc},
+       1},
+      {"a call in another letter case and another power",
+       LogLine({}) + "\n" + LogLine(other) + "\n" + LogLine(lower) + "\n",
+       {k1abc, w1aw},
+       1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Import(c.data, nullptr, c.skipped), c.records) << c.name;
+  }
+  QsoList list;
+  list.Append({"k1abc", "15-Mar-02", "12:35", "14025 CW", " ", ""});
+  EXPECT_EQ(Import(LogLine({}) + "\n" + LogLine(other) + "\n", &list, 1).back(), w1aw);
 }
 
 TEST(LogEqfImporter, StopsAtAFullList) {

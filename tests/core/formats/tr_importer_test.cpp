@@ -100,6 +100,17 @@ TEST(TRLabelImporter, Labels) {
   }
 }
 
+TEST(TRLabelImporter, SkipsTheContactsTheListHolds) {
+  QsoList list;
+  list.Append({"w1aw", "16-Mar-02", "0010", "40mtr SSB", " ", "57"});
+  const std::string labels = Fixture("tr_labels_crlf.txt");
+  const Result r = Import(labels + labels, &list);
+  EXPECT_EQ(r.records, (std::vector<std::string>{"w1aw|16-Mar-02|0010|40mtr SSB| |57",
+                                                 "K1ABC|15-Mar-02|2215|20mtr CW| |599"}));
+  EXPECT_EQ(r.report.skipped, 3);
+  EXPECT_EQ(r.counts, std::vector<std::string>{"2 QSOs in memory."}) << "after stored QSOs only";
+}
+
 TEST(TRLabelImporter, CountLineWithoutPadding) {
   const Result r = Import(Fixture("tr_labels_crlf.txt"));
   EXPECT_EQ(r.records, (std::vector<std::string>{"K1ABC|15-Mar-02|2215|20mtr CW| |599",

@@ -112,30 +112,44 @@ TEST(YPLogLabelImporter, Fixtures) {
                                           "DL1XY|17-Mar-02|2359|21.010 CW| |579"};
   struct Case {
     const char* file;
-    std::vector<std::string> records;  // before the trailing-duplicate check
+    std::vector<std::string> records;
+    int skipped;
     ImportError recognized;
   };
-  std::vector<std::string> threeAndCopy = three;
-  threeAndCopy.push_back(three.back());
-  std::vector<std::string> fourAndCopy = threeAndCopy;
-  fourAndCopy.push_back(three.back());
   const Case cases[] = {
-      // The last line of a file ending with a line feed is handled twice.
-      {"yplog_crlf.txt", threeAndCopy, ImportError::kNone},
-      {"yplog_lf_no_final_lf.txt", three, ImportError::kNone},
-      {"yplog_same_last_two_lf.txt", fourAndCopy, ImportError::kNone},
-      {"yplog_same_last_two_no_final_lf.txt", threeAndCopy, ImportError::kNone},
-      {"yplog_header_only.txt", {}, ImportError::kNone},
-      {"yplog_not_a_header.txt", {}, ImportError::kNotYPLogLabels},
+      // The last line of a file ending with a line feed is handed over twice: the same QSO, not
+      // a double, so it is not counted as skipped.
+      {"yplog_crlf.txt", three, 0, ImportError::kNone},
+      {"yplog_lf_no_final_lf.txt", three, 0, ImportError::kNone},
+      {"yplog_same_last_two_lf.txt", three, 1, ImportError::kNone},
+      {"yplog_same_last_two_no_final_lf.txt", three, 1, ImportError::kNone},
+      {"yplog_header_only.txt", {}, 0, ImportError::kNone},
+      {"yplog_not_a_header.txt", {}, 0, ImportError::kNotYPLogLabels},
   };
   for (const Case& c : cases) {
     const Result r = Import(Fixture(c.file));
     EXPECT_EQ(r.records, c.records) << c.file;
     EXPECT_EQ(r.report.appended, static_cast<int>(c.records.size())) << c.file;
+    EXPECT_EQ(r.report.skipped, c.skipped) << c.file;
     EXPECT_EQ(r.recognized, c.recognized) << c.file;
     EXPECT_EQ(r.report.error, ImportError::kNone)
         << c.file << ": the lines after the header never fail";
+    if (!c.records.empty()) {
+      EXPECT_EQ(r.counts.back(), "  3 QSOs in file.") << c.file << ": shown after stored QSOs";
+      EXPECT_EQ(r.counts.size(), 3u) << c.file;
+    }
   }
+}
+
+TEST(YPLogLabelImporter, SkipsTheContactsTheListHolds) {
+  QsoList list;
+  list.Append({"k1abc", "15-Mar-02", "1234", "14.025 CW", "100", "579"});
+  const Result r = Import(Fixture("yplog_crlf.txt"), &list);
+  EXPECT_EQ(r.records, (std::vector<std::string>{"k1abc|15-Mar-02|1234|14.025 CW|100|579",
+                                                 "W1AW|16-Mar-02|0905|7.040 SSB| |59",
+                                                 "DL1XY|17-Mar-02|2359|21.010 CW| |579"}));
+  EXPECT_EQ(r.report.skipped, 1);
+  EXPECT_EQ(r.counts, (std::vector<std::string>{"  2 QSOs in file.", "  3 QSOs in file."}));
 }
 
 TEST(YPLogLabelImporter, HeaderOnlyAndEmptyFiles) {

@@ -1,0 +1,46 @@
+#pragma once
+// One ADIF record as its fields are read, and the rules that turn those fields into a QSO: whoever
+// reads ADIF records goes through here, so a record gives the same QSO whichever way it arrives.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formats/adif_reader.h"
+#include "model/qso_record.h"
+
+namespace carteo {
+
+// The texts of a QSO that are made from its fields rather than taken as read. The caller keeps
+// them, so that a long log reuses them.
+struct AdifQsoTexts {
+  std::string date, time, freqMode;
+};
+
+// The fields of the record being read. Clear() gives the start values, which a record's reader
+// sets again after every record end, stored or not, so nothing carries from one record into the
+// next. Time and date are kept as read, with their declared lengths, and converted only for a
+// record that is stored: most records of a long log are filtered out, and the conversion's result
+// is the same whenever it runs.
+struct AdifRecord {
+  AdifValue call, time, dateKey, mode, submode, freq, report, power, qslSent;
+  std::int32_t timeLength = 0;
+  std::int32_t dateLength = 0;
+
+  void Clear();
+
+  // HHMM gives HH:MM, HHMMSS the rounded time; other lengths stay as read.
+  void CardTime(std::string& out) const;
+  // YYYYMMDD gives the card date; other lengths stay as read.
+  void CardDate(std::string& out) const;
+  // The mode a card names: a non-empty SUBMODE in place of MODE, since ADIF 3 logs write FT4, Q65
+  // or PSK31 as a submode of MFSK or PSK. SSB keeps its name: its submodes USB and LSB are only
+  // its sidebands.
+  std::string_view CardMode() const;
+
+  // The QSO's six texts: call, the card date and time, the frequency (or band), a blank and the
+  // card mode, power and report sent. Valid while `texts` and this record are unchanged.
+  QsoTexts ToQso(AdifQsoTexts& texts) const;
+};
+
+}  // namespace carteo

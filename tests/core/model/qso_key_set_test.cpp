@@ -1,0 +1,66 @@
+#include "model/qso_key_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/qso_list.h"
+
+namespace carteo {
+namespace {
+
+QsoRecord Record(const QsoTexts& texts) {
+  QsoRecord r;
+  std::memset(&r, 0x5A, sizeof r);
+  StoreTexts(r, texts);
+  return r;
+}
+
+TEST(QsoKeySet, TheSameContactIsCallDateTimeAndFreqModeWithTheCallInAnyCase) {
+  const QsoTexts held{"K1ABC/p", "15-Mar-02", "12:34", "14.025 CW", "100", "599"};
+  struct Case {
+    const char* name;
+    QsoTexts texts;
+    bool same;
+  };
+  const Case cases[] = {
+      {"itself", held, true},
+      {"the call in lower case",
+       {"k1abc/P", "15-Mar-02", "12:34", "14.025 CW", "100", "599"},
+       true},
+      {"another power and report", {"K1ABC/p", "15-Mar-02", "12:34", "14.025 CW", " ", ""}, true},
+      {"another call", {"K1ABD/p", "15-Mar-02", "12:34", "14.025 CW", "100", "599"}, false},
+      {"another date", {"K1ABC/p", "16-Mar-02", "12:34", "14.025 CW", "100", "599"}, false},
+      {"another time", {"K1ABC/p", "15-Mar-02", "12:35", "14.025 CW", "100", "599"}, false},
+      {"the mode in lower case",
+       {"K1ABC/p", "15-Mar-02", "12:34", "14.025 cw", "100", "599"},
+       false},
+      {"the date in lower case",
+       {"K1ABC/p", "15-mar-02", "12:34", "14.025 CW", "100", "599"},
+       false},
+      // The fields are compared one by one, not joined.
+      {"texts moved between fields", {"K1ABC/p1", "5-Mar-02", "12:34", "14.025 CW", "", ""}, false},
+  };
+  for (const Case& c : cases) {
+    QsoKeySet keys;
+    EXPECT_TRUE(keys.Insert(Record(held))) << c.name;
+    EXPECT_EQ(keys.Contains(Record(c.texts)), c.same) << c.name;
+    EXPECT_EQ(keys.Insert(Record(c.texts)), !c.same) << c.name;
+    EXPECT_EQ(keys.Size(), c.same ? 1u : 2u) << c.name;
+  }
+}
+
+TEST(QsoKeySet, AFieldWithoutItsNulIsReadToItsEnd) {
+  // A cache file may hold a field of 20 characters and no NUL.
+  QsoRecord full;
+  std::memset(&full, 'A', sizeof full);
+  QsoRecord cut = full;
+  cut.freqMode[QsoRecord::kFieldSize - 1] = 0;
+  QsoKeySet keys;
+  EXPECT_TRUE(keys.Insert(full));
+  EXPECT_FALSE(keys.Contains(cut));
+  EXPECT_TRUE(keys.Contains(full));
+}
+
+}  // namespace
+}  // namespace carteo
