@@ -74,7 +74,7 @@ TransferSendResult SendTransfer(std::uint32_t id, const QByteArray& block, const
     QThread::msleep(static_cast<unsigned long>(*pause));
   }
   result.error = QStringLiteral("Carteo is busy: it took no QSOs for %1 seconds; try again later.")
-                     .arg(retryMs / 1000);
+                     .arg(retryMs / 1000.0);
   return result;
 }
 
