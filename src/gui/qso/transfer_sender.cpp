@@ -21,8 +21,13 @@ bool SendOnce(const QString& address, const std::string& message, int answerTime
   QLocalSocket socket;
   socket.connectToServer(address);
   if (!socket.waitForConnected(kConnectTimeoutMs)) {
-    // A full queue of connections not yet accepted times out; nothing there at all is refused.
-    if (socket.error() == QLocalSocket::SocketTimeoutError) return false;
+    // While the queue of connections that Carteo has yet to accept is full, the connection stays
+    // pending; where nothing listens at all, it is refused at once.
+    if (socket.state() == QLocalSocket::ConnectingState ||
+        socket.error() == QLocalSocket::SocketTimeoutError) {
+      socket.abort();
+      return false;
+    }
     result.error = QStringLiteral("Carteo is not running (nothing answers at %1).").arg(address);
     return true;
   }
