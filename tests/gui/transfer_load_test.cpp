@@ -532,7 +532,7 @@ class TransferLoadTest : public QObject {
   void aNewSenderIsAnsweredPastTwoHundredIdleConnections() {
     const int idle = 200;
     QVERIFY(static_cast<std::size_t>(idle) > kMaxTransferConnections);
-    receiver_->setStallTimeout(60000);  // idle, but never so long that they time out here
+    receiver_->setStallTimeout(60000);  // the idle connections outlast this case
     Message timed = WellFormed(400, 0, 1);
     timed.kind = Kind::kTimed;
     const int droppedBefore = receiver_->droppedCount();
@@ -554,7 +554,8 @@ class TransferLoadTest : public QObject {
     crawl.holdMs = 100;
     const int trickleMs = static_cast<int>(trickle.bytes.size()) * trickle.holdMs;
     QVERIFY(trickleMs > 2 * kStallMs && trickleMs < kMessageMs * 2 / 3);
-    QVERIFY(static_cast<int>(crawl.bytes.size()) * crawl.holdMs > kMessageMs);
+    QVERIFY(crawl.holdMs < kStallMs / 2 &&
+            static_cast<int>(crawl.bytes.size()) * crawl.holdMs > kMessageMs);
     const QStringList failures = RunSenders({{trickle}, {crawl}});
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
   }
