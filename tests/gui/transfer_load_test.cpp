@@ -62,7 +62,7 @@ enum class Kind {
   kWellFormed,  // answered; its whole records reach the list
   kTooLong,     // announces more than 160,000 bytes: dropped unanswered
   kCutShort,    // the sender closes before the announced bytes are there
-  kStall,       // half a header, then silence past the time-out: dropped unanswered
+  kStall,       // half a header, then silence: dropped unanswered, the rest comes too late
   kGarbage,     // random bytes that never start a QSO message
   kTimed,       // well-formed, sent after `holdMs`, and must be answered within a second
   kHold,        // half a header, then holds the connection open for `holdMs`
@@ -165,10 +165,11 @@ bool SendOne(const sockaddr_un& address, const Message& m) {
       SendAll(fd, m.bytes.data(), m.cut);
       break;
     case Kind::kStall:
+      // Silent until the receiver closes the connection: a busy receiver reads late and so counts
+      // the silence from later than it began, so any fixed pause here could end too soon.
       SendAll(fd, m.bytes.data(), m.cut);
-      SleepMs(kStallMs + 500);
-      SendAll(fd, m.bytes.data() + m.cut, m.bytes.size() - m.cut);
       ok = AnswerBytes(fd, 30000, answer) == 0;
+      SendAll(fd, m.bytes.data() + m.cut, m.bytes.size() - m.cut);
       break;
     case Kind::kHold:
       SendAll(fd, m.bytes.data(), m.cut);
