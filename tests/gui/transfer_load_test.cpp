@@ -3,7 +3,9 @@
 // short, ones that send half a header and stall past the receiver's time-out, and garbage. The list
 // must then hold exactly the records of the well-formed messages, none twice, up to 1000; the cache
 // file must equal the list; a new sender must still be answered within a second; and memory must
-// not have grown past what a full list explains.
+// not have grown past what a full list explains. Then a new sender must be answered within a
+// second while more idle connections are held than the receiver keeps, and a message that trickles
+// in byte by byte is answered when it is whole within the time allowed for a message.
 //
 // The senders are forked from this test and use plain POSIX sockets: everything they send is built
 // before the fork, so the children call nothing but system calls.
@@ -39,6 +41,7 @@
 #include "formats/qso_cache.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
+#include "formats/transfer_limits.h"
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_socket.h"
 #include "support/transfer_record.h"
@@ -47,7 +50,8 @@ using namespace carteo;
 
 namespace {
 
-constexpr int kStallMs = 500;  // the receiver's time-out for a sender that stops sending
+constexpr int kStallMs = 500;     // the receiver's time-out for a sender that stops sending
+constexpr int kMessageMs = 3000;  // and for a message that is not whole after its first byte
 
 class NoRepaint : public RepaintPort {
  public:
@@ -58,10 +62,12 @@ enum class Kind {
   kWellFormed,  // answered; its whole records reach the list
   kTooLong,     // announces more than 160,000 bytes: dropped unanswered
   kCutShort,    // the sender closes before the announced bytes are there
-  kStall,       // half a header, then silence past the time-out: dropped unanswered
+  kStall,       // half a header, then silence: dropped unanswered, the rest comes too late
   kGarbage,     // random bytes that never start a QSO message
   kTimed,       // well-formed, sent after `holdMs`, and must be answered within a second
   kHold,        // half a header, then holds the connection open for `holdMs`
+  kTrickle,     // well-formed, one byte at a time, `holdMs` apart: answered
+  kCrawl,       // one byte at a time, slower than a message may take: dropped unanswered
 };
 
 struct Message {
@@ -122,15 +128,33 @@ bool SendOne(const sockaddr_un& address, const Message& m) {
     return false;
   }
   char answer[4] = {};
+  const auto answeredZero = [fd, &answer] {
+    return AnswerBytes(fd, 30000, answer) == 4 && answer[0] == 0 && answer[1] == 0 &&
+           answer[2] == 0 && answer[3] == 0;
+  };
+  // Sends the message one byte at a time, `holdMs` apart; false once the receiver has closed.
+  const auto trickle = [fd, &m] {
+    for (std::size_t i = 0; i < m.bytes.size(); ++i) {
+      if (i > 0) SleepMs(m.holdMs);
+      if (!SendAll(fd, m.bytes.data() + i, 1)) return false;
+    }
+    return true;
+  };
   bool ok = true;
   switch (m.kind) {
     case Kind::kWellFormed:
     case Kind::kTimed: {
-      ok = SendAll(fd, m.bytes.data(), m.bytes.size()) && AnswerBytes(fd, 30000, answer) == 4 &&
-           answer[0] == 0 && answer[1] == 0 && answer[2] == 0 && answer[3] == 0;
+      ok = SendAll(fd, m.bytes.data(), m.bytes.size()) && answeredZero();
       if (m.kind == Kind::kTimed) ok = ok && NowMs() - start < 1000;
       break;
     }
+    case Kind::kTrickle:
+      ok = trickle() && answeredZero();
+      break;
+    case Kind::kCrawl:
+      trickle();
+      ok = AnswerBytes(fd, 30000, answer) == 0;
+      break;
     case Kind::kTooLong:
       // The rest may no longer be taken: the receiver may have closed already.
       SendAll(fd, m.bytes.data(), m.bytes.size());
@@ -141,10 +165,11 @@ bool SendOne(const sockaddr_un& address, const Message& m) {
       SendAll(fd, m.bytes.data(), m.cut);
       break;
     case Kind::kStall:
+      // Silent until the receiver closes the connection: a busy receiver reads late and so counts
+      // the silence from later than it began, so any fixed pause here could end too soon.
       SendAll(fd, m.bytes.data(), m.cut);
-      SleepMs(kStallMs + 500);
-      SendAll(fd, m.bytes.data() + m.cut, m.bytes.size() - m.cut);
       ok = AnswerBytes(fd, 30000, answer) == 0;
+      SendAll(fd, m.bytes.data() + m.cut, m.bytes.size() - m.cut);
       break;
     case Kind::kHold:
       SendAll(fd, m.bytes.data(), m.cut);
@@ -152,6 +177,21 @@ bool SendOne(const sockaddr_un& address, const Message& m) {
       break;
   }
   close(fd);
+  return ok;
+}
+
+// Runs in the child: opens `idle` connections that send nothing and holds them while it sends `m`
+// on one more; true when the receiver behaved as `m` requires.
+bool SendPastIdle(const sockaddr_un& address, int idle, const Message& m) {
+  std::vector<int> held;
+  bool ok = true;
+  for (int i = 0; i < idle && ok; ++i) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ok = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) held.push_back(fd);
+  }
+  ok = ok && SendOne(address, m);
+  for (const int fd : held) close(fd);
   return ok;
 }
 
@@ -327,6 +367,7 @@ class TransferLoadTest : public QObject {
     app_->qsos.Reset();
     receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, repaint_));
     receiver_->setStallTimeout(kStallMs);
+    receiver_->setMessageTimeout(kMessageMs);
     QString error;
     QVERIFY2(receiver_->Listen(&error), qPrintable(error));
     const QByteArray path = QFile::encodeName(TransferServerName());
@@ -485,6 +526,39 @@ class TransferLoadTest : public QObject {
                             .arg(residentBefore)
                             .arg(residentAfter)));
 #endif
+  }
+
+  // More idle connections than the receiver keeps: the ones idle longest make room, and a new
+  // sender is answered within a second.
+  void aNewSenderIsAnsweredPastTwoHundredIdleConnections() {
+    const int idle = 200;
+    QVERIFY(static_cast<std::size_t>(idle) > kMaxTransferConnections);
+    receiver_->setStallTimeout(60000);  // the idle connections outlast this case
+    Message timed = WellFormed(400, 0, 1);
+    timed.kind = Kind::kTimed;
+    const int droppedBefore = receiver_->droppedCount();
+    const std::vector<int> status =
+        RunChildren({[this, &timed, idle] { return SendPastIdle(address_, idle, timed) ? 0 : 1; }});
+    receiver_->setStallTimeout(kStallMs);
+    QCOMPARE(status[0], 0);
+    QVERIFY(receiver_->droppedCount() - droppedBefore >=
+            idle + 1 - static_cast<int>(kMaxTransferConnections));
+  }
+
+  // Bytes that keep arriving keep a connection open, up to the time a message may take.
+  void aTricklingMessageIsAnsweredWhileItIsWholeInTime() {
+    // 168 bytes 10 ms apart: longer than kStallMs, well within kMessageMs.
+    Message trickle{Kind::kTrickle,
+                    EncodeTransferMessage(kQsoTransferId, test::TransferRecord("T1"))};
+    trickle.holdMs = 10;
+    Message crawl = Misbehaving(Kind::kCrawl, 501, 0);  // 100 ms apart: longer than kMessageMs
+    crawl.holdMs = 100;
+    const int trickleMs = static_cast<int>(trickle.bytes.size()) * trickle.holdMs;
+    QVERIFY(trickleMs > 2 * kStallMs && trickleMs < kMessageMs * 2 / 3);
+    QVERIFY(crawl.holdMs < kStallMs / 2 &&
+            static_cast<int>(crawl.bytes.size()) * crawl.holdMs > kMessageMs);
+    const QStringList failures = RunSenders({{trickle}, {crawl}});
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
   }
 };
 

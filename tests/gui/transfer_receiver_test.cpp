@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <set>
 
@@ -19,6 +21,7 @@
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
 #include "qso/transfer_receiver.h"
+#include "qso/transfer_sender.h"
 #include "qso/transfer_socket.h"
 #include "support/transfer_record.h"
 
@@ -231,6 +234,51 @@ class TransferReceiverTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(sender->state(), QProcess::NotRunning, 10000);
     QCOMPARE(seen, QByteArray());
     QCOMPARE(app_->qsos.Count(), 2);
+  }
+
+  void aSenderTurnedAwayTriesAgainUntilThereIsRoom_data() {
+    QTest::addColumn<int>("handlingMs");
+    QTest::addColumn<int>("retryMs");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("room in time") << 600 << 5000 << true;
+    QTest::newRow("busy for too long") << 1500 << 500 << false;
+  }
+
+  // While every connection that the receiver keeps holds a message being handled, a new sender is
+  // turned away: it tries again until there is room, or says that Carteo is busy.
+  void aSenderTurnedAwayTriesAgainUntilThereIsRoom() {
+    QFETCH(int, handlingMs);
+    QFETCH(int, retryMs);
+    QFETCH(bool, sent);
+    receiver_->setConnectionLimit(1);
+    const QByteArray second = Records(2, 1);
+    std::future<TransferSendResult> sending;
+    TransferHandlerOverride over(receiver_.get(), [&](TransferReceiver::Handler previous) {
+      return [&, previous](std::uint32_t id, const QByteArray& block) {
+        if (!sending.valid()) {
+          // The second sender starts while the first message is being handled.
+          sending = std::async(std::launch::async, [&] {
+            return SendTransfer(kQsoTransferId, second, QString(), 10000, retryMs);
+          });
+          QTest::qWait(handlingMs);
+        }
+        return previous(id, block);
+      };
+    });
+    QLocalSocket first;
+    first.connectToServer(TransferServerName());
+    QVERIFY(first.waitForConnected(1000));
+    const std::string m = EncodeTransferMessage(kQsoTransferId, test::TransferRecord("FIRST"));
+    first.write(m.data(), static_cast<qint64>(m.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sending.valid() && sending.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
+        10000);
+    const TransferSendResult result = sending.get();
+    QCOMPARE(result.sent, sent);
+    QVERIFY(result.tries > 1);
+    QCOMPARE(app_->qsos.Count(), sent ? 2 : 1);
+    if (!sent)
+      QVERIFY2(result.error.startsWith(QStringLiteral("Carteo is busy")), qPrintable(result.error));
   }
 
   void aSecondReceiverIsRefusedAndAStaleSocketReplaced() {

@@ -2,6 +2,9 @@
 
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "app/app_state.h"
 #include "formats/qso_transfer.h"
@@ -11,13 +14,16 @@
 namespace carteo {
 
 struct TransferReceiver::Connection {
+  Connection(std::int64_t now, int stallMs, int messageMs) : clock(now, stallMs, messageMs) {}
   TransferMessageReader reader;
-  QTimer* stall = nullptr;  // a child of the socket, so it goes with it
+  TransferConnectionClock clock;
+  QTimer* deadline = nullptr;  // a child of the socket, so it goes with it
   bool queued = false;
 };
 
 TransferReceiver::TransferReceiver(Handler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {
+  clock_.start();
   connect(&server_, &QLocalServer::newConnection, this, &TransferReceiver::Accept);
 }
 
@@ -53,8 +59,7 @@ TransferReceiver::Handler TransferReceiver::SetHandler(Handler handler) {
 
 void TransferReceiver::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    if (static_cast<int>(connections_.size()) >= kMaxConnections ||
-        !PeerIsCurrentUser(socket->socketDescriptor())) {
+    if (!PeerIsCurrentUser(socket->socketDescriptor()) || !MakeRoom()) {
       ++dropped_;
       socket->abort();
       socket->deleteLater();
@@ -62,11 +67,11 @@ void TransferReceiver::Accept() {
     }
     // Qt reads no further ahead than one whole message, so a flood stays in the kernel.
     socket->setReadBufferSize(static_cast<qint64>(kTransferHeaderSize + kMaxTransferBlock));
-    auto conn = std::make_unique<Connection>();
-    conn->stall = new QTimer(socket);
-    conn->stall->setSingleShot(true);
-    connect(conn->stall, &QTimer::timeout, this, [this, socket] { Drop(socket); });
-    conn->stall->start(stallMs_);
+    auto conn = std::make_unique<Connection>(clock_.elapsed(), stallMs_, messageMs_);
+    conn->deadline = new QTimer(socket);
+    conn->deadline->setSingleShot(true);
+    connect(conn->deadline, &QTimer::timeout, this, [this, socket] { Drop(socket); });
+    Arm(*conn);
     connections_.emplace(socket, std::move(conn));
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
@@ -79,27 +84,52 @@ void TransferReceiver::Accept() {
   }
 }
 
+bool TransferReceiver::MakeRoom() {
+  std::vector<QLocalSocket*> sockets;
+  std::vector<TransferConnectionView> views;
+  sockets.reserve(connections_.size());
+  views.reserve(connections_.size());
+  for (const auto& [socket, conn] : connections_) {
+    sockets.push_back(socket);
+    views.push_back({conn->clock.lastActivity(), conn->queued});
+  }
+  const TransferAdmission admission = AdmitTransferConnection(views, limit_);
+  if (admission.close) Drop(sockets[*admission.close]);
+  return admission.admit;
+}
+
+void TransferReceiver::Arm(Connection& conn) {
+  const std::int64_t left = std::max<std::int64_t>(0, conn.clock.Deadline() - clock_.elapsed());
+  conn.deadline->start(static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
+}
+
 void TransferReceiver::ReadFrom(QLocalSocket* socket) {
   const auto it = connections_.find(socket);
   if (it == connections_.end()) return;
   Connection& conn = *it->second;
   if (conn.queued) return;  // the next message waits until this one has been answered
+  bool arrived = false;
   while (conn.reader.Wanted() > 0 && socket->bytesAvailable() > 0) {
     const QByteArray bytes = socket->read(static_cast<qint64>(conn.reader.Wanted()));
     if (bytes.isEmpty()) break;
     conn.reader.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    arrived = true;
   }
   switch (conn.reader.state()) {
     case TransferMessageReader::State::kTooLong:
       Drop(socket);
       return;
     case TransferMessageReader::State::kComplete:
-      conn.stall->stop();
+      conn.deadline->stop();
       conn.queued = true;
       ready_.push_back(socket);
       HandleQueued();
       return;
     case TransferMessageReader::State::kIncomplete:
+      if (arrived) {
+        conn.clock.BytesArrived(clock_.elapsed());
+        Arm(conn);
+      }
       return;
   }
 }
@@ -126,7 +156,8 @@ void TransferReceiver::HandleQueued() {
     }
     if (const auto it = connections_.find(socket); it != connections_.end()) {
       if (socket->state() == QLocalSocket::ConnectedState) {
-        it->second->stall->start(stallMs_);
+        it->second->clock.Answered(clock_.elapsed());
+        Arm(*it->second);
         ReadFrom(socket);
       } else {
         Forget(socket);
@@ -147,7 +178,7 @@ void TransferReceiver::Forget(QLocalSocket* socket) {
   const auto it = connections_.find(socket);
   if (it == connections_.end()) return;
   if (it->second->queued) std::erase(ready_, socket);
-  it->second->stall->stop();
+  it->second->deadline->stop();
   socket->disconnect(this);
   socket->deleteLater();
   connections_.erase(it);

@@ -5,6 +5,7 @@
 // dialog takes the messages over while it is open.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+
+#include "formats/transfer_limits.h"
 
 class QLocalSocket;
 
@@ -27,11 +30,6 @@ class TransferReceiver : public QObject {
  public:
   using Handler = std::function<std::int32_t(std::uint32_t id, const QByteArray& block)>;
 
-  // A sender must deliver a whole message within this time or is dropped.
-  static constexpr int kDefaultStallMs = 10000;
-  // More senders at once than this are turned away until some have finished.
-  static constexpr int kMaxConnections = 128;
-
   explicit TransferReceiver(Handler handler, QObject* parent = nullptr);
   ~TransferReceiver() override;
 
@@ -42,7 +40,12 @@ class TransferReceiver : public QObject {
 
   // Replaces the handler and returns the one it replaced.
   Handler SetHandler(Handler handler);
+  // For connections accepted from now on: how long one may bring no byte, and how long after its
+  // first byte a message must be whole (kTransferInactivityMs and kTransferMessageMs by default).
   void setStallTimeout(int ms) { stallMs_ = ms; }
+  void setMessageTimeout(int ms) { messageMs_ = ms; }
+  // How many connections are held at once (kMaxTransferConnections by default).
+  void setConnectionLimit(std::size_t limit) { limit_ = limit; }
 
   // How many messages were handled, and how many connections were dropped unanswered.
   int handledCount() const { return handled_; }
@@ -55,6 +58,10 @@ class TransferReceiver : public QObject {
   struct Connection;
 
   void Accept();
+  // Makes room for one more connection; false when every held connection has a whole message.
+  bool MakeRoom();
+  // Starts the connection's timer for its next deadline.
+  void Arm(Connection& conn);
   void ReadFrom(QLocalSocket* socket);
   void Drop(QLocalSocket* socket);
   void Forget(QLocalSocket* socket);
@@ -62,7 +69,10 @@ class TransferReceiver : public QObject {
 
   QLocalServer server_;
   Handler handler_;
-  int stallMs_ = kDefaultStallMs;
+  QElapsedTimer clock_;
+  int stallMs_ = kTransferInactivityMs;
+  int messageMs_ = kTransferMessageMs;
+  std::size_t limit_ = kMaxTransferConnections;
   std::map<QLocalSocket*, std::unique_ptr<Connection>> connections_;
   std::deque<QLocalSocket*> ready_;  // connections holding a whole message, in order of arrival
   bool handling_ = false;
