@@ -37,7 +37,7 @@ inline QString MakeTestHome() {
   return home;
 }
 
-// Answers the file dialogs and the save question from what the test has set.
+// Answers the file dialogs and the questions from what the test has set.
 class ScriptedPrompts : public Prompts {
  public:
   QString OpenFileName(QWidget*) override { return openName; }
@@ -49,12 +49,18 @@ class ScriptedPrompts : public Prompts {
     questions.append(question);
     return answer;
   }
+  bool AskYesNo(QWidget*, const QString& question) override {
+    yesNoQuestions.append(question);
+    return yes;
+  }
 
   QString openName;
   QString saveName;
   SaveAnswer answer = SaveAnswer::Cancel;
   QStringList suggestions;
   QStringList questions;
+  bool yes = false;  // the answer to every yes/no question
+  QStringList yesNoQuestions;
 };
 
 }  // namespace carteo::test

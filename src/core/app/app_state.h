@@ -15,6 +15,9 @@ class AppState {
 
   // The QSO data font and colour as they are at every start.
   void ResetQsoDisplay() { qsoStyle = kDefaultQsoStyle; }
+  // At start: the list that the last run left in the cache file, read before anything is shown or
+  // printed so that the first page already carries it.
+  void LoadQsosAtStart();
 
   Settings settings;
   TextStyle qsoStyle = kDefaultQsoStyle;

@@ -1,6 +1,7 @@
 #include "app/batch_args.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "base/parse_number.h"
 #include "formats/adif_writer.h"
@@ -94,11 +95,21 @@ std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args
   return parsed;
 }
 
-std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args) {
-  if (args.empty() || args.size() > 2) return std::nullopt;
+std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
+                                          bool mayRemovePrinted) {
   ExportArgs parsed;
-  parsed.out.assign(args[0]);
-  if (args.size() == 2) parsed.templatePath.emplace(args[1]);
+  std::vector<std::string_view> files;
+  for (const std::string_view arg : args) {
+    if (mayRemovePrinted && arg == "--remove-printed") {
+      if (parsed.removePrinted) return std::nullopt;
+      parsed.removePrinted = true;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty() || files.size() > 2) return std::nullopt;
+  parsed.out.assign(files[0]);
+  if (files.size() == 2) parsed.templatePath.emplace(files[1]);
   return parsed;
 }
 

@@ -33,10 +33,13 @@ std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args
 struct ExportArgs {
   std::string out;
   std::optional<std::string> templatePath;  // nothing: the default card
+  bool removePrinted = false;               // take the printed QSOs off the list afterwards
 };
 
-// OUT [TEMPLATE]; nothing for fewer or more arguments.
-std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args);
+// OUT [TEMPLATE], and with `mayRemovePrinted` also "--remove-printed" once, in any place;
+// nothing for any other form.
+std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
+                                          bool mayRemovePrinted = false);
 
 struct AdifExportArgs {
   std::string out;

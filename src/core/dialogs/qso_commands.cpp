@@ -39,11 +39,37 @@ void OnQsoImport(QsoList& list, const Settings& settings, const std::function<vo
   RunListDialog(list, settings, runDialog, repaint);
 }
 
-void OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
-                MessageSink& messages) {
+std::string ClearQuestion(int count) {
+  return "Remove all " + std::to_string(count) + " QSOs from the list?";
+}
+
+std::string RemovePrintedQuestion(int count) {
+  return "Remove the " + std::to_string(count) + " printed QSOs from the list?";
+}
+
+bool OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
+                MessageSink& messages, const AskYesNo& ask) {
+  // An empty list has nothing to lose; clearing it still takes a stale cache file away.
+  if (list.Count() > 0 && !ask(ClearQuestion(list.Count()))) return false;
   list.Clear();
   repaint.RepaintActiveView();
   if (!DeleteQsoCache(CachePath(settings))) messages.Show(kQsoDeleteFailed);
+  return true;
+}
+
+bool OnQsosPrinted(QsoList& list, const Settings& settings, QsoSpan printed, RepaintPort& repaint,
+                   MessageSink& messages, const AskYesNo& ask) {
+  if (printed.count <= 0 || !ask(RemovePrintedQuestion(printed.count))) return false;
+  const bool saved = RemovePrintedQsos(list, settings, printed);
+  repaint.RepaintActiveView();
+  if (!saved) messages.Show(kQsoSaveFailed);
+  return true;
+}
+
+bool RemovePrintedQsos(QsoList& list, const Settings& settings, QsoSpan printed,
+                       std::string* error) {
+  list.RemoveSpan(printed);
+  return SaveQsoCache(list, CachePath(settings), error);
 }
 
 bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint) {

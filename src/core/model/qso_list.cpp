@@ -1,5 +1,6 @@
 #include "model/qso_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -41,6 +42,14 @@ void QsoList::RemoveAt(int i) {
   if (i < 0 || i >= count) return;
   for (int j = i; j < count - 1; ++j) records[j] = records[j + 1];
   --count;
+}
+
+void QsoList::RemoveSpan(QsoSpan span) {
+  const std::int64_t begin = std::clamp<std::int64_t>(span.first, 0, count);
+  const std::int64_t end =
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(span.first) + span.count, begin, count);
+  std::copy(records + end, records + count, records + begin);
+  count -= static_cast<std::int32_t>(end - begin);
 }
 
 void QsoList::SortByCall() {

@@ -8,6 +8,14 @@
 
 namespace carteo {
 
+// Consecutive list positions: `count` records from `first` on.
+struct QsoSpan {
+  int first = 0;
+  int count = 0;
+
+  bool operator==(const QsoSpan&) const = default;
+};
+
 class QsoList {
  public:
   static constexpr int kCapacity = 1000;
@@ -19,6 +27,8 @@ class QsoList {
   bool Append(const QsoTexts& texts);
   void ReplaceAt(int i, const QsoTexts& texts);
   void RemoveAt(int i);
+  // Removes the records of `span` that lie in the list; the others close up in their order.
+  void RemoveSpan(QsoSpan span);
   void SortByCall();
   // The count becomes 0; the records' bytes stay as they were.
   void Clear() { count = 0; }

@@ -22,6 +22,15 @@ int PageCount(const CardTemplate& card, const QsoList& qsos) {
   return (n + c - 1) / c;
 }
 
+QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to) {
+  if (card.m_blockLabel != 0) return {};
+  const std::int64_t c = CardsPerPage(card);
+  const std::int64_t n = qsos.Count();
+  const std::int64_t first = std::clamp<std::int64_t>((std::int64_t{from} - 1) * c, 0, n);
+  const std::int64_t end = std::clamp<std::int64_t>(std::int64_t{to} * c, first, n);
+  return {static_cast<int>(first), static_cast<int>(end - first)};
+}
+
 int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages) {
   if (LabelWarningDue(card, qsos)) messages.Show(kLabelWarning);
   return PageCount(card, qsos);

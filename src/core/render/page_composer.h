@@ -20,6 +20,10 @@ int PageCount(const CardTemplate& card, const QsoList& qsos);
 // before printing starts.
 bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);
 
+// The QSOs that pages `from` to `to` carry: QSO i goes on page i / c + 1. None when the block is a
+// label or the range holds no page with QSOs on it.
+QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to);
+
 // Before printing or preview: the number of pages, after the label warning when it is due.
 int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages);
 

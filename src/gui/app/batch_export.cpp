@@ -3,9 +3,12 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "app/batch_args.h"
+#include "dialogs/qso_commands.h"
 #include "formats/qso_cache.h"
+#include "render/page_composer.h"
 
 namespace carteo {
 
@@ -32,9 +35,10 @@ bool ExportSession::Open(const char* templatePath) {
   return false;
 }
 
-int RunExport(int argc, char** argv, const char* usage,
+int RunExport(int argc, char** argv, const char* usage, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const QString& out, QString* error)) {
-  const std::optional<ExportArgs> args = ParseExportArgs(ArgumentsAfterSwitch(argc, argv));
+  const std::optional<ExportArgs> args =
+      ParseExportArgs(ArgumentsAfterSwitch(argc, argv), mayRemovePrinted);
   if (!args) {
     std::fprintf(stderr, "usage: carteo %s\n", usage);
     return 2;
@@ -42,9 +46,20 @@ int RunExport(int argc, char** argv, const char* usage,
   ExportSession session;
   if (!session.Open(args->templatePath ? args->templatePath->c_str() : nullptr)) return 1;
   QString error;
-  if (write(session, QString::fromLocal8Bit(args->out), &error) == 0) {
+  const int pages = write(session, QString::fromLocal8Bit(args->out), &error);
+  if (pages == 0) {
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
     return 1;
+  }
+  if (args->removePrinted) {
+    AppState& app = session.app();
+    std::string why;
+    if (!RemovePrintedQsos(app.qsos, app.settings,
+                           PrintedQsos(session.doc().card, app.qsos, 1, pages), &why)) {
+      std::fprintf(stderr, "carteo: cannot write the QSO list to %s: %s\n",
+                   app.settings.cacheFileName.str().c_str(), why.c_str());
+      return 1;
+    }
   }
   return 0;
 }

@@ -21,7 +21,7 @@ class ExportSession {
 
   StderrMessages messages;
   CardDocument& doc() { return doc_; }
-  const AppState& app() const { return app_; }
+  AppState& app() { return app_; }
 
  private:
   // Qt gets no arguments of ours to interpret.
@@ -35,9 +35,10 @@ class ExportSession {
   CardDocument doc_;
 };
 
-// Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns
-// how many, or 0 with the reason.
-int RunExport(int argc, char** argv, const char* usage,
+// Runs one export command: argv is {switch, OUT, [TEMPLATE]}, with `mayRemovePrinted` also
+// "--remove-printed"; `write` writes the pages and returns how many, or 0 with the reason. After a
+// written export, "--remove-printed" takes the QSOs of those pages off the list in the cache file.
+int RunExport(int argc, char** argv, const char* usage, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const QString& out, QString* error));
 
 }  // namespace carteo

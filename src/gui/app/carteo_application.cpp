@@ -34,7 +34,8 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   mainFrame_ = std::make_unique<MainFrame>(app_, profile_, messages_, prompts_);
   messageBoxes_.setParent(mainFrame_.get());
   RegisterShellFileTypes();
-  app_.qsos.Reset();
+  // The saved QSOs are in the list before the first document is shown or printed.
+  app_.LoadQsosAtStart();
   app_.ResetQsoDisplay();
 
   const QString file = QString::fromLocal8Bit(cmdInfo.fileName.c_str());
@@ -60,7 +61,10 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
         messages_.Show("No printer was given to print on.");
         return 1;
       }
-      return OnFilePrintDirect(*mainFrame_->activeView(), printer, messages_) ? 0 : 1;
+      const auto printed = OnFilePrintDirect(*mainFrame_->activeView(), printer, messages_);
+      if (!printed) return 1;
+      mainFrame_->OfferToRemovePrinted(*printed);
+      return 0;
     }
     case ShellCommand::FileDDE:
       // No desktop here sends open requests to a waiting program: it starts without a document.

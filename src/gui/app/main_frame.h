@@ -12,6 +12,7 @@
 #include "app/frame_resources.h"
 #include "app/recent_file_list.h"
 #include "base/repaint_port.h"
+#include "model/qso_list.h"
 
 class QMdiArea;
 class QMenu;
@@ -63,6 +64,8 @@ class MainFrame : public QMainWindow, public RepaintPort {
 
   // The card views show the QSO list as it now is.
   void RepaintActiveView() override;
+  // After QSOs have been printed: asks whether to take them off the list.
+  void OfferToRemovePrinted(QsoSpan printed);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -12,12 +12,18 @@
 namespace carteo {
 
 void MainFrame::OnFilePrint() {
-  if (CardView* view = activeView()) carteo::OnFilePrint(this, *view, printer_, messages_);
+  CardView* view = activeView();
+  if (view == nullptr) return;
+  if (const auto printed = carteo::OnFilePrint(this, *view, printer_, messages_)) {
+    OfferToRemovePrinted(*printed);
+  }
 }
 
 void MainFrame::OnFilePrintPreview() {
-  if (CardView* view = activeView()) {
-    carteo::OnFilePrintPreview(this, *view, printer_, messages_);
+  CardView* view = activeView();
+  if (view == nullptr) return;
+  if (const auto printed = carteo::OnFilePrintPreview(this, *view, printer_, messages_)) {
+    OfferToRemovePrinted(*printed);
   }
 }
 

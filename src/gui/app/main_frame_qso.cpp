@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/commands.h"
+#include "app/prompts.h"
 #include "app/text_codec.h"
 #include "base/message_sink.h"
 #include "dialogs/qso_commands.h"
@@ -41,7 +42,12 @@ void MainFrame::OnQsoExportAdif() {
 }
 
 void MainFrame::OnQsoClear() {
-  carteo::OnQsoClear(app_.qsos, app_.settings, *this, messages_);
+  carteo::OnQsoClear(app_.qsos, app_.settings, *this, messages_, YesNoAsker(prompts_, this));
+}
+
+void MainFrame::OfferToRemovePrinted(QsoSpan printed) {
+  carteo::OnQsosPrinted(app_.qsos, app_.settings, printed, *this, messages_,
+                        YesNoAsker(prompts_, this));
 }
 
 void MainFrame::OnUpdateQsoClear() {

@@ -41,4 +41,16 @@ SaveAnswer DialogPrompts::AskSaveChanges(QWidget* parent, const QString& questio
   }
 }
 
+bool DialogPrompts::AskYesNo(QWidget* parent, const QString& question) {
+  return QMessageBox::question(parent, FromCp1252(kAppTitle), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+AskYesNo YesNoAsker(Prompts& prompts, QWidget* parent) {
+  return [&prompts, parent](const std::string& question) {
+    return prompts.AskYesNo(parent, FromCp1252(question));
+  };
+}
+
 }  // namespace carteo

@@ -1,9 +1,11 @@
 #pragma once
-// The questions the file commands ask the user: which file to open, where to save, whether to save
-// changes. The program asks with dialogs; tests answer in their place.
+// The questions the commands ask the user: which file to open, where to save, whether to save
+// changes, whether to go on with a yes/no step. The program asks with dialogs; tests answer in
+// their place.
 
 #include <QString>
 
+#include "dialogs/qso_commands.h"
 #include "dialogs/save_modified.h"
 
 class QWidget;
@@ -17,6 +19,8 @@ class Prompts {
   virtual QString OpenFileName(QWidget* parent) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& suggestion) = 0;
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) = 0;
+  // A Yes/No question whose default answer is No; true for Yes.
+  virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
 };
 
 class DialogPrompts : public Prompts {
@@ -24,7 +28,11 @@ class DialogPrompts : public Prompts {
   QString OpenFileName(QWidget* parent) override;
   QString SaveFileName(QWidget* parent, const QString& suggestion) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
+  bool AskYesNo(QWidget* parent, const QString& question) override;
 };
+
+// `prompts` asking its yes/no questions over `parent`, in the form the core's commands take.
+AskYesNo YesNoAsker(Prompts& prompts, QWidget* parent);
 
 // The filter of the file dialogs: "Carteo Files (*.qsl)", and for opening also every file.
 QString TemplateFileFilter(bool withAllFiles);

@@ -1,5 +1,6 @@
 #include "render/card_printing.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -35,48 +36,71 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to) {
   return painter.end() && ok;
 }
 
-void OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages) {
+namespace {
+QsoSpan Printed(const CardView& view, int from, int to) {
+  return PrintedQsos(view.document()->doc().card, view.app().qsos, from, to);
+}
+}  // namespace
+
+std::optional<QsoSpan> OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer,
+                                   MessageSink& messages) {
   const int pages = OnPreparePrinting(view, messages);
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pages);
   dialog.setFromTo(1, pages);
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintShowPageSize);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   int from = 1, to = pages;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     from = qBound(1, printer.fromPage(), pages);
     to = qBound(from, printer.toPage(), pages);
   }
-  if (!PrintPages(view, printer, from, to)) messages.Show("Unable to print the document.");
+  if (!PrintPages(view, printer, from, to)) {
+    messages.Show("Unable to print the document.");
+    return std::nullopt;
+  }
+  return Printed(view, from, to);
 }
 
-bool OnFilePrintDirect(CardView& view, const QString& printerName, MessageSink& messages) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printerName.isEmpty()) {
-    if (!QPrinterInfo::availablePrinterNames().contains(printerName)) {
-      messages.Show(ToCp1252(QStringLiteral("There is no printer named %1.").arg(printerName)));
-      return false;
-    }
-    printer.setPrinterName(printerName);
-  } else if (QPrinterInfo::defaultPrinter().isNull()) {
-    messages.Show("There is no default printer to print on.");
-    return false;
+std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerName,
+                                         MessageSink& messages) {
+  const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                  : QPrinterInfo::printerInfo(printerName);
+  if (info.isNull()) {
+    messages.Show(printerName.isEmpty()
+                      ? std::string("There is no default printer to print on.")
+                      : ToCp1252(QStringLiteral("There is no printer named %1.").arg(printerName)));
+    return std::nullopt;
   }
+  QPrinter printer(info, QPrinter::HighResolution);
+  // A printer keeps the paper it was made with unless told otherwise; its own default paper is
+  // what the print dialog would offer.
+  if (const QPageSize paper = info.defaultPageSize(); paper.isValid()) printer.setPageSize(paper);
   const int pages = OnPreparePrinting(view, messages);
   if (!PrintPages(view, printer, 1, pages)) {
     messages.Show("Unable to print the document.");
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return Printed(view, 1, pages);
 }
 
-void OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages) {
+std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer,
+                                          MessageSink& messages) {
   const int pages = OnPreparePrinting(view, messages);
   QPrintPreviewDialog preview(&printer, parent);
+  bool printed = false;
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&view, pages](QPrinter* target) { PrintPages(view, *target, 1, pages); });
-  preview.exec();
+                   [&view, &printed, pages](QPrinter* target) {
+                     printed = PrintPages(view, *target, 1, pages);
+                   });
+  // The preview ends accepted when the user printed from it; its last paint went to the printer.
+  if (preview.exec() != QDialog::Accepted) return std::nullopt;
+  if (!printed) {
+    messages.Show("Unable to print the document.");
+    return std::nullopt;
+  }
+  return Printed(view, 1, pages);
 }
 
 }  // namespace carteo

@@ -4,8 +4,10 @@
 // page 1.
 
 #include <QString>
+#include <optional>
 
 #include "base/message_sink.h"
+#include "model/qso_list.h"
 
 class QPrinter;
 class QWidget;
@@ -19,12 +21,18 @@ int OnPreparePrinting(CardView& view, MessageSink& messages);
 // Composes pages `from` to `to` on `printer`; false when printing could not start.
 bool PrintPages(CardView& view, QPrinter& printer, int from, int to);
 
+// Each command returns the QSOs it put on paper when it printed without error, and nothing when
+// the user cancelled or printing failed (which is told to the user).
+
 // File > Print: the print dialog (which may also print to a PDF file) with the page range.
-void OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages);
-// Printing without a dialog, on the printer named (the default printer when empty); false, told
-// to the user, when there is no such printer or printing fails.
-bool OnFilePrintDirect(CardView& view, const QString& printerName, MessageSink& messages);
-// File > Print Preview: every page, from which the user may print.
-void OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer, MessageSink& messages);
+std::optional<QsoSpan> OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer,
+                                   MessageSink& messages);
+// Printing without a dialog, on the printer named (the default printer when empty), on that
+// printer's own default paper as the print dialog would choose it.
+std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerName,
+                                         MessageSink& messages);
+// File > Print Preview: every page, from which the user may print them all.
+std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer,
+                                          MessageSink& messages);
 
 }  // namespace carteo

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
+#include "formats/qso_cache.h"
 
 namespace carteo {
 namespace {
@@ -112,6 +115,34 @@ TEST(AppState, ResetQsoDisplayRestoresTheQsoFontAndColour) {
   EXPECT_EQ(f.app->qsoStyle.weight, 400);
   EXPECT_EQ(f.app->qsoStyle.italic, 0);
   EXPECT_EQ(f.app->qsoStyle.color, Colour{0u});
+}
+
+// The list that the last run saved is there at start, before any window or printer is at work.
+TEST(AppState, TheSavedListIsLoadedAtStart) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path dir =
+      fs::temp_directory_path() / ("carteo_app_state_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  AppFixture f;
+  f.app->qsos.Append({"STALE", "", "", "", " ", ""});
+  f.app->LoadQsosAtStart();
+  EXPECT_EQ(f.app->qsos.Count(), 0) << "no cache file: an empty list";
+  EXPECT_EQ(TextOf(f.app->qsos.records[0].call), "");
+
+  QsoList saved;
+  for (const char* call : {"K1ABC", "DL2XYZ", "JA1AA"}) saved.Append({call, "", "", "", " ", ""});
+  ASSERT_TRUE(SaveQsoCache(saved, kCacheFileName));
+  AppFixture next;
+  next.app->settings.ReadSettings();
+  next.app->LoadQsosAtStart();
+  ASSERT_EQ(next.app->qsos.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(TextOf(next.app->qsos.At(i)->call), TextOf(saved.At(i)->call)) << i;
+  }
+  fs::current_path(old);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -121,6 +121,38 @@ TEST(ParseExportArgs, TakesTheOutputAndAnOptionalTemplate) {
   EXPECT_EQ(two->templatePath, "card.qsl");
   EXPECT_FALSE(ParseExportArgs(Args{}));
   EXPECT_FALSE(ParseExportArgs(Args{"a", "b", "c"}));
+  EXPECT_FALSE(two->removePrinted);
+}
+
+TEST(ParseExportArgs, RemovePrintedWhereTheCommandTakesIt) {
+  const struct {
+    Args args;
+    bool may;
+    bool ok;
+    const char* templatePath;  // none: the default card
+    bool remove;
+  } cases[] = {
+      {{"out.pdf", "--remove-printed"}, true, true, nullptr, true},
+      {{"out.pdf", "card.qsl", "--remove-printed"}, true, true, "card.qsl", true},
+      {{"out.pdf", "--remove-printed", "card.qsl"}, true, true, "card.qsl", true},
+      {{"out.pdf", "card.qsl"}, true, true, "card.qsl", false},
+      {{"--remove-printed"}, true, false, nullptr, false},
+      {{"out.pdf", "--remove-printed", "--remove-printed"}, true, false, nullptr, false},
+      {{"out.pdf", "a.qsl", "b.qsl", "--remove-printed"}, true, false, nullptr, false},
+      // Where the command does not take it, it is the template's name.
+      {{"out", "--remove-printed"}, false, true, "--remove-printed", false},
+      {{"out", "card.qsl", "--remove-printed"}, false, false, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseExportArgs(c.args, c.may);
+    ASSERT_EQ(parsed.has_value(), c.ok) << ::testing::PrintToString(c.args);
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->out, c.args[0]);
+    EXPECT_EQ(parsed->templatePath.value_or("(default)"),
+              c.templatePath ? c.templatePath : "(default)")
+        << ::testing::PrintToString(c.args);
+    EXPECT_EQ(parsed->removePrinted, c.remove) << ::testing::PrintToString(c.args);
+  }
 }
 
 TEST(ParseAdifExportArgs, TakesTheOutputAndTheWayTheCardsWent) {

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "formats/qso_cache.h"
 #include "support/state_parts.h"
@@ -48,7 +51,20 @@ class QsoCommands : public ::testing::Test {
   } repaint_;
   int& repaints_ = repaint_.count;
   fs::path dir_, old_;
+  // Answers every question with `answer_` and keeps the questions.
+  bool answer_ = true;
+  std::vector<std::string> questions_;
+  AskYesNo ask_ = [this](const std::string& q) {
+    questions_.push_back(q);
+    return answer_;
+  };
 };
+
+std::vector<std::string> CallsOf(const QsoList& list) {
+  std::vector<std::string> calls;
+  for (int i = 0; i < list.Count(); ++i) calls.emplace_back(TextOf(list.At(i)->call));
+  return calls;
+}
 
 TEST_F(QsoCommands, EditLoadsRunsRepaintsAndSaves) {
   WriteCache(2);
@@ -96,7 +112,8 @@ TEST_F(QsoCommands, ImportSavesTheList) {
 TEST_F(QsoCommands, ClearDeletesTheCacheWithoutAMessage) {
   WriteCache(3);
   EXPECT_TRUE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
-  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_);
+  EXPECT_TRUE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_EQ(questions_, std::vector<std::string>{"Remove all 3 QSOs from the list?"});
   EXPECT_EQ(app_.qsos.Count(), 0);
   EXPECT_FALSE(fs::exists(kCacheFileName));
   EXPECT_TRUE(messages_.texts.empty());
@@ -106,10 +123,90 @@ TEST_F(QsoCommands, ClearDeletesTheCacheWithoutAMessage) {
 
 TEST_F(QsoCommands, ClearWithoutAFileWarns) {
   app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_);
+  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_);
   EXPECT_EQ(app_.qsos.Count(), 0);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], kQsoDeleteFailed);
+}
+
+TEST_F(QsoCommands, ClearAnsweredNoKeepsTheListAndTheFile) {
+  WriteCache(2);
+  LoadQsoCacheIfEmpty(app_.qsos, kCacheFileName);
+  answer_ = false;
+  EXPECT_FALSE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_EQ(questions_, std::vector<std::string>{"Remove all 2 QSOs from the list?"});
+  EXPECT_EQ(app_.qsos.Count(), 2);
+  EXPECT_EQ(fs::file_size(kCacheFileName), 4u + 2u * 120u);
+  EXPECT_EQ(repaints_, 0);
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(QsoCommands, ClearOfAnEmptyListAsksNothing) {
+  WriteCache(0);
+  EXPECT_TRUE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_FALSE(fs::exists(kCacheFileName));
+}
+
+TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
+  const struct {
+    const char* name;
+    QsoSpan printed;
+    bool answer;
+    const char* question;  // none when nothing was printed
+    std::vector<std::string> left;
+  } cases[] = {
+      {"all, yes", {0, 5}, true, "Remove the 5 printed QSOs from the list?", {}},
+      {"page 2 of 2-card pages, yes",
+       {2, 2},
+       true,
+       "Remove the 2 printed QSOs from the list?",
+       {"Q1", "Q2", "Q5"}},
+      {"the last page, yes",
+       {4, 1},
+       true,
+       "Remove the 1 printed QSOs from the list?",
+       {"Q1", "Q2", "Q3", "Q4"}},
+      {"all, no",
+       {0, 5},
+       false,
+       "Remove the 5 printed QSOs from the list?",
+       {"Q1", "Q2", "Q3", "Q4", "Q5"}},
+      {"none printed (a label)", {0, 0}, true, nullptr, {"Q1", "Q2", "Q3", "Q4", "Q5"}},
+  };
+  for (const auto& c : cases) {
+    app_.qsos.Reset();
+    for (int i = 1; i <= 5; ++i) app_.qsos.Append({"Q" + std::to_string(i), "", "", "", " ", ""});
+    ASSERT_TRUE(SaveQsoCache(app_.qsos, kCacheFileName));
+    questions_.clear();
+    repaints_ = 0;
+    answer_ = c.answer;
+    const bool removed =
+        OnQsosPrinted(app_.qsos, app_.settings, c.printed, repaint_, messages_, ask_);
+    EXPECT_EQ(removed, c.question != nullptr && c.answer) << c.name;
+    EXPECT_EQ(questions_,
+              c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{})
+        << c.name;
+    EXPECT_EQ(CallsOf(app_.qsos), c.left) << c.name;
+    EXPECT_EQ(repaints_, removed ? 1 : 0) << c.name;
+    // The cache file holds the list as it now is.
+    QsoList saved;
+    LoadQsoCacheIfEmpty(saved, kCacheFileName);
+    EXPECT_EQ(CallsOf(saved), c.left) << c.name;
+  }
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(QsoCommands, PrintedQsosThatCantBeSavedAreReported) {
+  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
+  fs::create_directory(kCacheFileName);
+  EXPECT_TRUE(OnQsosPrinted(app_.qsos, app_.settings, {0, 1}, repaint_, messages_, ask_));
+  EXPECT_EQ(app_.qsos.Count(), 0);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{std::string(kQsoSaveFailed)});
+  std::string error;
+  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
+  EXPECT_FALSE(RemovePrintedQsos(app_.qsos, app_.settings, {0, 1}, &error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST_F(QsoCommands, EnableCheckLoadsOnlyAnEmptyList) {

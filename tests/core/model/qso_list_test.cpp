@@ -124,6 +124,31 @@ TEST(QsoList, RemoveAtClosesTheGapInOrder) {
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"B"}));
 }
 
+TEST(QsoList, RemoveSpanTakesOutThePartThatLiesInTheList) {
+  const struct {
+    const char* name;
+    QsoSpan span;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"the middle", {1, 2}, {"A", "D", "E"}},
+      {"the front", {0, 2}, {"C", "D", "E"}},
+      {"the end", {3, 2}, {"A", "B", "C"}},
+      {"everything", {0, 5}, {}},
+      {"nothing", {2, 0}, {"A", "B", "C", "D", "E"}},
+      {"past the end, cut", {4, 10}, {"A", "B", "C", "D"}},
+      {"before the start, cut", {-2, 3}, {"B", "C", "D", "E"}},
+      {"wholly outside", {5, 3}, {"A", "B", "C", "D", "E"}},
+      {"a negative count", {1, -3}, {"A", "B", "C", "D", "E"}},
+      {"no overflow", {2147483647, 2147483647}, {"A", "B", "C", "D", "E"}},
+  };
+  for (const auto& c : cases) {
+    auto list = EmptyList();
+    for (const char* call : {"A", "B", "C", "D", "E"}) ASSERT_TRUE(list->Append(WithCall(call)));
+    list->RemoveSpan(c.span);
+    EXPECT_EQ(Calls(*list), c.left) << c.name;
+  }
+}
+
 TEST(QsoList, IndexesOutsideTheListChangeNothing) {
   auto list = EmptyList();
   for (const char* call : {"A", "B"}) ASSERT_TRUE(list->Append(WithCall(call)));

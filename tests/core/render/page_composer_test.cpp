@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,47 @@ TEST_F(PageComposerTest, PageCountAndWarning) {
     EXPECT_EQ(shown.texts,
               c.warning ? std::vector<std::string>{kLabelWarning} : std::vector<std::string>{})
         << c.name;
+  }
+}
+
+TEST_F(PageComposerTest, PrintedQsosAreTheOnesOnThePagesOfTheRange) {
+  const struct {
+    const char* name;
+    int qsos, cards, label, from, to;
+    QsoSpan printed;
+  } cases[] = {
+      {"every page of 5 on 2-card pages", 5, 2, 0, 1, 3, {0, 5}},
+      {"page 2 of 3", 5, 2, 0, 2, 2, {2, 2}},
+      {"the last page, half full", 5, 2, 0, 3, 3, {4, 1}},
+      {"pages 2 to 3", 5, 2, 0, 2, 3, {2, 3}},
+      {"page 1 of 4-card pages", 8, 4, 0, 1, 1, {0, 4}},
+      {"1-card pages 2 to 3", 3, 1, 0, 2, 3, {1, 2}},
+      {"a range past the last page", 5, 2, 0, 4, 9, {5, 0}},
+      {"a range that runs past the last page", 5, 2, 0, 2, 9, {2, 3}},
+      {"a reversed range", 5, 2, 0, 3, 2, {4, 0}},
+      {"page 0 carries no QSOs", 5, 2, 0, 0, 1, {0, 2}},
+      {"an empty list", 0, 2, 0, 1, 1, {0, 0}},
+      {"a label prints no QSOs", 12, 4, 1, 1, 1, {0, 0}},
+      {"7 cards taken as 4", 9, 7, 0, 2, 2, {4, 4}},
+      {"the whole int range", 1000, 4, 0, -2147483647 - 1, 2147483647, {0, 1000}},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddQsos(c.qsos);
+    card.m_numCards = c.cards;
+    card.m_blockLabel = c.label;
+    const QsoSpan printed = PrintedQsos(card, app.qsos, c.from, c.to);
+    EXPECT_EQ(printed, c.printed) << c.name;
+    // The span is exactly what composing those pages puts on cards.
+    if (std::int64_t{c.to} - c.from > 10) continue;
+    std::vector<std::string> drawn, expected;
+    for (int page = c.from; page <= c.to; ++page) {
+      for (const std::string& q : Compose(page).qsos) drawn.push_back(q);
+    }
+    for (int i = printed.first; i < printed.first + printed.count; ++i) {
+      expected.push_back("Q" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(drawn, expected) << c.name;
   }
 }
 
