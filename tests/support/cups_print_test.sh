@@ -8,7 +8,7 @@
 # Usage: cups_print_test.sh DRIVER   (DRIVER: the cups_print_driver program)
 set -uo pipefail
 
-driver=$1
+driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 queue=CarteoPDF
 instance=carteo                           # cups-pdf:/carteo reads cups-pdf-carteo.conf
 conf=/etc/cups/cups-pdf-$instance.conf
@@ -63,7 +63,10 @@ fi
 
 rm -rf "$out"
 printf 'Out %s\nAnonDirName %s\nGrp lpadmin\n' "$out" "$out" >"$conf"
-lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" -o media=Letter 2>/dev/null ||
+# The PDF reaches cups-pdf as PostScript; pdftocairo makes that PostScript with the fonts' text
+# intact (the other renderers lose it), so that pdftotext can read the calls back.
+lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" -o media=Letter \
+  -o pdftops-renderer-default=pdftocairo 2>/dev/null ||
   fail "lpadmin could not add the printer $queue"
 
 # The program's profile and working folder: the test's own.
