@@ -463,11 +463,26 @@ class MainFrameTest : public QObject {
     QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 2 * 120);
   }
 
-  void clearDeletesTheCacheFile() {
+  void clearAnsweredNoKeepsTheList() {
     WriteCache(3);
     frame_->OnFileNew();
     OpenMenu(frame_->menu("&QSOs"));
     frame_->action(cmd::kQsoClear)->trigger();
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove all 3 QSOs from the list?")});
+    QCOMPARE(app_->qsos.Count(), 3);
+    QCOMPARE(QFile(QString::fromLatin1(kCacheFileName)).size(), 4 + 3 * 120);
+    QVERIFY(messages_.texts.empty());
+  }
+
+  void clearDeletesTheCacheFile() {
+    WriteCache(3);
+    frame_->OnFileNew();
+    OpenMenu(frame_->menu("&QSOs"));
+    prompts_.yes = true;
+    frame_->action(cmd::kQsoClear)->trigger();
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove all 3 QSOs from the list?")});
     QCOMPARE(app_->qsos.Count(), 0);
     QVERIFY(!QFile::exists(QString::fromLatin1(kCacheFileName)));
     QVERIFY(messages_.texts.empty());

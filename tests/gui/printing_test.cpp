@@ -1,5 +1,5 @@
-// Printing and print preview through the card view: the page count, the label warning and a page
-// range to PDF.
+// Printing and print preview through the card view: the page count, the label warning, a page
+// range to PDF, and the question that offers to take the printed QSOs off the list.
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,8 +9,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "app/app_state.h"
 #include "app/child_frame.h"
@@ -18,6 +21,7 @@
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
+#include "formats/qso_cache.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
 #include "support/gui_test_support.h"
@@ -44,6 +48,8 @@ class PrintingTest : public QObject {
     profile_ = std::make_unique<QSettingsProfile>();
     app_ = std::make_unique<AppState>(*profile_);
     messages_.texts.clear();
+    prompts_ = test::ScriptedPrompts();
+    QFile::remove(QString::fromLatin1(kCacheFileName));
     frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
     frame_->show();
     doc_ = frame_->OnFileNew();
@@ -116,24 +122,68 @@ class PrintingTest : public QObject {
       app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
     const QString path = QDir::currentPath() + QStringLiteral("/dialog.pdf");
     QStringList printers;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-      if (list == nullptr || file == nullptr) {
-        dialog->reject();
-        return;
-      }
-      for (int i = 0; i < list->count(); ++i) printers.append(list->itemText(i));
-      list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
-      file->setText(path);
-      dialog->accept();
-    });
-    frame_->action(cmd::kFilePrint)->trigger();
+    PrintThroughTheDialog(path, 0, 0, &printers);
     QVERIFY2(!printers.isEmpty() && printers.last().contains(QStringLiteral("PDF")),
              qPrintable(printers.join(',')));
     QCOMPARE(PdfPageCount(path), 2);
+    // Then the question, answered No: the list stays.
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove the 3 printed QSOs from the list?")});
+    QCOMPARE(app_->qsos.Count(), 3);
+    QVERIFY(!QFile::exists(QString::fromLatin1(kCacheFileName)));
+  }
+
+  void yesTakesThePrintedPagesQsosOffTheList_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("every page") << 0 << 0 << "Remove the 5 printed QSOs from the list?"
+                                << QStringList{};
+    QTest::newRow("page 2") << 2 << 2 << "Remove the 2 printed QSOs from the list?"
+                            << QStringList{"Q1", "Q2", "Q5"};
+    QTest::newRow("pages 2 to 3") << 2 << 3 << "Remove the 3 printed QSOs from the list?"
+                                  << QStringList{"Q1", "Q2"};
+  }
+
+  void yesTakesThePrintedPagesQsosOffTheList() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, question);
+    QFETCH(QStringList, left);
+    for (int i = 1; i <= 5; ++i) {
+      const std::string call = "Q" + std::to_string(i);
+      app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    }
+    prompts_.yes = true;
+    const QString path = QDir::currentPath() + QStringLiteral("/range.pdf");
+    PrintThroughTheDialog(path, from, to);
+    QCOMPARE(PdfPageCount(path), from == 0 ? 3 : to - from + 1);
+    QCOMPARE(prompts_.yesNoQuestions, QStringList{question});
+    QCOMPARE(Calls(app_->qsos), left);
+    // The cache file holds the list as it now is.
+    QsoList saved;
+    LoadQsoCacheIfEmpty(saved, kCacheFileName);
+    QCOMPARE(Calls(saved), left);
+  }
+
+  void nothingPrintedAsksNothing() {
+    for (int i = 0; i < 3; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    prompts_.yes = true;
+    // The dialog cancelled.
+    QTimer::singleShot(0, this, [] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    frame_->action(cmd::kFilePrint)->trigger();
+    // A label in place of the block prints no QSOs.
+    doc_->doc().card.m_blockLabel = 1;
+    const QString path = QDir::currentPath() + QStringLiteral("/label.pdf");
+    PrintThroughTheDialog(path);
+    QCOMPARE(PdfPageCount(path), 1);
+    QVERIFY(prompts_.yesNoQuestions.isEmpty());
+    QCOMPARE(app_->qsos.Count(), 3);
   }
 
   void directPrintWithoutAPrinterIsTold() {
@@ -144,6 +194,46 @@ class PrintingTest : public QObject {
   }
 
  private:
+  // Prints through File > Print to the PDF file `path`, pages `from` to `to` (every page when 0);
+  // `printers` gets the printers that the dialog offered.
+  void PrintThroughTheDialog(const QString& path, int from = 0, int to = 0,
+                             QStringList* printers = nullptr) {
+    QString trouble;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+      auto* first = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+      auto* last = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+      if (list == nullptr || file == nullptr || range == nullptr || first == nullptr ||
+          last == nullptr) {
+        trouble = QStringLiteral("the print dialog lacks a field");
+        dialog->reject();
+        return;
+      }
+      for (int i = 0; printers != nullptr && i < list->count(); ++i)
+        printers->append(list->itemText(i));
+      list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
+      file->setText(path);
+      if (from > 0) {
+        range->setChecked(true);
+        first->setValue(from);
+        last->setValue(to);
+      }
+      dialog->accept();
+    });
+    frame_->action(cmd::kFilePrint)->trigger();
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+  }
+
+  static QStringList Calls(const QsoList& list) {
+    QStringList calls;
+    for (int i = 0; i < list.Count(); ++i) calls.append(QString::fromLatin1(list.At(i)->call));
+    return calls;
+  }
+
   std::unique_ptr<QSettingsProfile> profile_;
   std::unique_ptr<AppState> app_;
   RecordingMessages messages_;

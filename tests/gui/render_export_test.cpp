@@ -251,6 +251,50 @@ class RenderExportTest : public QObject {
     QVERIFY(QFile::exists(work.filePath(QStringLiteral("wall-6.png"))));
   }
 
+  void removePrintedTakesTheExportedQsosOffTheList() {
+    QTemporaryDir work;
+    const std::string cache = work.filePath(QString::fromLatin1(kCacheFileName)).toStdString();
+    const auto save = [&](int n) {
+      app->qsos.Reset();
+      for (int i = 0; i < n; ++i) QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+      QVERIFY(SaveQsoCache(app->qsos, cache));
+    };
+    const auto saved = [&] {
+      QsoList list;
+      LoadQsoCacheIfEmpty(list, cache);
+      return list.Count();
+    };
+    QFile label(work.filePath(QStringLiteral("label.qsl")));
+    QVERIFY(label.open(QIODevice::WriteOnly));
+    label.write("Num Cards=4\r\nBlock Label=2\r\n**END**\r\n");
+    label.close();
+    const struct {
+      const char* name;
+      QStringList args;
+      int status;
+      int left;  // of 5 saved QSOs
+    } cases[] = {
+        {"every page", {"out.pdf", "--remove-printed"}, 0, 0},
+        {"the flag before the template", {"out.pdf", "--remove-printed", "label.qsl"}, 0, 5},
+        {"without the flag", {"out.pdf"}, 0, 5},
+        {"a failed export", {"no/such/dir/out.pdf", "--remove-printed"}, 1, 5},
+        {"the flag twice", {"out.pdf", "--remove-printed", "--remove-printed"}, 2, 5},
+    };
+    for (const auto& c : cases) {
+      save(5);
+      const Run r = RunCarteo(work.path(), QStringList{QStringLiteral("--export-pdf")} + c.args);
+      QVERIFY2(r.status == c.status, qPrintable(QString::fromLatin1(c.name) + ": " + r.err));
+      QVERIFY2(saved() == c.left, c.name);
+    }
+    // The file is written whole: 4 bytes for the empty list.
+    save(5);
+    QCOMPARE(RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("all.pdf"),
+                                     QStringLiteral("--remove-printed")})
+                 .status,
+             0);
+    QCOMPARE(QFileInfo(QString::fromStdString(cache)).size(), 4);
+  }
+
   void exportCommandFailuresSayWhy() {
     QTemporaryDir work;
     const struct {

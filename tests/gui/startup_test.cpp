@@ -23,6 +23,8 @@
 #include "app/main_frame.h"
 #include "app/splash_window.h"
 #include "card/carteo_document.h"
+#include "formats/qso_cache.h"
+#include "render/card_printing.h"
 #include "support/gui_test_support.h"
 
 using namespace carteo;
@@ -82,6 +84,18 @@ class StartupTest : public QObject {
              QStringLiteral("Times New Roman"));
     QVERIFY(SplashWindow::instance() != nullptr);
     SplashWindow::instance()->HideSplashScreen();
+  }
+
+  void theSavedQsosAreThereBeforeAnythingIsShown() {
+    QsoList saved;
+    for (const char* call : {"K1ABC", "DL2XYZ", "JA1ZZZ"})
+      saved.Append({call, "5-Mar-02", "12:34", "14.025 CW", " ", "599"});
+    QVERIFY(SaveQsoCache(saved, kCacheFileName));
+    // Not even the QSOs menu is opened: the first page already carries the list.
+    QCOMPARE(Start({QStringLiteral("-Embedding")}), std::nullopt);
+    QCOMPARE(application_->app().qsos.Count(), 3);
+    QCOMPARE(OnPreparePrinting(*frame()->activeView(), messages_), 2);
+    QVERIFY(QFile::remove(QString::fromLatin1(kCacheFileName)));
   }
 
   void fileTypeIsRegisteredAndUnregistered() {
@@ -173,6 +187,7 @@ class StartupTest : public QObject {
         Start({QStringLiteral("/pt"), QStringLiteral("card.qsl"), QStringLiteral("Nowhere 9")}),
         std::optional<int>(1));
     QCOMPARE(messages_.texts.back(), "There is no printer named Nowhere 9.");
+    QVERIFY(prompts_.yesNoQuestions.isEmpty());  // nothing was printed
   }
 
   void theToolbarLayoutComesBack() {
