@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -167,6 +168,43 @@ class PrintingTest : public QObject {
     QCOMPARE(Calls(saved), left);
   }
 
+  void printingFromThePreviewAsksToo() {
+    for (int i = 0; i < 3; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    prompts_.yes = true;
+    const QString path = QDir::currentPath() + QStringLiteral("/preview.pdf");
+    // The preview's Print asks where to print: the print dialog when a printer is installed, a
+    // file dialog for a PDF file when none is.
+    const auto answerWhereTo = [this, path] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+      } else if (qobject_cast<QPrintDialog*>(modal) != nullptr) {
+        AnswerPrintDialog(path, 0, 0, nullptr);
+      }
+    };
+    bool printed = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) return;
+      for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() != QStringLiteral("Print")) continue;
+        printed = true;
+        QTimer::singleShot(0, this, answerWhereTo);
+        action->trigger();
+        return;
+      }
+      preview->reject();
+    });
+    frame_->action(cmd::kFilePrintPreview)->trigger();
+    QVERIFY(printed);
+    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove the 3 printed QSOs from the list?")});
+    QCOMPARE(app_->qsos.Count(), 0);
+  }
+
   void nothingPrintedAsksNothing() {
     for (int i = 0; i < 3; ++i)
       app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
@@ -194,38 +232,41 @@ class PrintingTest : public QObject {
   }
 
  private:
-  // Prints through File > Print to the PDF file `path`, pages `from` to `to` (every page when 0);
-  // `printers` gets the printers that the dialog offered.
+  // Answers the print dialog in front: printing to the PDF file `path`, pages `from` to `to`
+  // (every page when 0); `printers` gets the printers it offered.
+  void AnswerPrintDialog(const QString& path, int from, int to, QStringList* printers) {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* first = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* last = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+    if (list == nullptr || file == nullptr || range == nullptr || first == nullptr ||
+        last == nullptr) {
+      trouble_ = QStringLiteral("the print dialog lacks a field");
+      dialog->reject();
+      return;
+    }
+    for (int i = 0; printers != nullptr && i < list->count(); ++i)
+      printers->append(list->itemText(i));
+    list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
+    file->setText(path);
+    if (from > 0) {
+      range->setChecked(true);
+      first->setValue(from);
+      last->setValue(to);
+    }
+    dialog->accept();
+  }
+
+  // Prints through File > Print, the dialog answered as AnswerPrintDialog does.
   void PrintThroughTheDialog(const QString& path, int from = 0, int to = 0,
                              QStringList* printers = nullptr) {
-    QString trouble;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-      auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
-      auto* first = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
-      auto* last = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
-      if (list == nullptr || file == nullptr || range == nullptr || first == nullptr ||
-          last == nullptr) {
-        trouble = QStringLiteral("the print dialog lacks a field");
-        dialog->reject();
-        return;
-      }
-      for (int i = 0; printers != nullptr && i < list->count(); ++i)
-        printers->append(list->itemText(i));
-      list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
-      file->setText(path);
-      if (from > 0) {
-        range->setChecked(true);
-        first->setValue(from);
-        last->setValue(to);
-      }
-      dialog->accept();
-    });
+    trouble_.clear();
+    QTimer::singleShot(0, this, [=, this] { AnswerPrintDialog(path, from, to, printers); });
     frame_->action(cmd::kFilePrint)->trigger();
-    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    QVERIFY2(trouble_.isEmpty(), qPrintable(trouble_));
   }
 
   static QStringList Calls(const QsoList& list) {
@@ -240,6 +281,7 @@ class PrintingTest : public QObject {
   test::ScriptedPrompts prompts_;
   std::unique_ptr<MainFrame> frame_;
   CarteoDocument* doc_ = nullptr;
+  QString trouble_;
 };
 
 CARTEO_GUI_TEST_MAIN(PrintingTest)
