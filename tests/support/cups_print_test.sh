@@ -38,9 +38,10 @@ flock -w 600 9 || fail "another run holds the lock"
 
 work=$(mktemp -d /tmp/carteo_cups_XXXXXX)
 cupsd_pid=
+pdf=
 cleanup() {
   lpadmin -x "$queue" >/dev/null 2>&1
-  rm -f "$conf"
+  rm -f "$conf" "${pdf:-}"
   rm -rf "$out" "$work"
   [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
 }
@@ -93,10 +94,12 @@ asked=$("$driver" yes -pt card.qsl "$queue") || fail "printing ended with status
 [ "$asked" = "Remove the 5 printed QSOs from the list?" ] || fail "asked: '$asked'"
 [ "$(stat -c %s CarteoSavedQSOCache.bin)" -eq 4 ] || fail "the printed QSOs are still saved"
 
-# cups-pdf writes the file as the job ends.
-pdf=
+# cups-pdf writes the file as the job ends: into $out, or where its defaults put it when something
+# (an AppArmor profile, say) kept it from reading $conf.
+home=$(getent passwd "$(id -un)" | cut -d: -f6)
 for _ in $(seq 600); do
-  pdf=$(find "$out" -name '*.pdf' 2>/dev/null | head -n 1)
+  pdf=$(find "$out" "$home/PDF" /var/spool/cups-pdf/ANONYMOUS -name '*.pdf' -newer card.qsl \
+    2>/dev/null | head -n 1)
   [ -n "$pdf" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && break
   sleep 0.1
 done
