@@ -51,13 +51,13 @@ int RunExport(int argc, char** argv, const char* usage, bool mayRemovePrinted,
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
     return 1;
   }
-  if (args->removePrinted) {
-    AppState& app = session.app();
+  AppState& app = session.app();
+  const QsoSpan printed = PrintedQsos(session.doc().card, app.qsos, 1, pages);
+  if (args->removePrinted && printed.count > 0) {
     std::string why;
-    if (!RemovePrintedQsos(app.qsos, app.settings,
-                           PrintedQsos(session.doc().card, app.qsos, 1, pages), &why)) {
-      std::fprintf(stderr, "carteo: cannot write the QSO list to %s: %s\n",
-                   app.settings.cacheFileName.str().c_str(), why.c_str());
+    if (!RemovePrintedQsos(app.qsos, app.settings, printed, &why)) {
+      std::fprintf(stderr, "Can't write %s: %s\n", app.settings.cacheFileName.str().c_str(),
+                   why.c_str());
       return 1;
     }
   }
