@@ -1,7 +1,7 @@
 // The program's own writes when the disk fills up: its batch commands run with a file size limit
-// of a few bytes (SIGXFSZ ignored, so writes fail with EFBIG as on a full disk). The PDF, the cache
-// file and the settings file that were there before stay as they were, and the command fails
-// saying why.
+// of a few bytes (SIGXFSZ ignored, so writes fail with EFBIG as on a full disk). The PDF, the PNG
+// pages, the cache file and the settings file that were there before stay as they were, and the
+// command fails saying why.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -81,6 +81,23 @@ class BatchWriteFaults : public QObject {
     QVERIFY2(r.err.contains(QLatin1String("Cannot write")), qPrintable(r.err));
     QCOMPARE(Get(QStringLiteral("out.pdf")), previous);
     ExpectOnly({QStringLiteral("out.pdf")});
+  }
+
+  void aPngExportKeepsThePreviousPagesWholeAndSaysWhy() {
+    // Three pages before; the new export of two pages fails on its first.
+    const QStringList pages = {QStringLiteral("p-1.png"), QStringLiteral("p-2.png"),
+                               QStringLiteral("p-3.png")};
+    for (const QString& page : pages) Put(page, "previous " + page.toLatin1());
+    QByteArray cache("\x03\x00\x00\x00", 4);
+    for (const char* call : {"W1AW", "K1ABC", "DL2XYZ"})
+      cache += QByteArray(call).leftJustified(120, '\0');
+    Put(QStringLiteral("CarteoSavedQSOCache.bin"), cache);
+    const Run r = CarteoOnAFullDisk({QStringLiteral("--export-png"), QStringLiteral("p")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QLatin1String("Cannot write p-1.png: File too large")),
+             qPrintable(r.err));
+    for (const QString& page : pages) QCOMPARE(Get(page), "previous " + page.toLatin1());
+    ExpectOnly(pages + QStringList{QStringLiteral("CarteoSavedQSOCache.bin")});
   }
 
   void anImportKeepsThePreviousCacheFileAndSettings() {
