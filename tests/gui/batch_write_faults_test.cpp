@@ -24,7 +24,8 @@ class BatchWriteFaults : public QObject {
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
-  Run CarteoOnAFullDisk(const QStringList& args) {
+  // `room`: the bytes a file may grow to.
+  Run CarteoOnAFullDisk(const QStringList& args, rlim_t room = 16) {
     QProcess p;
     p.setWorkingDirectory(dir_.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,9 +33,9 @@ class BatchWriteFaults : public QObject {
     env.insert(QStringLiteral("HOME"), dir_.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.setChildProcessModifier([] {
+    p.setChildProcessModifier([room] {
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{16, 16};
+      const rlimit limit{room, room};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     p.start(QStringLiteral(CARTEO_BINARY), args);
@@ -117,6 +118,40 @@ class BatchWriteFaults : public QObject {
     ExpectOnly({QStringLiteral("CarteoSavedQSOCache.bin")});
     QCOMPARE(QDir(Path(QStringLiteral("config/Quorvale"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Carteo.ini")});
+  }
+
+  // The import itself succeeds and is kept; only the folder is not remembered, which a warning
+  // says.
+  void anImportWhoseSettingsCantBeWrittenWarns_data() {
+    QTest::addColumn<QString>("settingsFolder");  // what stands where the settings' folder is
+    QTest::addColumn<qulonglong>("room");
+    // The cache file of two QSOs (244 bytes) fits; the settings file (490 bytes) does not.
+    QTest::newRow("disk full") << QStringLiteral("folder") << qulonglong{300};
+    QTest::newRow("a file in place of the folder")
+        << QStringLiteral("file") << qulonglong{RLIM_INFINITY};
+  }
+
+  void anImportWhoseSettingsCantBeWrittenWarns() {
+    QFETCH(QString, settingsFolder);
+    QFETCH(qulonglong, room);
+    const QString ini = QStringLiteral("config/Quorvale/Carteo.ini");
+    const QByteArray settings("[Settings]\nDirectoryADI=/the/previous/folder\n");
+    if (settingsFolder == QLatin1String("folder")) {
+      Put(ini, settings);
+    } else {
+      Put(QStringLiteral("config/Quorvale"), settings);
+    }
+    const Run r = CarteoOnAFullDisk({QStringLiteral("--import"), QStringLiteral("adif"),
+                                     QStringLiteral(CARTEO_TEST_DATA "/import/adif_crlf.adi")},
+                                    static_cast<rlim_t>(room));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QStringLiteral("Warning: can't write the settings to %1; the folder is not "
+                                   "remembered.\n")
+                        .arg(Path(ini)));
+    QCOMPARE(QFileInfo(Path(QStringLiteral("CarteoSavedQSOCache.bin"))).size(), 4 + 2 * 120);
+    QCOMPARE(
+        Get(settingsFolder == QLatin1String("folder") ? ini : QStringLiteral("config/Quorvale")),
+        settings);
   }
 };
 
