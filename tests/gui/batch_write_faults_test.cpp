@@ -1,7 +1,7 @@
 // The program's own writes when the disk fills up: its batch commands run with a file size limit
-// of a few bytes (SIGXFSZ ignored, so writes fail with EFBIG as on a full disk). The PDF, the cache
-// file and the settings file that were there before stay as they were, and the command fails
-// saying why.
+// of a few bytes (SIGXFSZ ignored, so writes fail with EFBIG as on a full disk). The PDF, the PNG
+// pages, the cache file and the settings file that were there before stay as they were, and the
+// command fails saying why.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,7 +24,8 @@ class BatchWriteFaults : public QObject {
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
-  Run CarteoOnAFullDisk(const QStringList& args) {
+  // `room`: the bytes a file may grow to.
+  Run CarteoOnAFullDisk(const QStringList& args, rlim_t room = 16) {
     QProcess p;
     p.setWorkingDirectory(dir_.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,9 +33,9 @@ class BatchWriteFaults : public QObject {
     env.insert(QStringLiteral("HOME"), dir_.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.setChildProcessModifier([] {
+    p.setChildProcessModifier([room] {
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{16, 16};
+      const rlimit limit{room, room};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     p.start(QStringLiteral(CARTEO_BINARY), args);
@@ -83,6 +84,23 @@ class BatchWriteFaults : public QObject {
     ExpectOnly({QStringLiteral("out.pdf")});
   }
 
+  void aPngExportKeepsThePreviousPagesWholeAndSaysWhy() {
+    // Three pages before; the new export of two pages fails on its first.
+    const QStringList pages = {QStringLiteral("p-1.png"), QStringLiteral("p-2.png"),
+                               QStringLiteral("p-3.png")};
+    for (const QString& page : pages) Put(page, "previous " + page.toLatin1());
+    QByteArray cache("\x03\x00\x00\x00", 4);
+    for (const char* call : {"W1AW", "K1ABC", "DL2XYZ"})
+      cache += QByteArray(call).leftJustified(120, '\0');
+    Put(QStringLiteral("CarteoSavedQSOCache.bin"), cache);
+    const Run r = CarteoOnAFullDisk({QStringLiteral("--export-png"), QStringLiteral("p")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QLatin1String("Cannot write p-1.png: File too large")),
+             qPrintable(r.err));
+    for (const QString& page : pages) QCOMPARE(Get(page), "previous " + page.toLatin1());
+    ExpectOnly(pages + QStringList{QStringLiteral("CarteoSavedQSOCache.bin")});
+  }
+
   void anImportKeepsThePreviousCacheFileAndSettings() {
     QByteArray cache("\x01\x00\x00\x00", 4);
     cache += QByteArray("OLD1").leftJustified(120, '\0');
@@ -100,6 +118,40 @@ class BatchWriteFaults : public QObject {
     ExpectOnly({QStringLiteral("CarteoSavedQSOCache.bin")});
     QCOMPARE(QDir(Path(QStringLiteral("config/Quorvale"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Carteo.ini")});
+  }
+
+  // The import itself succeeds and is kept; only the folder is not remembered, which a warning
+  // says.
+  void anImportWhoseSettingsCantBeWrittenWarns_data() {
+    QTest::addColumn<QString>("settingsFolder");  // what stands where the settings' folder is
+    QTest::addColumn<qulonglong>("room");
+    // The cache file of two QSOs (244 bytes) fits; the settings file (490 bytes) does not.
+    QTest::newRow("disk full") << QStringLiteral("folder") << qulonglong{300};
+    QTest::newRow("a file in place of the folder")
+        << QStringLiteral("file") << qulonglong{RLIM_INFINITY};
+  }
+
+  void anImportWhoseSettingsCantBeWrittenWarns() {
+    QFETCH(QString, settingsFolder);
+    QFETCH(qulonglong, room);
+    const QString ini = QStringLiteral("config/Quorvale/Carteo.ini");
+    const QByteArray settings("[Settings]\nDirectoryADI=/the/previous/folder\n");
+    if (settingsFolder == QLatin1String("folder")) {
+      Put(ini, settings);
+    } else {
+      Put(QStringLiteral("config/Quorvale"), settings);
+    }
+    const Run r = CarteoOnAFullDisk({QStringLiteral("--import"), QStringLiteral("adif"),
+                                     QStringLiteral(CARTEO_TEST_DATA "/import/adif_crlf.adi")},
+                                    static_cast<rlim_t>(room));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QStringLiteral("Warning: can't write the settings to %1; the folder is not "
+                                   "remembered.\n")
+                        .arg(Path(ini)));
+    QCOMPARE(QFileInfo(Path(QStringLiteral("CarteoSavedQSOCache.bin"))).size(), 4 + 2 * 120);
+    QCOMPARE(
+        Get(settingsFolder == QLatin1String("folder") ? ini : QStringLiteral("config/Quorvale")),
+        settings);
   }
 };
 

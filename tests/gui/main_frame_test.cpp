@@ -9,9 +9,15 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdio>
+#include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 #include "app/app_state.h"
 #include "app/child_frame.h"
@@ -69,6 +75,21 @@ void WriteCache(int count) {
   for (int i = 0; i < count; ++i)
     list.Append({"W1AW", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
   QVERIFY(SaveQsoCache(list, kCacheFileName));
+}
+
+// What the program writes to standard error while `run` runs.
+QString StandardErrorOf(const std::function<void()>& run) {
+  QTemporaryFile capture;
+  if (!capture.open()) return QStringLiteral("(no capture)");
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(capture.handle(), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  capture.seek(0);
+  return QString::fromLocal8Bit(capture.readAll());
 }
 
 void OpenMenu(QMenu* menu) {
@@ -197,6 +218,35 @@ class MainFrameTest : public QObject {
     frame_->statusBar()->showMessage(QStringLiteral("a prompt"));
     frame_->statusBar()->clearMessage();
     QCOMPARE(frame_->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));
+    QVERIFY(frame_->statusBar()->findChild<QLabel*>(QStringLiteral("receiverOff")) == nullptr);
+  }
+
+  // A folder where the socket belongs: the program runs without receiver and says so, in the
+  // status bar (a pane that stays, the whole reason until the first prompt) and on standard error.
+  void aSocketThatCantBeOpenedIsReported() {
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString socket = runtime.filePath(QStringLiteral("Carteo__FRAME_CLASS"));
+    QVERIFY(QDir().mkdir(socket));
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    std::unique_ptr<MainFrame> frame;
+    const QString err = StandardErrorOf(
+        [&] { frame = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_); });
+    qputenv("XDG_RUNTIME_DIR", previous);
+
+    const QString text =
+        QStringLiteral(
+            "Not receiving QSOs from logging programs. Can't open the QSO socket %1: a "
+            "folder of that name is in the way.")
+            .arg(socket);
+    QVERIFY2(err.contains(QStringLiteral("carteo: ") + text + QLatin1Char('\n')), qPrintable(err));
+    const QLabel* pane = frame->statusBar()->findChild<QLabel*>(QStringLiteral("receiverOff"));
+    QVERIFY(pane != nullptr);
+    QCOMPARE(pane->text(), QStringLiteral("Not receiving QSOs"));
+    QCOMPARE(pane->toolTip(), text);
+    QCOMPARE(frame->statusBar()->currentMessage(), text);
   }
 
   void newGivesCarteo1ThenCarteo2() {

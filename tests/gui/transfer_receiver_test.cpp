@@ -13,6 +13,9 @@
 #include <memory>
 #include <set>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
@@ -53,6 +56,30 @@ QString WriteTemp(const QTemporaryDir& dir, const QString& name, const QByteArra
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
   return path;
 }
+
+// Sets an environment variable, or removes it for a null value, until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+    Set(value, !value.isNull());
+  }
+  ~ScopedEnv() { Set(previous_, had_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const QByteArray& value, bool set) {
+    if (set) {
+      qputenv(name_, value);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  const char* name_;
+  bool had_;
+  QByteArray previous_;
+};
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -290,6 +317,57 @@ class TransferReceiverTest : public QObject {
     // A file left where the socket was, as after a crash.
     QVERIFY(!WriteTemp(runtime_, QStringLiteral("Carteo__FRAME_CLASS"), "stale").isEmpty());
     QVERIFY2(second.Listen(&error), qPrintable(error));
+  }
+
+  // Qt takes $XDG_RUNTIME_DIR, or else runtime-<user> in the temporary folder; when neither is the
+  // user's own and closed, the receiver can't listen and a sender can't look for it. Both say so,
+  // naming the folders.
+  void anUnusableRuntimeFolderIsNamed_data() {
+    QTest::addColumn<bool>("xdgSet");
+    QTest::addColumn<bool>("fallbackIsFile");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("unset, a file in the way")
+        << false << true << QStringLiteral("XDG_RUNTIME_DIR is not set, and %1 is not a folder.");
+    QTest::newRow("both open to others")
+        << true << false
+        << QStringLiteral(
+               "XDG_RUNTIME_DIR %2 is open to other users (its mode must be 0700), and "
+               "%1 is open to other users (its mode must be 0700).");
+  }
+
+  void anUnusableRuntimeFolderIsNamed() {
+    QFETCH(bool, xdgSet);
+    QFETCH(bool, fallbackIsFile);
+    QFETCH(QString, why);
+    receiver_.reset();
+    QTemporaryDir tmp;
+    const QString fallback =
+        tmp.filePath(QStringLiteral("runtime-") + QFile::decodeName(getpwuid(geteuid())->pw_name));
+    const QString open = tmp.filePath(QStringLiteral("open"));
+    if (fallbackIsFile) {
+      QVERIFY(!WriteTemp(tmp, QFileInfo(fallback).fileName(), "squatted").isEmpty());
+    } else {
+      QVERIFY(QDir().mkdir(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadOther | QFile::ExeOther));
+    }
+    QVERIFY(QDir().mkdir(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                   QFile::ReadGroup | QFile::ExeGroup));
+    const ScopedEnv tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
+    const ScopedEnv xdg("XDG_RUNTIME_DIR", xdgSet ? QFile::encodeName(open) : QByteArray());
+    const QString expected =
+        QStringLiteral("There is no private runtime folder for Carteo's socket: ") +
+        why.arg(fallback, open);
+
+    TransferReceiver receiver(CopyDataHandler(*app_, repaint_));
+    QString error;
+    QVERIFY(!receiver.Listen(&error));
+    QCOMPARE(error, expected);
+    QProcess sender;
+    sender.start(QStringLiteral(CARTEO_BINARY), {QStringLiteral("--send"), QStringLiteral("-")});
+    sender.closeWriteChannel();
+    QVERIFY(sender.waitForFinished(10000));
+    QCOMPARE(sender.exitCode(), 1);
+    QVERIFY2(sender.readAllStandardError().contains(expected.toLocal8Bit()), qPrintable(expected));
   }
 
   void theProgramReceivesAndSavesAndASenderWithoutProgramFails() {

@@ -1,5 +1,6 @@
 #include "base/atomic_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -50,12 +51,13 @@ bool SyncToDisk(std::FILE* f) {
 #endif
 }
 
-// Flushes the folder's entries, so that a rename into it survives a power loss. Windows has no
-// handle on a folder for this; its file system journals the rename itself.
-void SyncFolderOf([[maybe_unused]] const std::filesystem::path& path) {
+// Flushes the folder's entries (the working folder when `folder` is empty), so that a rename into
+// it survives a power loss. Windows has no handle on a folder for this; its file system journals
+// the rename itself.
+void SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
 #if !defined(_WIN32)
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::filesystem::path name = folder.empty() ? "." : folder;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -68,7 +70,28 @@ void SetError(std::string* error, const std::string& what) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  AtomicFileSet file;
+  return file.Add(path, bytes, error) && file.Commit(error);
+}
+
+AtomicFileSet::~AtomicFileSet() {
+  Drop();
+}
+
+void AtomicFileSet::Drop() {
+  std::error_code ec;
+  for (const Pending& p : pending_) std::filesystem::remove(p.temporary, ec);
+  pending_.clear();
+}
+
+bool AtomicFileSet::Add(const std::string& path, std::string_view bytes, std::string* error) {
   namespace fs = std::filesystem;
+  const auto fail = [&](const std::string& why) {
+    SetError(error, why);
+    failedPath_ = path;
+    Drop();
+    return false;
+  };
   // A file that its owner made read-only is not replaced behind their back, and a file that is
   // replaced keeps its permission bits (a private file stays private).
   std::error_code ec;
@@ -76,19 +99,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   const bool replacing = !ec && fs::is_regular_file(target);
   if (replacing) {
     std::FILE* probe = std::fopen(path.c_str(), "r+b");
-    if (probe == nullptr) {
-      SetError(error, std::strerror(errno));
-      return false;
-    }
+    if (probe == nullptr) return fail(std::strerror(errno));
     std::fclose(probe);
   }
   RemoveStaleTemporaries(path);
   const std::string tmp = TemporaryNameFor(path);
   std::FILE* f = std::fopen(tmp.c_str(), "wbx");
-  if (f == nullptr) {
-    SetError(error, std::strerror(errno));
-    return false;
-  }
+  if (f == nullptr) return fail(std::strerror(errno));
   if (replacing) fs::permissions(tmp, target.permissions(), ec);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   int saved = ok ? 0 : errno;
@@ -100,18 +117,37 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     ok = false;
     saved = errno;
   }
-  if (ok) {
-    fs::rename(tmp, path, ec);
-    if (!ec) {
-      SyncFolderOf(path);
-      return true;
-    }
-    SetError(error, ec.message());
-  } else {
-    SetError(error, saved != 0 ? std::strerror(saved) : "write failed");
+  if (!ok) {
+    fs::remove(tmp, ec);
+    return fail(saved != 0 ? std::strerror(saved) : "write failed");
   }
-  fs::remove(tmp, ec);
-  return false;
+  pending_.push_back({path, tmp});
+  return true;
+}
+
+bool AtomicFileSet::Commit(std::string* error) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> folders;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const Pending& p = pending_[i];
+    std::error_code ec;
+    fs::rename(p.temporary, p.target, ec);
+    if (ec) {
+      SetError(error, ec.message());
+      failedPath_ = p.target;
+      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
+      Drop();
+      return false;
+    }
+    const fs::path folder = fs::path(p.target).parent_path();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  pending_.clear();
+  // After the last rename, so that every one of them survives a power loss.
+  for (const fs::path& folder : folders) SyncFolder(folder);
+  return true;
 }
 
 void RemoveStaleTemporaries(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace carteo {
 
@@ -13,6 +14,37 @@ namespace carteo {
 // be written is refused; one that is replaced keeps its permission bits.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// Writes files that belong together (the pages of one export) all or none. Each file goes to a
+// temporary file beside its target as it comes, so the set need not fit in memory; Commit renames
+// them over their targets only once every one was written whole. A set that fails, or ends without
+// Commit, leaves the previous files as they were and removes its temporary files.
+class AtomicFileSet {
+ public:
+  AtomicFileSet() = default;
+  ~AtomicFileSet();
+  AtomicFileSet(const AtomicFileSet&) = delete;
+  AtomicFileSet& operator=(const AtomicFileSet&) = delete;
+
+  // Writes the temporary file for `path`. False when it could not be written, with the reason in
+  // `error`; the set has then failed and is dropped.
+  bool Add(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+  // Puts every file in place. False with the reason when a rename failed (the targets renamed
+  // before it are in place; the rest keep their previous files).
+  bool Commit(std::string* error = nullptr);
+  // The target whose write or rename failed last.
+  const std::string& failedPath() const { return failedPath_; }
+
+ private:
+  struct Pending {
+    std::string target;
+    std::string temporary;
+  };
+  void Drop();
+
+  std::vector<Pending> pending_;
+  std::string failedPath_;
+};
 
 // Removes what an interrupted write of `path` left behind: files named like its temporary files
 // (`path` + ".tmp" + eight hex digits) that no one has written to for a minute. A younger one may

@@ -29,8 +29,12 @@ constexpr const char* kUsage =
 // the count area's lines go to standard output and messages to standard error.
 class BatchImportPort : public ImportPort {
  public:
-  BatchImportPort(AppState& app, const ImportOptions& options, const QString& path)
-      : app_(app), options_(options), path_(QFileInfo(path).absoluteFilePath()) {}
+  BatchImportPort(AppState& app, QSettingsProfile& profile, const ImportOptions& options,
+                  const QString& path)
+      : app_(app),
+        profile_(profile),
+        options_(options),
+        path_(QFileInfo(path).absoluteFilePath()) {}
 
   ImportOptions RunOptionsDialog(const ImportOptions&) override { return options_; }
 
@@ -46,7 +50,10 @@ class BatchImportPort : public ImportPort {
     return nullptr;
   }
 
-  void SaveSettings() override { app_.settings.SaveSettings(); }
+  void SaveSettings() override {
+    app_.settings.SaveSettings();
+    if (profile_.saveFailed()) settingsNotWritten_ = true;
+  }
 
   void SetText(std::string_view text) override {
     std::printf("%s\n", FromCp1252(text).toLocal8Bit().constData());
@@ -58,12 +65,15 @@ class BatchImportPort : public ImportPort {
 
   const QString& path() const { return path_; }
   const QString& openError() const { return openError_; }
+  bool settingsNotWritten() const { return settingsNotWritten_; }
 
  private:
   AppState& app_;
+  QSettingsProfile& profile_;
   ImportOptions options_;
   QString path_;
   QString openError_;
+  bool settingsNotWritten_ = false;
   StderrMessages messages_;
 };
 
@@ -85,7 +95,7 @@ int RunImportCommand(int argc, char** argv) {
   const std::string cacheFile(app->settings.cacheFileName.view());
   LoadQsoCacheIfEmpty(app->qsos, cacheFile);
 
-  BatchImportPort port(*app, args->options, QFile::decodeName(args->file.c_str()));
+  BatchImportPort port(*app, profile, args->options, QFile::decodeName(args->file.c_str()));
   const ImportOutcome outcome = RunImport(args->format, app->settings, app->qsos, port);
   int status = outcome == ImportOutcome::kFailed ? 1 : 0;
   // The windowed import ends silently here; a batch run must not report it as success.
@@ -93,6 +103,11 @@ int RunImportCommand(int argc, char** argv) {
     std::fprintf(stderr, "Can't open %s: %s\n", port.path().toLocal8Bit().constData(),
                  port.openError().toLocal8Bit().constData());
     status = 1;
+  }
+  // The import itself holds; only the folder is not remembered for the next one.
+  if (port.settingsNotWritten()) {
+    std::fprintf(stderr, "Warning: can't write the settings to %s; the folder is not remembered.\n",
+                 profile.settings().fileName().toLocal8Bit().constData());
   }
   std::fflush(stdout);
 

@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdio>
 
 #include "app/app_icons.h"
 #include "app/child_frame.h"
@@ -63,11 +65,7 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
   CreateToolBars();
   CreateStatusBar();
   LoadBarState();
-  // Logging programs find the program by this receiver's fixed name. When another Carteo of the
-  // same user already has it, that one receives and this one runs without, as only one window
-  // can be found by the name.
-  receiver_ = new TransferReceiver(CopyDataHandler(app_, *this), this);
-  receiver_->Listen();
+  StartReceiver();
   profile_.setBarStateSaver(
       [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
   SplashWindow::ShowSplashScreen(this);
@@ -111,6 +109,24 @@ void MainFrame::CreateStatusBar() {
   contextHelp_ = new ContextHelpMode(statusBar_, this);
   connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
   statusBar_->showMessage(idle);
+}
+
+void MainFrame::StartReceiver() {
+  // Logging programs find the program by this receiver's fixed name. When another Carteo of the
+  // same user already has it, that one receives and this one runs without, as only one window
+  // can be found by the name.
+  receiver_ = new TransferReceiver(CopyDataHandler(app_, *this), this);
+  QString why;
+  if (receiver_->Listen(&why)) return;
+  // A pane that stays, and the whole reason in the message area until the first prompt.
+  const QString off = tr("Not receiving QSOs");
+  const QString text = tr("%1 from logging programs. %2").arg(off, why);
+  auto* pane = new QLabel(off, statusBar_);
+  pane->setObjectName(QStringLiteral("receiverOff"));
+  pane->setToolTip(text);
+  statusBar_->insertPermanentWidget(0, pane);
+  statusBar_->showMessage(text);
+  std::fprintf(stderr, "carteo: %s\n", text.toLocal8Bit().constData());
 }
 
 void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {

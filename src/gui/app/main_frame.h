@@ -76,6 +76,9 @@ class MainFrame : public QMainWindow, public RepaintPort {
   // main_frame.cpp: the bars and their layout.
   void CreateToolBars();
   void CreateStatusBar();
+  // Starts the receiver of logging programs' QSOs, or says in the status bar and on standard
+  // error why there is none.
+  void StartReceiver();
   void SaveBarState(QSettings& settings, const QString& name) const;
   void LoadBarState();
 

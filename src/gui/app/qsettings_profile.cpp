@@ -1,10 +1,19 @@
 #include "app/qsettings_profile.h"
 
+#include <QFile>
+#include <filesystem>
+#include <string>
+
+#include "base/atomic_file.h"
+
 #include "app/text_codec.h"
 
 namespace carteo {
 
 namespace {
+// Far beyond what the program stores; a larger file is not taken back after a failed write.
+constexpr std::size_t kMaxSettingsFile = 1 << 20;
+
 QString KeyPath(std::string_view section, std::string_view key) {
   return FromCp1252(section) + QLatin1Char('/') + FromCp1252(key);
 }
@@ -44,7 +53,41 @@ void QSettingsProfile::WriteString(std::string_view section, std::string_view ke
 
 void QSettingsProfile::SaveBarState(std::string_view name) {
   if (barStateSaver_) barStateSaver_(settings_, FromCp1252(name));
+  saveFailed_ = !Sync();
+}
+
+bool QSettingsProfile::Sync() {
+  const std::string path = QFile::encodeName(settings_.fileName()).toStdString();
+  std::string previous;
+  const bool hadFile = ReadWholeFile(path, previous, kMaxSettingsFile);
   settings_.sync();
+  if (settings_.status() == QSettings::AccessError) return false;
+  if (WrittenWhole()) return true;
+  // The file that was there before is put back, so that a full disk costs the new values only.
+  std::error_code ec;
+  if (hadFile) {
+    WriteFileAtomically(path, previous);
+  } else {
+    std::filesystem::remove(path, ec);
+  }
+  return false;
+}
+
+bool QSettingsProfile::WrittenWhole() const {
+  // Qt puts the new file in place even when the disk filled up while its last bytes were written,
+  // and reading it through QSettings would answer from memory; so the file itself is checked: its
+  // writer gives every key one line "key=value", the last one ended too.
+  const QStringList keys = settings_.allKeys();
+  if (keys.isEmpty()) return true;
+  QFile file(settings_.fileName());
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (!bytes.endsWith('\n')) return false;
+  qsizetype lines = 0;
+  for (const QByteArray& line : bytes.split('\n')) {
+    if (line.contains('=')) ++lines;
+  }
+  return lines == keys.size();
 }
 
 }  // namespace carteo

@@ -24,9 +24,17 @@ class QSettingsProfile : public Profile {
     barStateSaver_ = std::move(saver);
   }
   QSettings& settings() { return settings_; }
+  // Whether the last SaveBarState, which ends every SaveSettings, could not write the settings
+  // file (a full disk, a read-only file or folder); the file then holds what it held before.
+  bool saveFailed() const { return saveFailed_; }
 
  private:
+  // Writes what is pending to the settings file; false when it could not be written whole.
+  bool Sync();
+  bool WrittenWhole() const;
+
   QSettings settings_;
+  bool saveFailed_ = false;
   std::function<void(QSettings&, const QString&)> barStateSaver_;
 };
 

@@ -1,5 +1,6 @@
 #include "qso/transfer_receiver.h"
 
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 #include <algorithm>
@@ -38,7 +39,7 @@ bool TransferReceiver::Listen(QString* error, const QString& name) {
     if (error != nullptr) *error = why;
     return false;
   };
-  if (address.isEmpty()) return fail(tr("There is no private runtime folder for the QSO socket."));
+  if (address.isEmpty()) return fail(NoRuntimeFolderMessage());
   // Listening with restricted access puts the new socket in place by renaming it over any file of
   // that name, so a receiver that still answers there must be found first.
   QLocalSocket probe;
@@ -49,7 +50,10 @@ bool TransferReceiver::Listen(QString* error, const QString& name) {
   QLocalServer::removeServer(address);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (server_.listen(address)) return true;
-  return fail(server_.errorString());
+  // Qt gives only an error number when something else (a folder) takes the socket's place.
+  const QString why = QFileInfo(address).isDir() ? tr("a folder of that name is in the way")
+                                                 : server_.errorString();
+  return fail(tr("Can't open the QSO socket %1: %2.").arg(address, why));
 }
 
 TransferReceiver::Handler TransferReceiver::SetHandler(Handler handler) {

@@ -64,7 +64,7 @@ TransferSendResult SendTransfer(std::uint32_t id, const QByteArray& block, const
   TransferSendResult result;
   const QString address = name.isEmpty() ? TransferServerName() : name;
   if (address.isEmpty()) {
-    result.error = QStringLiteral("Carteo is not running (there is no runtime folder).");
+    result.error = NoRuntimeFolderMessage();
     return result;
   }
   const std::string message = EncodeTransferMessage(

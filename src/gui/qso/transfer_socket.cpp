@@ -1,9 +1,11 @@
 #include "qso/transfer_socket.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #if defined(Q_OS_UNIX)
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,6 +23,35 @@ QString TransferServerName() {
   return QLatin1String(kTransferSocketName);
 #endif
 }
+
+#if defined(Q_OS_UNIX)
+namespace {
+// What keeps `dir` from serving as the private runtime folder, in the order Qt checks it.
+QString FolderProblem(const QString& dir) {
+  const QFileInfo info(dir);
+  if (!info.exists()) return QStringLiteral("can't be made");
+  if (!info.isDir()) return QStringLiteral("is not a folder");
+  if (info.ownerId() != geteuid()) return QStringLiteral("belongs to another user");
+  return QStringLiteral("is open to other users (its mode must be 0700)");
+}
+}  // namespace
+
+QString NoRuntimeFolderMessage() {
+  const passwd* user = getpwuid(geteuid());
+  const QString fallback = QDir::tempPath() + QStringLiteral("/runtime-") +
+                           (user != nullptr ? QFile::decodeName(user->pw_name) : QString());
+  const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString first = xdg.isEmpty()
+                            ? QStringLiteral("XDG_RUNTIME_DIR is not set")
+                            : QStringLiteral("XDG_RUNTIME_DIR %1 %2").arg(xdg, FolderProblem(xdg));
+  return QStringLiteral("There is no private runtime folder for Carteo's socket: %1, and %2 %3.")
+      .arg(first, fallback, FolderProblem(fallback));
+}
+#else
+QString NoRuntimeFolderMessage() {
+  return QStringLiteral("There is no private runtime folder for Carteo's socket.");
+}
+#endif
 
 bool PeerIsCurrentUser(qintptr fd) {
 #if defined(Q_OS_LINUX)

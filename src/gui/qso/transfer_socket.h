@@ -12,6 +12,11 @@ inline constexpr char kTransferSocketName[] = "Carteo__FRAME_CLASS";
 // The address of the current user's receiver; empty when there is no private folder for it.
 QString TransferServerName();
 
+// Why TransferServerName() is empty, naming the folders that were found unsuitable. Qt takes
+// $XDG_RUNTIME_DIR, or when that is unset or unsuitable the folder "runtime-" + user name in the
+// temporary folder; a folder serves when it is the user's own and closed to everybody else.
+QString NoRuntimeFolderMessage();
+
 // Whether the peer on the connected local socket `fd` runs as the current user. Platforms that
 // can't tell rely on the socket's access rights alone.
 bool PeerIsCurrentUser(qintptr fd);

@@ -1,12 +1,17 @@
 #include "render/page_export.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <string>
+#include <string_view>
 
+#include "base/atomic_file.h"
 #include "render/page_composer.h"
 #include "render/paint_cache.h"
 #include "render/qpainter_surface.h"
@@ -65,7 +70,16 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
                QImage::Format_RGB32);
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
-  int written = 0;
+  // The pages replace the previous export all together or not at all, so a full disk never leaves
+  // a mix of new and old pages. The encoded bytes are written by the core, which keeps the
+  // system's reason for a failed write.
+  AtomicFileSet files;
+  std::string reason;
+  const auto fail = [&](const QString& path) {
+    if (error)
+      *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
+    return 0;
+  };
   for (int page = 1; page <= pages; ++page) {
     image.fill(Qt::white);
     {
@@ -74,14 +88,21 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
       QPainterSurface surface(painter, kPngDotsPerInch, cache);
       DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
     }
-    QSaveFile file(PngPagePath(prefix, page));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-      if (error) *error = FileError(file);
-      break;
+    const QString path = PngPagePath(prefix, page);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+      reason = "the page could not be encoded";
+      return fail(path);
     }
-    ++written;
+    if (!files.Add(QFile::encodeName(path).toStdString(),
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                   &reason)) {
+      return fail(path);
+    }
   }
-  return written == pages ? pages : 0;
+  if (!files.Commit(&reason)) return fail(QFile::decodeName(files.failedPath().c_str()));
+  return pages;
 }
 
 }  // namespace carteo

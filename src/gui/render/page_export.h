@@ -18,7 +18,8 @@ inline constexpr int kPageHeight = 1100;
 // `messages` before the first page.
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& path, QString* error);
-// Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit).
+// Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit); they
+// replace the pages of an earlier export all together, or, when one can't be written, none.
 int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const QString& prefix, QString* error);
 
