@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/program_args.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
 #include "formats/card_document.h"
@@ -37,7 +38,7 @@ class ExportSession {
 
 // Runs one export command: argv is {switch, OUT, [TEMPLATE]}; `write` writes the pages and returns
 // how many, or 0 with the reason.
-int RunExport(int argc, char** argv, const char* usage,
+int RunExport(int argc, char** argv, BatchCommand command,
               int (*write)(ExportSession& session, const QString& out, QString* error));
 
 }  // namespace carteo
