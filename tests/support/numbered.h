@@ -1,16 +1,24 @@
 #pragma once
-// Generated names for test data: a text and a number, "K" and 7 as "K7".
+// Generated names for test data: texts and numbers run together, ("S", 3, "R", 49) as "S3R49".
 
 #include <string>
 #include <string_view>
 
 namespace carteo::testing {
 
-// Appended rather than written "K" + std::to_string(7): GCC 12 at -O3 takes that concatenation for
-// an overlapping copy (-Wrestrict).
-inline std::string Numbered(std::string_view text, long long n) {
-  std::string s(text);
+inline void AppendPiece(std::string& s, std::string_view text) {
+  s += text;
+}
+inline void AppendPiece(std::string& s, long long n) {
   s += std::to_string(n);
+}
+
+// Appended piece by piece rather than written "S" + std::to_string(3) + ...: GCC 12 at -O3 takes
+// that concatenation for an overlapping copy (-Wrestrict).
+template <typename... Pieces>
+std::string Numbered(const Pieces&... pieces) {
+  std::string s;
+  (AppendPiece(s, pieces), ...);
   return s;
 }
 
