@@ -22,7 +22,8 @@ void BM_ComposeAllPages(benchmark::State& state) {
   settings.ReadSettings();
   auto qsos = std::make_unique<QsoList>();
   for (int i = 0; i < QsoList::kCapacity; ++i) {
-    const std::string call = "K" + std::to_string(i);
+    // Appended: GCC 12 at -O3 takes "K" + std::to_string(i) for an overlapping copy (-Wrestrict).
+    const std::string call = std::string("K").append(std::to_string(i));
     qsos->Append({call, "5-Mar-02", "12:34", "14.025 CW", i % 7 == 6 ? " " : "100", "599"});
   }
   RecordingMessages messages;

@@ -24,7 +24,8 @@ std::string Block(int records) {
   std::string block;
   for (int i = 0; i < records; ++i) {
     std::string rec(160, '\0');
-    const std::string call = "K" + std::to_string(i) + "ABC";
+    // Appended: GCC 12 at -O3 takes "K" + std::to_string(i) for an overlapping copy (-Wrestrict).
+    const std::string call = std::string("K").append(std::to_string(i)).append("ABC");
     rec.replace(0, call.size(), call);
     rec.replace(20, 9, "15-Mar-02");
     rec.replace(40, 5, "12:34");

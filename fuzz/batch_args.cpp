@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a command line, its arguments separated by NUL bytes: as the arguments
-// of the batch commands, whose accepted options must be within their ranges, and as the windowed
-// program's command line, which a line without a batch switch is.
+// of the batch commands, whose accepted options must be within their ranges, as the whole of the
+// program's arguments, and as the windowed program's command line, which a line without a batch
+// switch is.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "app/batch_args.h"
 #include "app/command_line.h"
+#include "app/program_args.h"
 #include "formats/adif_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (x->out != args[0] || carteo::kQslSentVia.find(x->via) == std::string_view::npos) {
       std::abort();
     }
+  }
+
+  // A batch command is named first; an unknown option is one of the arguments and begins with
+  // "--".
+  const carteo::ProgramRequest request = carteo::ReadProgramArgs(args);
+  using carteo::ProgramAction;
+  if (request.action == ProgramAction::kBatch) {
+    const auto commands = carteo::BatchCommands();
+    if (std::none_of(commands.begin(), commands.end(), [&](const carteo::BatchCommandSpec& c) {
+          return c.command == request.command && c.name == args[0];
+        })) {
+      std::abort();
+    }
+  }
+  if (request.action == ProgramAction::kUnknownOption &&
+      (!request.option.starts_with("--") ||
+       std::find(args.begin(), args.end(), request.option) == args.end())) {
+    std::abort();
   }
 
   const std::vector<std::string> line(args.begin(), args.end());

@@ -44,6 +44,7 @@
 #include "formats/transfer_limits.h"
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_socket.h"
+#include "support/numbered.h"
 #include "support/transfer_record.h"
 
 using namespace carteo;
@@ -206,8 +207,7 @@ QByteArray Bytes(const std::string& s) {
 }
 
 std::string Call(int sender, int message, int record) {
-  return "S" + std::to_string(sender) + "M" + std::to_string(message) + "R" +
-         std::to_string(record);
+  return carteo::testing::Numbered("S", sender, "M", message, "R", record);
 }
 
 std::size_t ResidentBytes() {
@@ -255,7 +255,7 @@ class TransferLoadTest : public QObject {
     // Records that must never arrive, should the receiver take the message after all.
     std::string block;
     for (int r = 0; r < 1 + Below(3); ++r) {
-      block += test::TransferRecord("BAD" + std::to_string(sender) + "M" + std::to_string(message));
+      block += test::TransferRecord(carteo::testing::Numbered("BAD", sender, "M", message));
     }
     Message m{kind, EncodeTransferMessage(kQsoTransferId, block)};
     switch (kind) {

@@ -26,6 +26,7 @@
 #include "qso/transfer_receiver.h"
 #include "qso/transfer_sender.h"
 #include "qso/transfer_socket.h"
+#include "support/numbered.h"
 #include "support/transfer_record.h"
 
 using namespace carteo;
@@ -45,7 +46,7 @@ QByteArray Bytes(const std::string& s) {
 QByteArray Records(int sender, int n) {
   std::string block;
   for (int i = 0; i < n; ++i) {
-    block += test::TransferRecord("S" + std::to_string(sender) + "R" + std::to_string(i));
+    block += test::TransferRecord(carteo::testing::Numbered("S", sender, "R", i));
   }
   return Bytes(block);
 }
@@ -169,7 +170,7 @@ class TransferReceiverTest : public QObject {
     for (int i = 0; i < 1000; ++i) calls.emplace(TextOf(app_->qsos.At(i)->call));
     QCOMPARE(calls.size(), std::size_t{1000});
     for (int s = 0; s < 20; ++s) {
-      QVERIFY(calls.count("S" + std::to_string(s) + "R49") == 1);
+      QVERIFY(calls.count(carteo::testing::Numbered("S", s, "R49")) == 1);
     }
     QCOMPARE(receiver_->handledCount(), 20);
     QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQsoCache(app_->qsos)));

@@ -9,6 +9,7 @@
 #include "base/memory_profile.h"
 #include "base/message_sink.h"
 #include "model/card_template.h"
+#include "support/numbered.h"
 #include "support/recording_surface.h"
 #include "support/state_parts.h"
 
@@ -26,7 +27,7 @@ class RenderTest : public ::testing::Test {
   // Appends `n` QSOs with calls "Q1", "Q2", ... and a power of "100".
   void AddQsos(int n, const char* power = "100") {
     for (int i = 1; i <= n; ++i) {
-      const std::string call = "Q" + std::to_string(i);
+      const std::string call = testing::Numbered("Q", i);
       ASSERT_TRUE(app.qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", power, "599"}));
     }
   }

@@ -19,7 +19,10 @@ class TempDir {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "carteo-";
     if (info != nullptr) name += std::string(info->test_suite_name()) + "-" + info->name();
-    name += "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // Appended piece by piece: GCC 12 at -O3 takes "-" + std::to_string(...) for an overlapping
+    // copy (-Wrestrict).
+    name.append("-").append(std::to_string(::getpid()));
+    name.append("-").append(std::to_string(counter++));
     for (char& c : name) {
       if (c == '/') c = '_';
     }

@@ -72,9 +72,14 @@ void ApplyName(const std::string& arg, CommandLineInfo& info) {
 
 CommandLineInfo ParseCommandLine(std::span<const std::string> args) {
   CommandLineInfo info;
+  bool switches = true;
   for (const std::string& arg : args) {
-    const bool dash = arg.size() > 1 && arg[0] == '-';
-    const bool slash = arg.size() > 1 && arg[0] == '/';
+    if (switches && arg == "--") {
+      switches = false;
+      continue;
+    }
+    const bool dash = switches && arg.size() > 1 && arg[0] == '-';
+    const bool slash = switches && arg.size() > 1 && arg[0] == '/';
     const Switch s = dash || slash ? SwitchNamed(std::string_view(arg).substr(1)) : Switch::None;
     if (dash || s != Switch::None) {
       ApplySwitch(s, info);

@@ -25,6 +25,7 @@ struct CommandLineInfo {
 // "dde" are matched with their case, "Unregister", "Unregserver", "Embedding" and "Automation"
 // without; other switches are ignored. Because an absolute path here begins with "/", an argument
 // that begins with "/" is a switch only when it names one of these; otherwise it is a file name.
+// After "--" there are no more switches, so a file whose name begins with "-" can be named.
 CommandLineInfo ParseCommandLine(std::span<const std::string> args);
 
 }  // namespace carteo

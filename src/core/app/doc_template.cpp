@@ -23,7 +23,12 @@ std::string TitleFromPath(std::string_view path) {
 
 std::string FrameTitle(std::string_view docTitle, int index, int count) {
   std::string title(docTitle);
-  if (count > 1) title += ":" + std::to_string(index + 1);
+  // Appended piece by piece: GCC 12 takes ":" + std::to_string(...) at -O3 for an overlapping copy
+  // (-Wrestrict).
+  if (count > 1) {
+    title += ':';
+    title += std::to_string(index + 1);
+  }
   return title;
 }
 

@@ -31,7 +31,11 @@ void RecentFileList::Assign(const std::vector<std::string>& paths) {
 }
 
 std::string RecentFileList::MenuText(int index, std::string_view currentDir) const {
-  std::string text = "&" + std::to_string(index + 1) + " ";
+  // Appended piece by piece, as "&" + std::to_string(...) makes GCC 12 warn of an overlapping copy
+  // at -O3 (-Wrestrict).
+  std::string text = "&";
+  text += std::to_string(index + 1);
+  text += ' ';
   for (char c : AbbreviatePath(entries_.at(index), currentDir, kMaxMenuPath)) {
     if (c == '&') text += '&';
     text += c;

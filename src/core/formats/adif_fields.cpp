@@ -242,9 +242,10 @@ std::optional<AdifFrequency> ReadFrequency(std::string_view text) {
   if (!unit.empty() && !shift) return std::nullopt;
 
   double value = 0;
-  // from_chars wants a digit first; ".5" is read as "0.5".
+  // from_chars wants a digit first; ".5" is read as "0.5". (Appended to a "0" of its own: GCC 12
+  // at -O3 takes "0" + std::string(...) for an overlapping copy, -Wrestrict.)
   const std::string digits =
-      number.front() == '.' ? "0" + std::string(number) : std::string(number);
+      number.front() == '.' ? std::string("0").append(number) : std::string(number);
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (value <= 0) return std::nullopt;
   if (!shift) {

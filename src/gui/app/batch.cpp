@@ -1,37 +1,63 @@
 #include "app/batch.h"
 
-#include <QCoreApplication>
-#include <cstring>
+#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/batch_args.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
+#include "app/version.h"
 
 namespace carteo {
 
 namespace {
-struct BatchCommand {
-  const char* name;
-  int (*run)(int argc, char** argv);  // argv[0] is the command's own name
-};
+// Each command lives in its own batch_*.cpp; argv[0] is the command's own switch.
+int RunCommand(BatchCommand command, int argc, char** argv) {
+  switch (command) {
+    case BatchCommand::kExportPdf:
+      return RunExportPdf(argc, argv);
+    case BatchCommand::kExportPng:
+      return RunExportPng(argc, argv);
+    case BatchCommand::kExportAdif:
+      return RunExportAdif(argc, argv);
+    case BatchCommand::kImport:
+      return RunImportCommand(argc, argv);
+    case BatchCommand::kList:
+      return RunListQsos(argc, argv);
+    case BatchCommand::kClear:
+      return RunClearQsos(argc, argv);
+    case BatchCommand::kSend:
+      return RunSend(argc, argv);
+    case BatchCommand::kPrintDefaultCard:
+      return RunPrintDefaultCard(argc, argv);
+    case BatchCommand::kInstallDesktopFiles:
+      return RunInstallDesktopFiles(argc, argv);
+  }
+  return 2;
+}
 
-// One line per batch command; each lives in its own batch_*.cpp.
-constexpr BatchCommand kCommands[] = {
-    {"--print-default-card", RunPrintDefaultCard},
-    {"--export-pdf", RunExportPdf},
-    {"--export-png", RunExportPng},
-    {"--export-adif", RunExportAdif},
-    {"--import", RunImportCommand},
-    {"--list", RunListQsos},
-    {"--clear", RunClearQsos},
-    {"--send", RunSend},
-    {"--install-desktop-files", RunInstallDesktopFiles},
-};
+int Print(std::FILE* stream, const std::string& text, int status) {
+  std::fputs(text.c_str(), stream);
+  return std::fflush(stream) == 0 ? status : 1;
+}
 }  // namespace
 
 std::optional<int> RunBatch(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  for (const BatchCommand& c : kCommands) {
-    if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
+  const std::vector<std::string_view> args = ArgumentsAfterSwitch(argc, argv);
+  const ProgramRequest request = ReadProgramArgs(args);
+  switch (request.action) {
+    case ProgramAction::kWindow:
+      return std::nullopt;
+    case ProgramAction::kBatch:
+      return RunCommand(request.command, argc - 1, argv + 1);
+    case ProgramAction::kHelp:
+      return Print(stdout, UsageText(), 0);
+    case ProgramAction::kVersion:
+      return Print(stdout, std::string("carteo ") + kVersion + "\n", 0);
+    case ProgramAction::kUnknownOption:
+      return Print(stderr, UnknownOptionText(request.option), 2);
   }
   return std::nullopt;
 }

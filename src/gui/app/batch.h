@@ -1,12 +1,13 @@
 #pragma once
-// Commands that run without a display and open no window (carteo --export-pdf, --import, ...).
+// What runs without a display and opens no window: --help, --version, the refusal of an unknown
+// option, and the batch commands (carteo --export-pdf, --import, ...).
 
 #include <optional>
 
 namespace carteo {
 
-// Runs the batch command that argv names and returns its exit status, or nothing when argv names
-// none (the program then starts its windows).
+// Answers the arguments when they ask for something that needs no window and returns the exit
+// status, or nothing when they are the windowed program's command line.
 std::optional<int> RunBatch(int argc, char** argv);
 
 }  // namespace carteo

@@ -4,13 +4,14 @@
 
 #include "app/app_state.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "formats/qso_cache.h"
 
 namespace carteo {
 
 int RunClearQsos(int argc, char**) {
   if (argc != 1) {
-    std::fputs("usage: carteo --clear\n", stderr);
+    std::fputs(CommandUsage(BatchCommand::kClear).c_str(), stderr);
     return 2;
   }
   // Outside the windowed program the list lives only in the cache file. No cache file is an empty

@@ -35,12 +35,12 @@ bool ExportSession::Open(const char* templatePath) {
   return false;
 }
 
-int RunExport(int argc, char** argv, const char* usage, bool mayRemovePrinted,
+int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const QString& out, QString* error)) {
   const std::optional<ExportArgs> args =
       ParseExportArgs(ArgumentsAfterSwitch(argc, argv), mayRemovePrinted);
   if (!args) {
-    std::fprintf(stderr, "usage: carteo %s\n", usage);
+    std::fputs(CommandUsage(command).c_str(), stderr);
     return 2;
   }
   ExportSession session;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/program_args.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
 #include "formats/card_document.h"
@@ -38,7 +39,7 @@ class ExportSession {
 // Runs one export command: argv is {switch, OUT, [TEMPLATE]}, with `mayRemovePrinted` also
 // "--remove-printed"; `write` writes the pages and returns how many, or 0 with the reason. After a
 // written export, "--remove-printed" takes the QSOs of those pages off the list in the cache file.
-int RunExport(int argc, char** argv, const char* usage, bool mayRemovePrinted,
+int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const QString& out, QString* error));
 
 }  // namespace carteo

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/batch_args.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "formats/adif_writer.h"
 #include "formats/qso_cache.h"
 #include "qso/adif_export.h"
@@ -14,7 +15,7 @@ namespace carteo {
 int RunExportAdif(int argc, char** argv) {
   const std::optional<AdifExportArgs> args = ParseAdifExportArgs(ArgumentsAfterSwitch(argc, argv));
   if (!args) {
-    std::fputs("usage: carteo --export-adif OUT.adi [--via B|D|E|M]\n", stderr);
+    std::fputs(CommandUsage(BatchCommand::kExportAdif).c_str(), stderr);
     return 2;
   }
   auto list = std::make_unique<QsoList>();

@@ -5,7 +5,7 @@
 namespace carteo {
 
 int RunExportPdf(int argc, char** argv) {
-  return RunExport(argc, argv, "--export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed]", true,
+  return RunExport(argc, argv, BatchCommand::kExportPdf, true,
                    [](ExportSession& s, const QString& out, QString* error) {
                      return ExportPdf(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, out,
                                       error);

@@ -5,7 +5,7 @@
 namespace carteo {
 
 int RunExportPng(int argc, char** argv) {
-  return RunExport(argc, argv, "--export-png PREFIX [TEMPLATE.qsl]", false,
+  return RunExport(argc, argv, BatchCommand::kExportPng, false,
                    [](ExportSession& s, const QString& prefix, QString* error) {
                      return ExportPng(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, prefix,
                                       error);

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/batch_args.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "app/qfile_reader.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
@@ -19,11 +20,6 @@
 namespace carteo {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: carteo --import adif|yplog|tr|eqf FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] "
-    "[--range FIRST-LAST]\n"
-    "       (the options are those of the ADIF import)\n";
 
 // The dialog side of a run without windows: the options and the file come from the command line,
 // the count area's lines go to standard output and messages to standard error.
@@ -78,7 +74,7 @@ class BatchImportPort : public ImportPort {
 };
 
 int Usage() {
-  std::fputs(kUsage, stderr);
+  std::fputs(CommandUsage(BatchCommand::kImport).c_str(), stderr);
   return 2;
 }
 

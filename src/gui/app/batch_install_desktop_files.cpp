@@ -4,12 +4,13 @@
 #include "app/batch_commands.h"
 #include "app/desktop_integration.h"
 #include "app/init_resources.h"
+#include "app/program_args.h"
 
 namespace carteo {
 
 int RunInstallDesktopFiles(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: carteo --install-desktop-files DATADIR PROGRAM\n");
+    std::fputs(CommandUsage(BatchCommand::kInstallDesktopFiles).c_str(), stderr);
     return 2;
   }
   QCoreApplication qapp(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
 #include "formats/qso_cache.h"
@@ -12,7 +13,7 @@ namespace carteo {
 
 int RunListQsos(int argc, char**) {
   if (argc != 1) {
-    std::fputs("usage: carteo --list\n", stderr);
+    std::fputs(CommandUsage(BatchCommand::kList).c_str(), stderr);
     return 2;
   }
   auto list = std::make_unique<QsoList>();

@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
 #include "formats/card_document.h"
@@ -10,6 +11,10 @@
 namespace carteo {
 
 int RunPrintDefaultCard(int argc, char** argv) {
+  if (argc != 1) {
+    std::fputs(CommandUsage(BatchCommand::kPrintDefaultCard).c_str(), stderr);
+    return 2;
+  }
   QCoreApplication qapp(argc, argv);
   QSettingsProfile profile;
   AppState app(profile);

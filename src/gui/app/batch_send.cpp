@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/batch_commands.h"
+#include "app/program_args.h"
 #include "formats/qso_transfer.h"
 #include "qso/transfer_sender.h"
 
@@ -17,10 +18,8 @@ void Say(const QString& text) {
 int RunSend(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   if (argc != 2) {
-    Say(
-        QStringLiteral("usage: carteo --send FILE|-   (FILE holds 160-byte QSO records; - reads "
-                       "standard input)"));
-    return 1;
+    std::fputs(CommandUsage(BatchCommand::kSend).c_str(), stderr);
+    return 2;
   }
   const QString source = QString::fromLocal8Bit(argv[1]);
   QFile file;

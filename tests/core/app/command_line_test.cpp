@@ -66,6 +66,8 @@ const Case kCases[] = {
     {"unknown slash word is a path", {"/tmp"}, ShellCommand::FileOpen, true, "/tmp", ""},
     {"second name ignored", {"a.qsl", "b.qsl"}, ShellCommand::FileOpen, true, "a.qsl", ""},
     {"print without a file", {"-p"}, ShellCommand::FilePrint, true, "", ""},
+    {"names after --", {"-p", "--", "-x.qsl", "/p"}, ShellCommand::FilePrint, true, "-x.qsl", ""},
+    {"-- alone", {"--"}, ShellCommand::FileNew, true, "", ""},
 };
 
 TEST(CommandLine, Cases) {

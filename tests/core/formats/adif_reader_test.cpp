@@ -50,8 +50,8 @@ TEST(AdifReader, EndOfFileInsideOrBeforeATag) {
 
 TEST(AdifReader, ALongTagNeverOverrunsItsBuffer) {
   for (int length : {116, 117, 118, 500, 5000}) {
-    const std::string data =
-        "<" + std::string(static_cast<std::size_t>(length), 'a') + ":3>abc<EOR>";
+    std::string data = "<";
+    data.append(static_cast<std::size_t>(length), 'a').append(":3>abc<EOR>");
     MemoryReader in(data);
     ImportTextSource source(in);
     AdifReader r(source);

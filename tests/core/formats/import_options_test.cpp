@@ -104,9 +104,11 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
     const char* message;       // nullptr: accepted
     ImportOptionsField field;  // the refused field; unused when accepted
   };
+  // A one-character text is assigned as a std::string: GCC 12 at -O3 takes the assignment of a
+  // one-character literal to a string it can't see for an overlapping copy (-Wrestrict).
   const Case cases[] = {
       {"defaults", [](ImportOptionsControls&) {}, nullptr, {}},
-      {"day 0", [](ImportOptionsControls& c) { c.day = "0"; },
+      {"day 0", [](ImportOptionsControls& c) { c.day = std::string("0"); },
        "Please enter an integer between 1 and 31.", ImportOptionsField::kDayEdit},
       {"day 32", [](ImportOptionsControls& c) { c.day = "32"; },
        "Please enter an integer between 1 and 31.", ImportOptionsField::kDayEdit},
@@ -125,7 +127,7 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
       {"letters", [](ImportOptionsControls& c) { c.month = "1a"; }, "Please enter an integer.",
        ImportOptionsField::kMonthEdit},
       {"blanks around", [](ImportOptionsControls& c) { c.day = " 7 "; }, nullptr, {}},
-      {"range start 0", [](ImportOptionsControls& c) { c.rangeFrom = "0"; },
+      {"range start 0", [](ImportOptionsControls& c) { c.rangeFrom = std::string("0"); },
        "Please enter an integer between 1 and 99999.", ImportOptionsField::kRangeFromEdit},
       {"range start 100000", [](ImportOptionsControls& c) { c.rangeFrom = "100000"; },
        "Please enter an integer between 1 and 99999.", ImportOptionsField::kRangeFromEdit},
@@ -145,7 +147,7 @@ TEST(ImportOptions, ValidationOfEveryFieldAlsoWhenDisabled) {
       {"range end below start",
        [](ImportOptionsControls& c) {
          c.rangeFrom = "10";
-         c.rangeTo = "9";
+         c.rangeTo = std::string("9");
        },
        "Please enter an integer between 10 and 1009.", ImportOptionsField::kRangeToEdit},
       {"first refused field wins",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/import_test_support.h"
+#include "support/numbered.h"
 
 namespace carteo {
 namespace {
@@ -162,7 +163,7 @@ TEST(LogEqfImporter, StopsAtAFullList) {
   std::string data;
   for (int i = 0; i < 20; ++i) {
     Columns c;
-    c.call = "K" + std::to_string(i);
+    c.call = testing::Numbered("K", i);
     data += LogLine(c) + "\r\n";
   }
   QsoList list;

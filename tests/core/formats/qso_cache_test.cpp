@@ -9,11 +9,13 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "support/numbered.h"
 #include "support/temp_dir.h"
 
 namespace carteo {
 namespace {
 
+using testing::Numbered;
 using testing::ReadFileBytes;
 using testing::TempDir;
 
@@ -39,7 +41,7 @@ std::string RecordBytes(std::string_view call) {
 
 std::string Records(int n) {
   std::string out;
-  for (int i = 0; i < n; ++i) out += RecordBytes("C" + std::to_string(i));
+  for (int i = 0; i < n; ++i) out += RecordBytes(Numbered("C", i));
   return out;
 }
 
@@ -117,7 +119,7 @@ TEST(QsoCache, BadFilesNeverGiveMoreThanTheRecordsPresentOrMoreThanAThousand) {
     LoadQsoCacheIfEmpty(*list, path);
     EXPECT_EQ(list->Count(), c.count) << c.name;
     for (int i = 0; i < list->Count(); ++i) {
-      EXPECT_EQ(TextOf(list->At(i)->call), "C" + std::to_string(i)) << c.name;
+      EXPECT_EQ(TextOf(list->At(i)->call), Numbered("C", i)) << c.name;
     }
   }
 }

@@ -136,7 +136,7 @@ TEST_F(PageComposerTest, OneCardPages) {
   for (int page = 1; page <= 3; ++page) {
     const Page p = Compose(page);
     EXPECT_EQ(p.cards, (std::vector<CardPos>{kSlot1})) << page;
-    EXPECT_EQ(p.qsos, (std::vector<std::string>{"Q" + std::to_string(page)})) << page;
+    EXPECT_EQ(p.qsos, (std::vector<std::string>{testing::Numbered("Q", page)})) << page;
   }
 }
 
