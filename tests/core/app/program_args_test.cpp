@@ -108,7 +108,7 @@ TEST(UsageText, PutsALongCommandsSummaryOnTheNextLine) {
   const std::string usage = UsageText();
   EXPECT_NE(usage.find("\n  --list                      print the QSO list"), std::string::npos)
       << usage;
-  EXPECT_NE(usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl]\n"
+  EXPECT_NE(usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed]\n"
                        "                              write the printed pages"),
             std::string::npos)
       << usage;
