@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -145,6 +146,14 @@ QString BoldItalicFamily() {
     }
   }
   return {};
+}
+
+// The font dialog's button that opens the colour chooser.
+QPushButton* ColorButton(QFontDialog* fonts) {
+  for (auto* button : fonts->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("&Color...")) return button;
+  }
+  return nullptr;
 }
 
 void Retype(QLineEdit* edit, const QString& text) {
@@ -349,6 +358,7 @@ class SetDialogsTest : public QObject {
           colors->setCurrentColor(QColor(0, 0, 255));
           colors->accept();
         });
+        ColorButton(fonts)->click();
         fonts->accept();
       });
       dlg->button(CallSignForm::Field::kChooseFont)->click();
@@ -363,6 +373,28 @@ class SetDialogsTest : public QObject {
     QCOMPARE(doc->card.m_callSize,
              CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
     QCOMPARE(doc->card.m_callColor, Colour{0x00FF0000});
+  }
+
+  void callFontOkWithoutAnotherFaceKeepsTheFaceAndAsksNoColour() {
+    const auto colourShown = std::make_shared<bool>(false);
+    WhenShownAs<CallSignDialog>([&](CallSignDialog* dlg) {
+      WhenShown<QFontDialog>([colourShown](QFontDialog* fonts) {
+        fonts->accept();
+        QTimer::singleShot(0, [colourShown] {
+          if (auto* colors = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            *colourShown = true;
+            colors->reject();
+          }
+        });
+      });
+      dlg->button(CallSignForm::Field::kChooseFont)->click();
+      QCOMPARE(dlg->edit(CallSignForm::Field::kFace)->text(), QStringLiteral("Courier New"));
+      dlg->accept();
+    });
+    QVERIFY(RunSetCallCommand(nullptr, *doc, {}));
+    QVERIFY(!*colourShown);
+    QCOMPARE(std::string(doc->card.m_callFont.view()), std::string("Courier New"));
+    QCOMPARE(doc->card.m_callColor, Colour{0x80});
   }
 
   void cancelledColourChooserStillKeepsTheCustomColours() {
@@ -497,8 +529,9 @@ class SetDialogsTest : public QObject {
         QVERIFY(!fonts->currentFont().bold());
         fonts->setCurrentFont(QFont(family, 18, QFont::Bold, true));
         chosen = fonts->currentFont();
-        // Cancelling the colour step keeps the colour and still takes the font.
+        // Cancelling the colour chooser keeps the colour and still takes the font.
         WhenShown<QColorDialog>([](QColorDialog* colors) { colors->reject(); });
+        ColorButton(fonts)->click();
         fonts->accept();
       });
       dlg->button(GreetingForm::kLower.font.chooseButton)->click();
