@@ -7,7 +7,6 @@
 #include <QFontDialog>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -40,6 +39,7 @@
 #include "support/when_shown.h"
 
 using namespace carteo;
+using carteo::test::ColorButton;
 using carteo::test::WhenShown;
 
 namespace {
@@ -146,14 +146,6 @@ QString BoldItalicFamily() {
     }
   }
   return {};
-}
-
-// The font dialog's button that opens the colour chooser.
-QPushButton* ColorButton(QFontDialog* fonts) {
-  for (auto* button : fonts->findChildren<QPushButton*>()) {
-    if (button->text() == QStringLiteral("&Color...")) return button;
-  }
-  return nullptr;
 }
 
 void Retype(QLineEdit* edit, const QString& text) {
