@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -13,6 +14,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -408,6 +411,42 @@ class MainFrameTest : public QObject {
     QMenu* window = frame_->menu("&Window");
     OpenMenu(window);
     QVERIFY(window->actions().last()->text().endsWith(QStringLiteral("1 Carteo1")));
+  }
+
+  void documentWindowsOpenInsideTheAreaAndCascadeReadably() {
+    frame_->resize(1000, 800);
+    for (int i = 0; i < 3; ++i) QVERIFY(frame_->OnFileNew() != nullptr);
+    const QRect area(QPoint(), frame_->findChild<QMdiArea*>()->viewport()->size());
+    const auto check = [&area](const QList<ChildFrame*>& frames) {
+      QList<QPoint> places;
+      for (const ChildFrame* f : frames) {
+        QVERIFY2(area.contains(f->geometry()), qPrintable(f->windowTitle()));
+        QVERIFY(f->width() >= std::min(400, area.width()));
+        QVERIFY(f->height() >= std::min(300, area.height()));
+        QVERIFY(!places.contains(f->pos()));
+        places << f->pos();
+      }
+    };
+    check(frame_->childFrames());
+    frame_->childFrames()[0]->showMaximized();
+    ChildFrame* active = frame_->activeChildFrame();
+    frame_->action(cmd::kWindowCascade)->trigger();
+    check(frame_->childFrames());
+    QCOMPARE(frame_->activeChildFrame(), active);
+    QVERIFY(!frame_->childFrames()[0]->isMaximized());
+  }
+
+  void aMaximisedWindowNamesItsDocumentOnce() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    ChildFrame* window = frame_->activeChildFrame();
+    // As the window system shows it.
+    const QWindow* shown = frame_->windowHandle();
+    window->showMaximized();
+    QCOMPARE(shown->title(), QStringLiteral("Carteo - [Carteo1]"));
+    window->document()->setModified(true);
+    QCOMPARE(shown->title(), QStringLiteral("Carteo - [Carteo1*]"));
+    window->showNormal();
+    QCOMPARE(shown->title(), QStringLiteral("Carteo - Carteo1"));
   }
 
   void droppedFilesAreOpened() {

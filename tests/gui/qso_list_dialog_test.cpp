@@ -24,6 +24,7 @@
 #include "support/when_shown.h"
 
 using namespace carteo;
+using test::ColorButton;
 using test::WhenShown;
 using D = EditQsoForm;
 
@@ -289,6 +290,7 @@ class QsoListDialogTest : public QObject {
         colors->setCurrentColor(QColor(255, 0, 0));
         colors->accept();
       });
+      ColorButton(fonts)->click();
       fonts->accept();
     });
     dlg->button(1063)->click();

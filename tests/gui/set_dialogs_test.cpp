@@ -39,6 +39,7 @@
 #include "support/when_shown.h"
 
 using namespace carteo;
+using carteo::test::ColorButton;
 using carteo::test::WhenShown;
 
 namespace {
@@ -349,6 +350,7 @@ class SetDialogsTest : public QObject {
           colors->setCurrentColor(QColor(0, 0, 255));
           colors->accept();
         });
+        ColorButton(fonts)->click();
         fonts->accept();
       });
       dlg->button(CallSignForm::Field::kChooseFont)->click();
@@ -363,6 +365,28 @@ class SetDialogsTest : public QObject {
     QCOMPARE(doc->card.m_callSize,
              CallFontSizeForHeight(HeightForChooserPoints(chosen.pointSizeF())));
     QCOMPARE(doc->card.m_callColor, Colour{0x00FF0000});
+  }
+
+  void callFontOkWithoutAnotherFaceKeepsTheFaceAndAsksNoColour() {
+    const auto colourShown = std::make_shared<bool>(false);
+    WhenShownAs<CallSignDialog>([&](CallSignDialog* dlg) {
+      WhenShown<QFontDialog>([colourShown](QFontDialog* fonts) {
+        fonts->accept();
+        QTimer::singleShot(0, [colourShown] {
+          if (auto* colors = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            *colourShown = true;
+            colors->reject();
+          }
+        });
+      });
+      dlg->button(CallSignForm::Field::kChooseFont)->click();
+      QCOMPARE(dlg->edit(CallSignForm::Field::kFace)->text(), QStringLiteral("Courier New"));
+      dlg->accept();
+    });
+    QVERIFY(RunSetCallCommand(nullptr, *doc, {}));
+    QVERIFY(!*colourShown);
+    QCOMPARE(std::string(doc->card.m_callFont.view()), std::string("Courier New"));
+    QCOMPARE(doc->card.m_callColor, Colour{0x80});
   }
 
   void cancelledColourChooserStillKeepsTheCustomColours() {
@@ -497,8 +521,9 @@ class SetDialogsTest : public QObject {
         QVERIFY(!fonts->currentFont().bold());
         fonts->setCurrentFont(QFont(family, 18, QFont::Bold, true));
         chosen = fonts->currentFont();
-        // Cancelling the colour step keeps the colour and still takes the font.
+        // Cancelling the colour chooser keeps the colour and still takes the font.
         WhenShown<QColorDialog>([](QColorDialog* colors) { colors->reject(); });
+        ColorButton(fonts)->click();
         fonts->accept();
       });
       dlg->button(GreetingForm::kLower.font.chooseButton)->click();

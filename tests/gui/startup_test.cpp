@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 #include "app/about_dialog.h"
@@ -82,8 +85,19 @@ class StartupTest : public QObject {
     QCOMPARE(application_->app().qsos.Count(), 0);
     QCOMPARE(QString::fromLatin1(application_->app().qsoStyle.face.view()),
              QStringLiteral("Times New Roman"));
-    QVERIFY(SplashWindow::instance() != nullptr);
-    SplashWindow::instance()->HideSplashScreen();
+    // The splash window is in front of the main window that was shown after it.
+    SplashWindow* splash = SplashWindow::instance();
+    QVERIFY(splash != nullptr);
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(splash->parentWidget(), frame());
+    splash->HideSplashScreen();
+    // The first document window was placed once the main window had its size.
+    const QMdiSubWindow* window = frame()->activeChildFrame();
+    const QMdiArea* area = window->mdiArea();
+    QVERIFY(QRect(QPoint(), area->viewport()->size()).contains(window->geometry()));
+    QCOMPARE(window->pos(), QPoint(0, 0));
+    QVERIFY(window->width() >= std::min(400, area->viewport()->width()));
   }
 
   void theSavedQsosAreThereBeforeAnythingIsShown() {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -25,6 +27,14 @@ void WhenShown(std::function<void(W*)> act) {
     if (auto* other = qobject_cast<QDialog*>(top)) other->reject();
     QFAIL("the expected dialog did not show");
   });
+}
+
+// The font dialog's button that opens the colour chooser.
+inline QPushButton* ColorButton(QFontDialog* fonts) {
+  for (auto* button : fonts->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("&Color...")) return button;
+  }
+  return nullptr;
 }
 
 }  // namespace carteo::test

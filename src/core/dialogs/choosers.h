@@ -26,6 +26,9 @@ struct FontChoice {
   bool bold = false;
   bool italic = false;
   Colour color = Colour{0};
+  // The face the chooser showed for the request's face when it opened (the installed font the
+  // platform matched to it); empty when the chooser does not say.
+  std::string shownFace;
 };
 
 class FontChooser {

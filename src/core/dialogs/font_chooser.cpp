@@ -58,6 +58,10 @@ int ChooserWeight(std::int32_t weight) {
   return weight > 1000 ? 1000 : weight;
 }
 
+std::string ChosenFace(const std::string& face, const FontChoice& choice) {
+  return choice.face == choice.shownFace ? face : choice.face;
+}
+
 bool TakeChosenFont(FontChooser& chooser, FontValues& font) {
   const FontRequest request{FontHeightForSize(font.size), font.face, font.weight, font.italic,
                             font.color};
@@ -65,7 +69,7 @@ bool TakeChosenFont(FontChooser& chooser, FontValues& font) {
   if (!choice) return false;
   font.italic = choice->italic ? 1 : 0;
   font.weight = choice->bold ? 700 : 400;
-  font.face = choice->face;
+  font.face = ChosenFace(font.face, *choice);
   font.color = choice->color;
   font.size = FontSizeForHeight(choice->height);
   return true;
@@ -75,7 +79,7 @@ bool TakeChosenCallFont(FontChooser& chooser, FontValues& font) {
   const FontRequest request{CallFontHeightForSize(font.size), font.face, 0, 0, font.color};
   const auto choice = chooser.Choose(request);
   if (!choice) return false;
-  font.face = choice->face;
+  font.face = ChosenFace(font.face, *choice);
   font.color = choice->color;
   font.size = CallFontSizeForHeight(choice->height);
   return true;

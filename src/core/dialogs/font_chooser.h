@@ -64,6 +64,10 @@ std::int32_t HeightForChooserPoints(double points);
 // A weight the chooser takes (1 to 1000); 0 and below ask for the normal weight.
 int ChooserWeight(std::int32_t weight);
 
+// The face a choice leaves: the chosen face when the user picked another one than the chooser
+// showed for `face`, else `face` itself, so a face the platform only substitutes is kept.
+std::string ChosenFace(const std::string& face, const FontChoice& choice);
+
 // Opens the chooser on the font; on OK the font takes the chosen face, size, colour, weight (700
 // bold, else 400) and italic (1 or 0). True when it took a choice.
 bool TakeChosenFont(FontChooser& chooser, FontValues& font);

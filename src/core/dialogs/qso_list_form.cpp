@@ -69,7 +69,7 @@ void QsoListForm::OnSelectFont(FontChooser& chooser) {
   // Underline and strike-out are not kept; the renderer draws QSO data without them.
   qsoStyle_.italic = choice->italic ? 1 : 0;
   qsoStyle_.weight = choice->bold ? 700 : 400;
-  qsoStyle_.face = choice->face;
+  qsoStyle_.face = ChosenFace(std::string(qsoStyle_.face.view()), *choice);
   qsoStyle_.size = FontSizeForHeight(choice->height);
   qsoStyle_.color = choice->color;
 }

@@ -73,6 +73,8 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
       break;
   }
   mainFrame_->show();
+  // The splash window was shown before the main window; it stays in front of it.
+  if (SplashWindow* splash = SplashWindow::instance()) splash->raise();
   return std::nullopt;
 }
 

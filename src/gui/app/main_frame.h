@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 
 #include "app/doc_template.h"
@@ -71,6 +72,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // main_frame.cpp: the bars and their layout.
@@ -95,7 +97,13 @@ class MainFrame : public QMainWindow, public RepaintPort {
 
   // main_frame_documents.cpp: documents and their windows.
   ChildFrame* CreateChildFrame(CarteoDocument* doc);
-  QSize DefaultFrameSize(const ChildFrame& frame) const;
+  // The size that shows a window's whole page, and the room the document area has.
+  QSize PageFrameSize(const ChildFrame& frame) const;
+  QSize DocumentAreaSize();
+  // Puts a new window one step down the cascade from the `index` windows before it.
+  void PlaceNewFrame(ChildFrame* frame, int index);
+  // Window > Cascade: every window that is not minimised, the active one on top.
+  void CascadeFrames();
   // After a document window has closed: the others are renumbered and the menus follow.
   void OnChildFrameClosed(CarteoDocument* doc);
   QList<ChildFrame*> FramesOf(const CarteoDocument* doc) const;
@@ -150,6 +158,9 @@ class MainFrame : public QMainWindow, public RepaintPort {
   QList<QMenu*> documentMenus_;
   bool showingDocumentMenu_ = false;
   bool closingAll_ = false;
+  // Windows opened before the main window first showed, placed once the document area has its
+  // size.
+  QList<QPointer<ChildFrame>> unplacedFrames_;
 };
 
 }  // namespace carteo

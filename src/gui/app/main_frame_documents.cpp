@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMdiArea>
 #include <QSettings>
 #include <QStyle>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/child_frame.h"
+#include "app/frame_layout.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
@@ -30,20 +33,61 @@ QString SameFileKey(const QString& path) {
   const QString canonical = info.canonicalFilePath();
   return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
+
+QRect ToQRect(const FrameRect& r) {
+  return QRect(r.x, r.y, r.width, r.height);
+}
 }  // namespace
 
-QSize MainFrame::DefaultFrameSize(const ChildFrame& frame) const {
-  // Room for the whole page where the main window has it.
+QSize MainFrame::PageFrameSize(const ChildFrame& frame) const {
   const QStyle* style = frame.style();
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
   const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &frame);
   const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
-  const QSize wanted =
-      frame.view()->pageSizeInPixels() + QSize(2 * border + bar, title + 2 * border + bar);
-  // Before the main window is first shown its client area has no size yet; the window's own size
-  // less its bars stands in for it.
-  const QSize area = mdiArea_->isVisible() ? mdiArea_->size() : size() - QSize(0, 120);
-  return wanted.boundedTo(area);
+  return frame.view()->pageSizeInPixels() + QSize(2 * border + bar, title + 2 * border + bar);
+}
+
+QSize MainFrame::DocumentAreaSize() {
+  // A hidden window lays out its bars and document area only when asked to.
+  if (!isVisible() && layout() != nullptr) layout()->activate();
+  return mdiArea_->contentsRect().size();
+}
+
+void MainFrame::PlaceNewFrame(ChildFrame* frame, int index) {
+  const QSize area = DocumentAreaSize();
+  const QSize page = PageFrameSize(*frame);
+  const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+  frame->setGeometry(ToQRect(
+      NewFrameRect({area.width(), area.height()}, {page.width(), page.height()}, index, step)));
+}
+
+void MainFrame::CascadeFrames() {
+  QList<ChildFrame*> frames;
+  for (ChildFrame* frame : childFrames()) {
+    if (!frame->isMinimized()) frames.append(frame);
+  }
+  ChildFrame* active = activeChildFrame();
+  if (frames.removeOne(active)) frames.append(active);
+  const QSize area = DocumentAreaSize();
+  for (int i = 0; i < frames.size(); ++i) {
+    ChildFrame* frame = frames[i];
+    if (frame->isMaximized()) frame->showNormal();
+    const QSize page = PageFrameSize(*frame);
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    frame->setGeometry(
+        ToQRect(CascadeFrameRect({area.width(), area.height()}, {page.width(), page.height()}, i,
+                                 static_cast<int>(frames.size()), step)));
+    frame->raise();
+  }
+  if (active != nullptr) mdiArea_->setActiveSubWindow(active);
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  const QList<ChildFrame*> frames = childFrames();
+  for (const QPointer<ChildFrame>& frame : std::exchange(unplacedFrames_, {})) {
+    if (frame != nullptr) PlaceNewFrame(frame, static_cast<int>(frames.indexOf(frame)));
+  }
 }
 
 QList<ChildFrame*> MainFrame::childFrames() const {
@@ -92,13 +136,19 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
       doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
   mdiArea_->addSubWindow(frame);
   connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
+  // A maximised window's title moves into the main window's.
+  connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateCommandUI(); });
   // The document goes with its last window, once no view of it is left.
   connect(frame, &QObject::destroyed, doc, [this, doc] {
     if (FramesOf(doc).isEmpty()) doc->deleteLater();
   });
   RenumberFrames(doc);
   UpdateMenuBar();
-  frame->resize(DefaultFrameSize(*frame));
+  if (isVisible()) {
+    PlaceNewFrame(frame, static_cast<int>(childFrames().size()) - 1);
+  } else {
+    unplacedFrames_.append(frame);
+  }
   frame->show();
   mdiArea_->setActiveSubWindow(frame);
   UpdateCommandUI();

@@ -10,6 +10,7 @@
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/context_help_mode.h"
+#include "app/frame_layout.h"
 #include "app/text_codec.h"
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
@@ -154,7 +155,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
   bind(cmd::kViewStatusBar, [this](bool shown) { statusBar_->setVisible(shown); });
   bind(cmd::kWindowNew, [this] { OnWindowNew(); });
-  bind(cmd::kWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
+  bind(cmd::kWindowCascade, [this] { CascadeFrames(); });
   bind(cmd::kWindowTile, [this] { mdiArea_->tileSubWindows(); });
   bind(cmd::kWindowArrange, [this] { ArrangeIcons(mdiArea_); });
   bind(cmd::kQsoEdit, [this] { OnQsoEdit(); });
@@ -190,11 +191,12 @@ void MainFrame::UpdateCommandUI() {
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
   for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
   actions_[cmd::kFileMru1]->setEnabled(false);  // the place of the recent files, never chosen
-  QString title = FromCp1252(kAppTitle);
-  if (frame != nullptr) {
-    title += QStringLiteral(" - ") + frame->windowTitle().remove(QStringLiteral("[*]"));
-  }
-  setWindowTitle(title);
+  // A maximised window's title keeps its modified mark: the document area recognises its own
+  // bracketed title by it and adds no second one.
+  const bool maximized = frame != nullptr && frame->isMaximized();
+  QString frameTitle = frame != nullptr ? frame->windowTitle() : QString();
+  if (!maximized) frameTitle.remove(QStringLiteral("[*]"));
+  setWindowTitle(FromCp1252(MainFrameTitle(kAppTitle, ToCp1252(frameTitle), maximized)));
 }
 
 QMenu* MainFrame::menu(std::string_view title) const {

@@ -14,7 +14,8 @@ bool SplashWindow::s_enabled = false;
 SplashWindow* SplashWindow::s_instance = nullptr;
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), bitmap_(SplashPicture()) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      bitmap_(SplashPicture()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(bitmap_.size());
   // At start-up the owner is not shown yet, so the window goes to the middle of the screen.

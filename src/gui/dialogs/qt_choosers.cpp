@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QPushButton>
 
 #include "app/qt_color.h"
 #include "app/text_codec.h"
@@ -32,16 +34,32 @@ std::optional<FontChoice> QtFontChooser::Choose(const FontRequest& request) {
   initial.setWeight(static_cast<QFont::Weight>(ChooserWeight(request.weight)));
   initial.setItalic(request.italic != 0);
 
-  QFontDialog dialog(initial, parent_);
+  // Qt's own dialog, since only it takes the colour button below.
+  QFontDialog dialog(parent_);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  dialog.setCurrentFont(initial);
+  const QString shownFamily = dialog.currentFont().family();
+
+  Colour color = request.color;
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    QPushButton* colorButton =
+        buttons->addButton(QStringLiteral("&Color..."), QDialogButtonBox::ActionRole);
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+      QtColorChooser colors(&dialog);
+      color = colors.Choose(color, customColors_).value_or(color);
+    });
+  }
+
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
   const double points =
       chosen.pointSizeF() > 0 ? chosen.pointSizeF() : QFontInfo(chosen).pointSizeF();
-
-  QtColorChooser colors(parent_);
-  const Colour color = colors.Choose(request.color, customColors_).value_or(request.color);
-  return FontChoice{ToCp1252(chosen.family()), HeightForChooserPoints(points), chosen.bold(),
-                    chosen.italic(), color};
+  return FontChoice{ToCp1252(chosen.family()),
+                    HeightForChooserPoints(points),
+                    chosen.bold(),
+                    chosen.italic(),
+                    color,
+                    ToCp1252(shownFamily)};
 }
 
 std::optional<std::string> QtFileChooser::ChooseBitmap() {

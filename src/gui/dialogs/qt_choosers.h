@@ -17,8 +17,8 @@ class QtColorChooser : public ColorChooser {
   QWidget* parent_;
 };
 
-// Qt's font dialog has no colour, so a colour dialog follows it; cancelling that one keeps the
-// colour and still takes the font.
+// Qt's font dialog has no colour, so it gets a Color button that opens the colour chooser; the
+// colour stays as it was unless the user picks one there.
 class QtFontChooser : public FontChooser {
  public:
   QtFontChooser(QWidget* parent, CustomColors& customColors)

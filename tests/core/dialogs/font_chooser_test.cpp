@@ -70,7 +70,7 @@ FontValues Arial12() {
 
 TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Courier New", -16, true, true, Colour{0x00FF0000}});
+  FixedFontChooser chooser(FontChoice{"Courier New", -16, true, true, Colour{0x00FF0000}, {}});
   FontValues font = Arial12();
   ChooseFont(controls, chooser, kBoxes, font);
 
@@ -95,7 +95,7 @@ TEST(ChooseFont, TakesTheChoiceAndShowsIt) {
 
 TEST(ChooseFont, PlainChoiceClearsBoldAndItalic) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Arial", 17, false, false, Colour{0}});
+  FixedFontChooser chooser(FontChoice{"Arial", 17, false, false, Colour{0}, {}});
   FontValues font{"Arial", 12, Colour{0}, 900, 5};
   ChooseFont(controls, chooser, kBoxes, font);
   EXPECT_EQ(chooser.requests[0].weight, 900);
@@ -118,7 +118,7 @@ TEST(ChooseFont, CancelChangesNothing) {
 
 TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
   FakeControls<Box> controls;
-  FixedFontChooser chooser(FontChoice{"Arial Black", 166, true, true, Colour{0x00008000}});
+  FixedFontChooser chooser(FontChoice{"Arial Black", 166, true, true, Colour{0x00008000}, {}});
   FontValues font{"Courier New", 120, Colour{0x00000080}, 555, 3};
   ChooseCallFont(controls, chooser, kBoxes, font);
   const FontRequest& asked = chooser.requests[0];
@@ -132,6 +132,37 @@ TEST(ChooseCallFont, HandsOverNoWeightOrItalicAndKeepsNone) {
   EXPECT_EQ(font.italic, 3);
   EXPECT_EQ(controls.texts[Box::kSize], "119");
   EXPECT_EQ(controls.texts[Box::kColor], "32768");
+}
+
+TEST(ChooseFont, FaceChangesOnlyWhenAnotherIsPicked) {
+  struct Case {
+    const char* face;
+    const char* shown;
+    const char* chosen;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Courier New", "Sans Serif", "Sans Serif", "Courier New"},  // substituted, left alone
+      {"Courier New", "Sans Serif", "DejaVu Serif", "DejaVu Serif"},
+      {"Arial", "Arial", "Arial", "Arial"},
+      {"Arial", "", "Courier New", "Courier New"},  // the chooser does not say what it showed
+      {"", "Sans Serif", "Sans Serif", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChosenFace(c.face, FontChoice{c.chosen, 17, false, false, Colour{0}, c.shown}),
+              c.kept)
+        << c.face << " / " << c.chosen;
+  }
+}
+
+TEST(ChooseCallFont, OkWithoutAnotherFaceKeepsTheTemplateFace) {
+  FakeControls<Box> controls;
+  FixedFontChooser chooser(
+      FontChoice{"Sans Serif", 166, false, false, Colour{0x00000080}, "Sans Serif"});
+  FontValues font{"Courier New", 120, Colour{0x00000080}, 400, 0};
+  ChooseCallFont(controls, chooser, kBoxes, font);
+  EXPECT_EQ(font.face, "Courier New");
+  EXPECT_EQ(controls.texts[Box::kFace], "Courier New");
 }
 
 TEST(ExchangeFont, FaceIsLimitedTo119) {

@@ -171,7 +171,7 @@ TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
             (std::vector<D::Field>{D::Field::kBackground, D::Field::kColor}));
 
   block.controls.invalidated.clear();
-  FixedFontChooser font(FontChoice{"Arial", 17, false, false, Colour{0x00008000}});
+  FixedFontChooser font(FontChoice{"Arial", 17, false, false, Colour{0x00008000}, {}});
   block.dlg.OnChooseFont(block.controls, font);
   EXPECT_EQ(block.dlg.Preview(), (BoxColors{Colour{0x00008000}, Colour{0x00FFFFFF}}));
   EXPECT_NE(std::find(block.controls.invalidated.begin(), block.controls.invalidated.end(),

@@ -220,8 +220,16 @@ TEST_F(QsoListFormTest, SelectFontHandsOverTheQsoFontAndKeepsTheChoice) {
     FontChoice choice;
     std::int32_t size, weight, italic;
   } cases[] = {
-      {"bold italic at a screen height", {"Arial", -16, true, true, Colour{0x0000FF}}, 11, 700, 1},
-      {"plain at a cell height", {"Courier New", 17, false, false, Colour{0x00FF00}}, 12, 400, 0},
+      {"bold italic at a screen height",
+       {"Arial", -16, true, true, Colour{0x0000FF}, {}},
+       11,
+       700,
+       1},
+      {"plain at a cell height",
+       {"Courier New", 17, false, false, Colour{0x00FF00}, {}},
+       12,
+       400,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -117,7 +117,7 @@ TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
 TEST(CallSignDialog, ChoosersChangeTheFontValues) {
   CardTemplate card = DefaultCard();
   Opened<CallSignForm> call(card);
-  FixedFontChooser font(FontChoice{"Arial", 166, true, true, Colour{0x00FF0000}});
+  FixedFontChooser font(FontChoice{"Arial", 166, true, true, Colour{0x00FF0000}, {}});
   call.dlg.OnChooseFont(call.controls, font);
   EXPECT_EQ(font.requests[0].height, 166);
   EXPECT_EQ(font.requests[0].weight, 0);
@@ -168,7 +168,7 @@ TEST(GreetingDialog, UpperGroupIsThe73LineAndLowerThePseTnxLine) {
   EXPECT_EQ(greeting.controls.limits[D::kUpper.text], 79);
   EXPECT_EQ(greeting.controls.limits[D::kLower.text], 79);
 
-  FixedFontChooser upperFont(FontChoice{"Arial", 28, true, false, Colour{0x000000FF}});
+  FixedFontChooser upperFont(FontChoice{"Arial", 28, true, false, Colour{0x000000FF}, {}});
   greeting.dlg.OnChooseFont(greeting.controls, upperFont, true);
   Colour custom[kCustomColorCount] = {};
   FixedColorChooser lowerColor(Colour{0x00008000});
