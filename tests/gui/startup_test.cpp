@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -23,6 +25,7 @@
 #include "app/commands.h"
 #include "app/context_help_mode.h"
 #include "app/desktop_entry.h"
+#include "app/desktop_integration.h"
 #include "app/main_frame.h"
 #include "app/splash_window.h"
 #include "card/carteo_document.h"
@@ -142,10 +145,20 @@ class StartupTest : public QObject {
     QFile mime(share + QStringLiteral("/mime/packages/carteo.xml"));
     QVERIFY(mime.open(QIODevice::ReadOnly));
     QVERIFY(mime.readAll().contains("<comment>Carteo Document</comment>"));
+    // A folder no desktop reads (a packager's staging folder) gets the program's files and
+    // nothing else: no database of the desktop's for a package to carry.
+    QVERIFY(!DesktopReadsDataDir(share));
+    QVERIFY(DesktopReadsDataDir(UserDataFile("")));
+    QStringList expected;
     for (const DesktopFile& file : DesktopFiles()) {
-      QVERIFY2(QFile::exists(share + QLatin1Char('/') + QString::fromStdString(file.path)),
-               file.path.c_str());
+      expected.append(QString::fromStdString(file.path));
     }
+    QStringList written;
+    QDirIterator it(share, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) written.append(QDir(share).relativeFilePath(it.next()));
+    expected.sort();
+    written.sort();
+    QCOMPARE(written, expected);
   }
 
   void embeddingStartsWithoutSplash() {

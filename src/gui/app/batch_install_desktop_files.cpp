@@ -21,7 +21,9 @@ int RunInstallDesktopFiles(int argc, char** argv) {
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
     return 1;
   }
-  UpdateDesktopDatabases(dataDir, true);
+  // Under a staging folder (DESTDIR) the databases would be packaged beside the program's files
+  // and replace the system's; the package manager rebuilds them where the package is installed.
+  if (DesktopReadsDataDir(dataDir)) UpdateDesktopDatabases(dataDir, true);
   return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
 
 #include "app/app_icons.h"
 #include "app/desktop_entry.h"
@@ -81,6 +83,15 @@ void UpdateDesktopDatabases(const QString& dataDir, bool wait) {
   RunTool(QStringLiteral("update-mime-database"), dataDir + QStringLiteral("/mime"), wait);
   RunTool(QStringLiteral("update-desktop-database"), dataDir + QStringLiteral("/applications"),
           wait);
+}
+
+bool DesktopReadsDataDir(const QString& dataDir) {
+  const QString dir = QFileInfo(dataDir).canonicalFilePath();
+  if (dir.isEmpty()) return false;
+  const QStringList read = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  return std::any_of(read.begin(), read.end(), [&dir](const QString& location) {
+    return QFileInfo(location).canonicalFilePath() == dir;
+  });
 }
 
 void RegisterShellFileTypes() {

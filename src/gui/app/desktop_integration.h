@@ -16,6 +16,9 @@ bool RemoveDesktopFiles(const QString& dataDir);
 // Runs update-mime-database and update-desktop-database over `dataDir`, those that are installed.
 // `wait` holds until they are done.
 void UpdateDesktopDatabases(const QString& dataDir, bool wait);
+// Whether `dataDir` is one of the data folders the desktop reads (the user's own, or one of
+// $XDG_DATA_DIRS); a packager's staging folder is none of them.
+bool DesktopReadsDataDir(const QString& dataDir);
 
 // At start: when the desktop knows neither the program's entry nor its MIME package in any of its
 // data folders, they are written to the user's own data folder.
