@@ -20,6 +20,7 @@
 #include "qso/edit_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
 #include "qso/transfer_receiver.h"
+#include "support/gui_test_support.h"
 #include "support/transfer_record.h"
 #include "support/when_shown.h"
 
@@ -58,6 +59,7 @@ class QsoListDialogTest : public QObject {
   MemoryProfile profile_;
   std::unique_ptr<AppState> app_;
   RecordingMessages messages_;
+  test::ScriptedPrompts prompts_;
 
   void AddCalls(std::initializer_list<const char*> calls) {
     for (const char* c : calls)
@@ -83,7 +85,7 @@ class QsoListDialogTest : public QObject {
     }
   }
   std::unique_ptr<QsoListDialog> Open(TransferReceiver* receiver = nullptr) {
-    return std::make_unique<QsoListDialog>(nullptr, *app_, messages_, receiver);
+    return std::make_unique<QsoListDialog>(nullptr, *app_, messages_, prompts_, receiver);
   }
 
  private slots:
@@ -97,6 +99,7 @@ class QsoListDialogTest : public QObject {
     app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
     messages_.texts.clear();
+    prompts_.yesNoQuestions.clear();
   }
 
   void showsCaptionColumnsAndRowsInListOrder() {
@@ -111,7 +114,9 @@ class QsoListDialogTest : public QObject {
     const int width = t->maximumViewportSize().width();
     for (int c = 0; c < 6; ++c) {
       QCOMPARE(t->horizontalHeaderItem(c)->text(), headings[c]);
-      QCOMPARE(t->columnWidth(c), width * shares[c] / 472);
+      // Its share of the table, or more when its heading or a text would not show whole.
+      QVERIFY(t->columnWidth(c) >= width * shares[c] / 472);
+      QVERIFY(t->columnWidth(c) >= t->horizontalHeader()->sectionSizeHint(c));
     }
     QCOMPARE(Column(t, 0), QStringList({"W1AW", "K1ABC", "9A1A"}));
     QCOMPARE(t->item(1, 3)->text(), QStringLiteral("14025 CW"));
@@ -215,9 +220,51 @@ class QsoListDialogTest : public QObject {
     QCOMPARE(dlg->table()->item(5, 5)->text(), QStringLiteral("339"));
   }
 
-  void editLimitsTypingAndRefusesALongerTextOnOk() {
+  void columnsWidenToShowALongTextWhole() {
+    AddCalls({"W1AW"});
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    app_->qsos.Append({"DL1ABC/P/MM/QRP123", "15-Mar-02", "12:34", "14025.50000 / RTTY", " ", "5"});
+    dlg->button(1100)->click();
+    QTableWidget* t = dlg->table();
+    for (int c : {0, 3}) {
+      const QString text = t->item(0, c)->text();  // sorted first
+      QVERIFY2(t->columnWidth(c) > t->fontMetrics().horizontalAdvance(text), qPrintable(text));
+    }
+  }
+
+  void resizableAndOpensAtTheSizeItWasClosedAt() {
+    QSize closedAt;
+    {
+      auto dlg = Open();
+      QVERIFY(dlg->isSizeGripEnabled());
+      dlg->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+      closedAt = dlg->size() + QSize(150, 90);
+      dlg->resize(closedAt);
+      QTRY_COMPARE(dlg->size(), closedAt);
+      dlg->button(1)->click();
+    }
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QCOMPARE(dlg->size(), closedAt);
+  }
+
+  void editTakesALongerTextBackUnchangedAndRefusesItChanged() {
     app_->qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025.5000 / RTT", " ", "599"});
     auto dlg = Open();
+    // A QSO as it came in, opened and closed with OK, stays as it is.
+    SelectRows(dlg->table(), {0});
+    WhenShown<EditQsoDialog>([](EditQsoDialog* edit) {
+      EditButton(edit, "1")->click();
+      QVERIFY(!edit->isVisible());
+    });
+    dlg->button(1054)->click();
+    QVERIFY(messages_.texts.empty());
+    QCOMPARE(TextOf(app_->qsos.At(0)->freqMode), "14025.5000 / RTT");
+
     SelectRows(dlg->table(), {0});
     WhenShown<EditQsoDialog>([this](EditQsoDialog* edit) {
       QLineEdit* call = Box(edit, D::Field::kCall);
@@ -227,10 +274,14 @@ class QsoListDialogTest : public QObject {
       QLineEdit* freq = Box(edit, D::Field::kFreqMode);
       // A longer text from the list is shown whole.
       QCOMPARE(freq->text(), QStringLiteral("14025.5000 / RTT"));
+      // Changed, it must fit the box's limit.
+      freq->setSelection(15, 1);
+      QTest::keyClicks(freq, QStringLiteral("X"));
+      QCOMPARE(freq->text(), QStringLiteral("14025.5000 / RTX"));
       EditButton(edit, "1")->click();
       QVERIFY(edit->isVisible());
       QCOMPARE(messages_.texts,
-               std::vector<std::string>{"Please enter no more than 15 characters."});
+               std::vector<std::string>{"Freq/Mode: please enter no more than 15 characters."});
       QCOMPARE(edit->focusWidget(), freq);
       freq->setCursorPosition(freq->text().size());
       QTest::keyClick(freq, Qt::Key_Backspace);
@@ -242,18 +293,25 @@ class QsoListDialogTest : public QObject {
     QCOMPARE(TextOf(app_->qsos.At(0)->freqMode), "14025.5000 / RT");
   }
 
-  void deleteWithTwoRowsSelectedDeletesNothing() {
-    AddCalls({"A0", "A1", "A2"});
+  void deleteOfSeveralRowsAsksFirstAndOfOneDoesNot() {
+    AddCalls({"A0", "A1", "A2", "A3"});
     auto dlg = Open();
     SelectRows(dlg->table(), {0, 2});
+    prompts_.yes = false;
     dlg->button(1053)->click();
-    QCOMPARE(messages_.texts, std::vector<std::string>{"Only one QSO may be deleted at a time"});
-    QCOMPARE(app_->qsos.Count(), 3);
+    QCOMPARE(prompts_.yesNoQuestions, QStringList({"Delete the 2 selected QSOs?"}));
+    QCOMPARE(app_->qsos.Count(), 4);
+
+    prompts_.yes = true;
+    dlg->button(1053)->click();
+    QCOMPARE(Column(dlg->table(), 0), QStringList({"A1", "A3"}));
+    QCOMPARE(Calls(), QStringList({"A1", "A3"}));
 
     SelectRows(dlg->table(), {1});
     dlg->button(1053)->click();
-    QCOMPARE(Column(dlg->table(), 0), QStringList({"A0", "A2"}));
-    QCOMPARE(app_->qsos.Count(), 2);
+    QCOMPARE(prompts_.yesNoQuestions.size(), 2);
+    QCOMPARE(Calls(), QStringList({"A1"}));
+    QVERIFY(messages_.texts.empty());
   }
 
   void editAndDeleteWithNothingSelectedDoNothing() {

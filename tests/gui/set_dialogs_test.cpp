@@ -478,6 +478,20 @@ class SetDialogsTest : public QObject {
         QCOMPARE(box->palette().color(QPalette::Base), ToQColor(Colour{0x00F0FFFF}));
       }
       QCOMPARE(dlg->edit(InfoBlockForm::Field::kBackground)->alignment(), Qt::AlignRight);
+      // Each colour number has a swatch beside it that follows what is typed.
+      QWidget* swatch = dlg->swatch(dlg->edit(InfoBlockForm::Field::kColor));
+      QVERIFY(swatch != nullptr);
+      QCOMPARE(swatch->palette().color(QPalette::Window), QColor(255, 0, 0));
+      Retype(dlg->edit(InfoBlockForm::Field::kColor), "65280");
+      QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 255, 0));
+      Retype(dlg->edit(InfoBlockForm::Field::kColor), "255");
+      QVERIFY(dlg->swatch(dlg->edit(InfoBlockForm::Field::kBackground)) != nullptr);
+      // Positions carry their unit.
+      int units = 0;
+      for (QLabel* label : dlg->findChildren<QLabel*>()) {
+        units += label->text() == QStringLiteral("0.01 in") ? 1 : 0;
+      }
+      QCOMPARE(units, 2);
       WhenShown<QColorDialog>([](QColorDialog* colors) {
         colors->setCurrentColor(QColor(0, 255, 0));
         colors->accept();
@@ -489,6 +503,20 @@ class SetDialogsTest : public QObject {
     });
     QVERIFY(RunSetBlockCommand(nullptr, *doc, {}));
     QCOMPARE(doc->card.m_blockBackground, Colour{0x0000FF00});
+  }
+
+  void blockCaptionsAreEditedWithBackslashNForALineBreak() {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
+      QLineEdit* power = dlg->edit(InfoBlockForm::CaptionField(4));
+      QCOMPARE(power->text(), QStringLiteral("Pwr\\nOut"));
+      Retype(power, "Power\\nOutput");
+      Retype(dlg->edit(InfoBlockForm::CaptionField(0)), "Thanks for the\\nQSO with");
+      dlg->accept();
+    });
+    QVERIFY(RunSetBlockCommand(nullptr, *doc, {}));
+    QCOMPARE(std::string(doc->card.m_blockText[4].view()), std::string("Power\nOutput"));
+    QCOMPARE(std::string(doc->card.m_blockText[0].view()), std::string("Thanks for the\nQSO with"));
+    QCOMPARE(std::string(doc->card.m_blockText[1].view()), std::string("Date (Z)"));
   }
 
   void greetingUpperGroupIsThe73Line() {

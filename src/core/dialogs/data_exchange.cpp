@@ -14,6 +14,12 @@ std::string MaxCharsMessage(int maxChars) {
   return "Please enter no more than " + std::to_string(maxChars) + " characters.";
 }
 
+std::string MaxCharsMessage(int maxChars, std::string_view caption) {
+  std::string message = MaxCharsMessage(maxChars);
+  message[0] = 'p';
+  return std::string(caption) + " " + message;
+}
+
 std::string FormatInt(std::int32_t value) {
   return std::to_string(value);
 }

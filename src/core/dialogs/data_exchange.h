@@ -18,6 +18,9 @@ inline constexpr const char* kEnterIntegerMessage = "Please enter an integer.";
 
 // "Please enter no more than %1 characters." with %1 replaced by `maxChars`.
 std::string MaxCharsMessage(int maxChars);
+// The same message naming its box by the box's caption: "Freq/Mode: please enter no more than 15
+// characters." for the caption "Freq/Mode:".
+std::string MaxCharsMessage(int maxChars, std::string_view caption);
 
 // "%d" of a 32-bit value; colours are shown the same way ("%ld" of a 32-bit long), so 0x00000080
 // shows as 128.
@@ -79,6 +82,40 @@ class DataExchange {
       controls_.LimitText(field, maxChars);
     } else if (value.size() > static_cast<std::size_t>(maxChars)) {
       Refuse(field, MaxCharsMessage(maxChars));
+    }
+  }
+
+  // As above, but a refusal names the box by `caption`, and the text the box was filled with is
+  // taken back as it is whatever its length: loading keeps it in `opened`, and saving refuses only
+  // a text that differs from it.
+  void Text(Field field, std::string& value, int maxChars, std::string_view caption,
+            std::string& opened) {
+    Text(field, value);
+    if (Skip()) return;
+    if (!saving_) {
+      opened = value;
+      controls_.LimitText(field, maxChars);
+    } else if (value.size() > static_cast<std::size_t>(maxChars) && value != opened) {
+      Refuse(field, MaxCharsMessage(maxChars, caption));
+    }
+  }
+
+  // A text shown through `show` and read back through `read`; OK is refused when what is read
+  // back is longer than `maxChars`, the message naming the box by `caption`. The typing is not
+  // limited, since the box may show more characters than the value holds.
+  template <class Show, class Read>
+  void Text(Field field, std::string& value, int maxChars, std::string_view caption, Show show,
+            Read read) {
+    if (Skip()) return;
+    if (!saving_) {
+      controls_.SetText(field, show(value));
+      return;
+    }
+    std::string readBack = read(controls_.GetText(field));
+    if (readBack.size() > static_cast<std::size_t>(maxChars)) {
+      Refuse(field, MaxCharsMessage(maxChars, caption));
+    } else {
+      value = std::move(readBack);
     }
   }
 

@@ -13,13 +13,36 @@ void EditQsoForm::CopyFrom(const QsoRecord& r) {
   m_report = TextOf(r.report);
 }
 
+const char* EditQsoForm::Caption(Field field) {
+  switch (field) {
+    case Field::kCall:
+      return "Call:";
+    case Field::kDate:
+      return "Date (Z):";
+    case Field::kTime:
+      return "Time (Z):";
+    case Field::kFreqMode:
+      return "Freq/Mode:";
+    case Field::kPower:
+      return "Pwr Out:";
+    case Field::kReport:
+      return "Report:";
+    case Field::kCount:
+      break;
+  }
+  return "";
+}
+
 void EditQsoForm::DoDataExchange(DataExchange<Field>& dx) {
-  dx.Text(Field::kCall, m_call, kCallMaxChars);
-  dx.Text(Field::kDate, m_date, kDateMaxChars);
-  dx.Text(Field::kFreqMode, m_freqMode, kFreqModeMaxChars);
-  dx.Text(Field::kPower, m_power, kPowerMaxChars);
-  dx.Text(Field::kReport, m_report, kReportMaxChars);
-  dx.Text(Field::kTime, m_time, kTimeMaxChars);
+  const auto text = [&](Field field, std::string& value, int maxChars) {
+    dx.Text(field, value, maxChars, Caption(field), opened_[static_cast<std::size_t>(field)]);
+  };
+  text(Field::kCall, m_call, kCallMaxChars);
+  text(Field::kDate, m_date, kDateMaxChars);
+  text(Field::kFreqMode, m_freqMode, kFreqModeMaxChars);
+  text(Field::kPower, m_power, kPowerMaxChars);
+  text(Field::kReport, m_report, kReportMaxChars);
+  text(Field::kTime, m_time, kTimeMaxChars);
 }
 
 QsoTexts EditQsoForm::Texts() const {

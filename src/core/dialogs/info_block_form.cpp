@@ -1,5 +1,7 @@
 #include "dialogs/info_block_form.h"
 
+#include <string>
+
 namespace carteo {
 
 using Field = InfoBlockForm::Field;
@@ -23,7 +25,12 @@ void ApplyLabelRule(ControlPort<Field>& controls) {
   controls.Enable(Field::kFill, !label);
 }
 
+std::string InfoBlockForm::CaptionLabel(int column) {
+  return "Caption " + std::to_string(column + 1) + ":";
+}
+
 void InfoBlockForm::CopyFrom(const CardTemplate& card) {
+  for (int i = 0; i < kBlockColumns; ++i) m_captions[i] = card.m_blockText[i].view();
   m_font = FontValuesFrom(card.m_blockStyle);
   m_pos = card.m_blockPos;
   m_background = card.m_blockBackground;
@@ -34,6 +41,7 @@ void InfoBlockForm::CopyFrom(const CardTemplate& card) {
 }
 
 void InfoBlockForm::CopyTo(CardTemplate& card) const {
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = m_captions[i];
   CopyFontValues(m_font, card.m_blockStyle);
   card.m_blockPos = m_pos;
   card.m_blockBackground = m_background;
@@ -51,6 +59,10 @@ void InfoBlockForm::DoDataExchange(DataExchange<Field>& dx) {
   dx.Check(Field::kFill, m_filled);
   dx.Check(Field::kLabel89, m_label89);
   dx.Check(Field::kLabel102, m_label102);
+  for (int i = 0; i < kBlockColumns; ++i) {
+    dx.Text(CaptionField(i), m_captions[i], kCaptionMaxChars, CaptionLabel(i), CaptionWithEscapes,
+            CaptionFromEscapes);
+  }
   if (!dx.refusal()) ApplyLabelRule(dx.controls());
 }
 

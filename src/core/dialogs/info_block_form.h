@@ -1,8 +1,9 @@
 #pragma once
-// The Set Info Block Properties dialog: the block's position, caption font, background, and
-// whether it is drawn, filled or replaced by an address label.
+// The Set Info Block Properties dialog: the block's position, the six captions and their font,
+// background, and whether it is drawn, filled or replaced by an address label.
 
 #include <cstdint>
+#include <string>
 
 #include "dialogs/choosers.h"
 #include "dialogs/color_chooser.h"
@@ -28,13 +29,28 @@ class InfoBlockForm {
     kFill,
     kLabel89,
     kLabel102,
+    kCaption1,
+    kCaption2,
+    kCaption3,
+    kCaption4,
+    kCaption5,
+    kCaption6,
     kCount
   };
+  // The longest caption, a line break counting as one character.
+  static constexpr int kCaptionMaxChars = 23;
+
+  static Field CaptionField(int column) {
+    return static_cast<Field>(static_cast<int>(Field::kCaption1) + column);
+  }
+  // The label beside caption box `column` ("Caption 1:"); a refused box is named by it.
+  static std::string CaptionLabel(int column);
 
   void CopyFrom(const CardTemplate& card);
   void CopyTo(CardTemplate& card) const;
 
-  // Ends with the label rule, when the dialog opens and on OK.
+  // A caption's box shows each line break as "\n" and takes "\n" back as one. Ends with the
+  // label rule, when the dialog opens and on OK.
   void DoDataExchange(DataExchange<Field>& dx);
   void OnChooseFont(ControlPort<Field>& controls, FontChooser& chooser);
   void OnChooseColor(ControlPort<Field>& controls, ColorChooser& chooser,
@@ -55,6 +71,7 @@ class InfoBlockForm {
   std::int32_t m_filled = 0;
   std::int32_t m_label89 = 0;
   std::int32_t m_label102 = 0;
+  std::string m_captions[kBlockColumns];
 };
 
 // At most one label box is checked, a label fills the block, and a disabled block greys the label

@@ -1,5 +1,8 @@
 #include "dialogs/qso_list_form.h"
 
+#include <string>
+#include <vector>
+
 #include "base/fixed_text.h"
 #include "dialogs/font_chooser.h"
 
@@ -22,21 +25,25 @@ void QsoListForm::OnAdd() {
   RefillList();
 }
 
+std::string DeleteSelectedQuestion(int count) {
+  return "Delete the " + std::to_string(count) + " selected QSOs?";
+}
+
 void QsoListForm::OnDelete() {
-  const int selected = table_.SelectedCount();
-  if (selected == 0) return;
-  if (selected > 1) {
-    messages_.Show(kDeleteOneMessage);
-    return;
-  }
+  if (table_.SelectedCount() == 0) return;
   QsoList& list = qsos_;
-  int row = 0;
-  while (row < list.Count() && !table_.IsSelected(row)) ++row;
-  if (row == list.Count()) {
+  std::vector<int> rows;
+  for (int row = 0; row < list.Count(); ++row) {
+    if (table_.IsSelected(row)) rows.push_back(row);
+  }
+  if (rows.empty()) {
     messages_.Show(kBadSelectionMessage);
     return;
   }
-  list.RemoveAt(row);
+  const int count = static_cast<int>(rows.size());
+  if (count > 1 && !ask_(DeleteSelectedQuestion(count))) return;
+  // From the last one back, so that the rows still to go keep their indexes.
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list.RemoveAt(*it);
   RefillList();
 }
 

@@ -5,6 +5,7 @@
 #include "base/message_sink.h"
 #include "dialogs/choosers.h"
 #include "dialogs/edit_qso_form.h"
+#include "dialogs/qso_commands.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
 
@@ -34,7 +35,8 @@ int QsoColumnWidth(int column, int clientWidth);
 
 inline constexpr const char* kQsoListFullMessage =
     "The QSO list is full: it holds 1000 QSOs, and no more can be added.";
-inline constexpr const char* kDeleteOneMessage = "Only one QSO may be deleted at a time";
+// "Delete the N selected QSOs?"
+std::string DeleteSelectedQuestion(int count);
 inline constexpr const char* kBadSelectionMessage = "Bad error Q1";
 
 class QsoListForm {
@@ -47,17 +49,20 @@ class QsoListForm {
   static constexpr int kColorButton = 1066;
   static constexpr int kSortButton = 1100;
 
+  // `ask` confirms the deletion of several QSOs at once.
   QsoListForm(QsoList& qsos, TextStyle& qsoStyle, CustomColors& customColors, QsoRowTable& table,
-              MessageSink& messages, EditQsoDialogPort& editDialog)
+              MessageSink& messages, EditQsoDialogPort& editDialog, AskYesNo ask)
       : qsos_(qsos),
         qsoStyle_(qsoStyle),
         customColors_(customColors),
         table_(table),
         messages_(messages),
-        editDialog_(editDialog) {}
+        editDialog_(editDialog),
+        ask_(std::move(ask)) {}
 
   void OnInitDialog() { RefillList(); }
   void OnAdd();
+  // One selected QSO goes at once; several go together after the user has said Yes.
   void OnDelete();
   // Also on a double click in the table.
   void OnEdit();
@@ -78,6 +83,7 @@ class QsoListForm {
   QsoRowTable& table_;
   MessageSink& messages_;
   EditQsoDialogPort& editDialog_;
+  AskYesNo ask_;
 };
 
 }  // namespace carteo

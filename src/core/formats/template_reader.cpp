@@ -59,6 +59,9 @@ void ParseValue(std::string_view value, const TemplateRow& row, Field& field) {
       if (auto n = ParseLeadingHex(value.substr(2)))
         field = Colour(static_cast<std::uint32_t>(n->value));
     }
+  } else if (row.when == WrittenWhen::kCaptionDiffers) {
+    // A caption's line breaks are kept as "\n", since the file holds one value a line.
+    field = CaptionFromEscapes(value);
   } else {
     field = value;
   }

@@ -48,6 +48,8 @@ void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
       std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(field.bgr()));
       out += hex;
     }
+  } else if (row.when == WrittenWhen::kCaptionDiffers) {
+    out += CaptionWithEscapes(field.view());
   } else {
     out += field.view();
   }

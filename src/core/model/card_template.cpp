@@ -14,4 +14,35 @@ void SetBuiltInCard(CardTemplate& card, const Settings& settings) {
   for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = kBuiltInCaptions[i];
 }
 
+std::string CaptionWithEscapes(std::string_view caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == '\n') {
+      text += "\\n";
+    } else if (c == '\\' && i + 1 < caption.size() &&
+               (caption[i + 1] == 'n' || caption[i + 1] == '\\' || caption[i + 1] == '\n')) {
+      // Doubled only where it would otherwise be read as the start of "\n" or "\\".
+      text += "\\\\";
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+std::string CaptionFromEscapes(std::string_view text) {
+  std::string caption;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '\\' && (next == 'n' || next == '\\')) {
+      caption += next == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      caption += text[i];
+    }
+  }
+  return caption;
+}
+
 }  // namespace carteo

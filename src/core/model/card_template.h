@@ -4,6 +4,8 @@
 // corner, page coordinates start at the page's top-left corner (so cards have negative y).
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "base/colour.h"
 #include "base/fixed_text.h"
@@ -91,5 +93,12 @@ struct CardTemplate {
 // Gives every field its built-in value, with the call sign and address lines from the settings
 // and the captions from the built-in ones.
 void SetBuiltInCard(CardTemplate& card, const Settings& settings);
+
+// A caption as a line of text shows it: each line break as the two characters "\n", and a
+// backslash that would be read as the start of "\n" or "\\" doubled. Any other backslash stays
+// as it is.
+std::string CaptionWithEscapes(std::string_view caption);
+// The caption a line of text stands for: each "\n" a line break, each "\\" one backslash.
+std::string CaptionFromEscapes(std::string_view text);
 
 }  // namespace carteo

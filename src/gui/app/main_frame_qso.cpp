@@ -15,8 +15,8 @@ namespace carteo {
 
 void MainFrame::OnQsoEdit() {
   carteo::OnQsoEdit(
-      app_.qsos, app_.settings, [this] { RunQsoListDialog(this, app_, messages_, receiver_); },
-      *this, messages_);
+      app_.qsos, app_.settings,
+      [this] { RunQsoListDialog(this, app_, messages_, prompts_, receiver_); }, *this, messages_);
 }
 
 void MainFrame::OnQsoImport() {

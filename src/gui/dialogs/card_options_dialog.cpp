@@ -15,12 +15,14 @@ CardOptionsDialog::CardOptionsDialog(QWidget* parent, CardOptionsForm& dlg, Sett
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Card Background Color"), this), 0, 0);
-  grid->addWidget(AddEdit(F::kColor, Input::Any, Qt::AlignRight), 0, 1);
-  grid->addWidget(AddButton(F::kColorButton, "Set &Background Color"), 0, 2);
+  QLineEdit* color = AddEdit(F::kColor, Input::Any, Qt::AlignRight);
+  grid->addWidget(color, 0, 1);
+  grid->addWidget(NewSwatch(color), 0, 2);
+  grid->addWidget(AddButton(F::kColorButton, "Set &Background Color"), 0, 3);
   grid->addWidget(new QLabel(QStringLiteral("Card Wallpaper Bitmap - press to select"), this), 1, 0,
-                  1, 3);
-  grid->addWidget(AddPathButton(F::kWallpaper), 2, 0, 1, 2);
-  grid->addWidget(AddButton(F::kClear, "Clear"), 2, 2);
+                  1, 4);
+  grid->addWidget(AddPathButton(F::kWallpaper), 2, 0, 1, 3);
+  grid->addWidget(AddButton(F::kClear, "Clear"), 2, 3);
   layout->addLayout(grid);
   layout->addWidget(AddCheck(F::kDefault, "Set this card as the default startup card"));
   AddOkCancel(layout);

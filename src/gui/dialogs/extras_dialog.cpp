@@ -21,8 +21,8 @@ ExtrasDialog::ExtrasDialog(QWidget* parent, ExtrasForm& dlg, Settings& settings,
     : PropertyDialogOf(parent, "Extras Properties", dlg, settings, messages) {
   auto* layout = new QVBoxLayout(this);
   auto* lines = new QGridLayout;
-  lines->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1, Qt::AlignHCenter);
-  lines->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
+  lines->addWidget(new QLabel(PositionHeading("X"), this), 0, 1, Qt::AlignHCenter);
+  lines->addWidget(new QLabel(PositionHeading("Y"), this), 0, 2, Qt::AlignHCenter);
   lines->addWidget(new QLabel(QStringLiteral("Text"), this), 0, 3);
   for (int i = 0; i < kExtraLines; ++i) {
     const ExtraLineFields<F>& fields = D::kLines[i];

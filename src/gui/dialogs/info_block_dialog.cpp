@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,8 +22,10 @@ InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& 
 
   auto* background = new QGridLayout;
   background->addWidget(new QLabel(QStringLiteral("Info Block Background Color"), this), 0, 0);
-  background->addWidget(AddEdit(F::kBackground, Input::Any, Qt::AlignRight), 0, 1);
-  background->addWidget(AddButton(F::kBackgroundButton, "Set &Background Color"), 0, 2);
+  QLineEdit* backgroundBox = AddEdit(F::kBackground, Input::Any, Qt::AlignRight);
+  background->addWidget(backgroundBox, 0, 1);
+  background->addWidget(NewSwatch(backgroundBox), 0, 2);
+  background->addWidget(AddButton(F::kBackgroundButton, "Set &Background Color"), 0, 3);
   layout->addLayout(background);
 
   auto* boxes = new QGridLayout;
@@ -31,6 +34,18 @@ InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& 
   boxes->addWidget(AddCheck(F::kLabel89, "24x89mm Label"), 0, 1);
   boxes->addWidget(AddCheck(F::kLabel102, "24x102mm Label"), 1, 1);
   layout->addLayout(boxes);
+
+  // The six captions, "\n" standing for a line break.
+  auto* captions = new QGroupBox(QStringLiteral("Captions"), this);
+  auto* captionRows = new QGridLayout(captions);
+  for (int i = 0; i < kBlockColumns; ++i) {
+    QLineEdit* box = AddEdit(InfoBlockForm::CaptionField(i), Input::Any);
+    auto* label = new QLabel(QString::fromStdString(InfoBlockForm::CaptionLabel(i)), this);
+    label->setBuddy(box);
+    captionRows->addWidget(label, i % 3, 2 * (i / 3));
+    captionRows->addWidget(box, i % 3, 2 * (i / 3) + 1);
+  }
+  layout->addWidget(captions);
   AddOkCancel(layout);
 
   ConnectFontButtons();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,9 @@
 namespace carteo {
 
 namespace {
+
+// Card geometry is in hundredths of an inch.
+constexpr const char* kPositionUnit = "0.01 in";
 
 int NonDigits(const QString& text) {
   int n = 0;
@@ -103,11 +107,44 @@ QRadioButton* PropertyDialog::NewRadio(const char* text, QWidget* parent) {
   return new QRadioButton(QString::fromLatin1(text), parent);
 }
 
+QWidget* PropertyDialog::NewSwatch(QLineEdit* colorBox) {
+  auto* square = new QFrame(this);
+  square->setFrameShape(QFrame::Box);
+  square->setFixedSize(18, 18);
+  square->setAutoFillBackground(true);
+  const auto fill = [square, colorBox] {
+    QPalette palette = square->palette();
+    const auto number = ParseDialogInt(colorBox->text().toStdString());
+    palette.setColor(QPalette::Window, number
+                                           ? ToQColor(Colour(static_cast<std::uint32_t>(*number)))
+                                           : colorBox->palette().color(QPalette::Window));
+    square->setPalette(palette);
+  };
+  connect(colorBox, &QLineEdit::textChanged, square, fill);
+  fill();
+  swatches_[colorBox] = square;
+  return square;
+}
+
+QString PropertyDialog::PositionHeading(const char* axis) {
+  return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(axis),
+                                       QString::fromLatin1(kPositionUnit));
+}
+
+QWidget* PropertyDialog::swatch(QWidget* box) const {
+  const auto it = swatches_.find(box);
+  return it == swatches_.end() ? nullptr : it->second;
+}
+
 QGroupBox* PropertyDialog::NewPositionGroup(const char* title, QLineEdit* x, QLineEdit* y) {
   auto* group = new QGroupBox(QString::fromLatin1(title), this);
   auto* form = new QFormLayout(group);
-  form->addRow(QStringLiteral("X"), x);
-  form->addRow(QStringLiteral("Y"), y);
+  for (auto [name, box] : {std::pair{"X", x}, std::pair{"Y", y}}) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(box);
+    row->addWidget(new QLabel(QString::fromLatin1(kPositionUnit), group));
+    form->addRow(QString::fromLatin1(name), row);
+  }
   return group;
 }
 
@@ -119,6 +156,7 @@ QGroupBox* PropertyDialog::NewFontGroup(QLineEdit* face, QLineEdit* size, QLineE
   form->addRow(QStringLiteral("Size"), size);
   auto* colorRow = new QHBoxLayout;
   colorRow->addWidget(color);
+  colorRow->addWidget(NewSwatch(color));
   colorRow->addWidget(colorButton);
   colorRow->addStretch();
   form->addRow(QStringLiteral("Color"), colorRow);

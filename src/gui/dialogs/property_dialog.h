@@ -42,6 +42,10 @@ class PropertyDialog : public QDialog {
   // Reads every box; a refused box keeps the dialog open with its message and the focus on it.
   void accept() override;
 
+  // The swatch beside colour box `box`, filled with the colour its number names; null when the box
+  // has none.
+  QWidget* swatch(QWidget* box) const;
+
  protected:
   enum class Input { Any, DigitsOnly };
   QLineEdit* NewEdit(Input input, Qt::Alignment alignment);
@@ -52,8 +56,13 @@ class PropertyDialog : public QDialog {
   // A button whose caption is a path, shown as it is (an "&" in it is no mnemonic).
   QPushButton* NewPathButton();
   QRadioButton* NewRadio(const char* text, QWidget* parent);
-  // A "Position" style group of X and Y boxes, and the "Font" group of Face, Size, Color, the
-  // colour button and the font chooser's button.
+  // The heading of a column of X or Y boxes, with the unit: "X (0.01 in)".
+  static QString PositionHeading(const char* axis);
+  // A small square beside the colour box `colorBox`, filled with the colour of the number in the
+  // box as it is typed (empty while the box holds no number).
+  QWidget* NewSwatch(QLineEdit* colorBox);
+  // A "Position" style group of X and Y boxes, each with its unit, and the "Font" group of Face,
+  // Size, Color, the colour button and the font chooser's button.
   QGroupBox* NewPositionGroup(const char* title, QLineEdit* x, QLineEdit* y);
   QGroupBox* NewFontGroup(QLineEdit* face, QLineEdit* size, QLineEdit* color,
                           QPushButton* colorButton, QPushButton* chooseButton);
@@ -87,6 +96,7 @@ class PropertyDialog : public QDialog {
   std::map<QWidget*, TypingRule*> typingRules_;
   std::map<QWidget*, std::string> pathCaptions_;
   std::map<QWidget*, std::function<BoxColors()>> previews_;
+  std::map<QWidget*, QWidget*> swatches_;
 };
 
 // A property dialog whose controls are the fields `Field` of one dialog's logic. Each field is

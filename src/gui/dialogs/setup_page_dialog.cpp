@@ -22,8 +22,8 @@ SetupPageDialog::SetupPageDialog(QWidget* parent, SetupPageForm& dlg, Settings& 
   layout->addLayout(top);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1, Qt::AlignHCenter);
-  grid->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 2, Qt::AlignHCenter);
+  grid->addWidget(new QLabel(PositionHeading("X"), this), 0, 1, Qt::AlignHCenter);
+  grid->addWidget(new QLabel(PositionHeading("Y"), this), 0, 2, Qt::AlignHCenter);
   for (int i = 0; i < kCardSlots; ++i) {
     grid->addWidget(new QLabel(QStringLiteral("Card %1").arg(i + 1), this), i + 1, 0);
     grid->addWidget(AddEdit(D::kSlotX[i], Input::Any, Qt::AlignRight), i + 1, 1);

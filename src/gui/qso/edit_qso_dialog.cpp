@@ -15,18 +15,16 @@ EditQsoDialog::EditQsoDialog(QWidget* parent, EditQsoForm& dlg, Settings& settin
     : PropertyDialogOf(parent, "Edit QSO Information", dlg, settings, messages) {
   struct Place {
     F field;
-    const char* label;
     int row, column;
   };
   // In the order Tab visits them: the left column, then the right one.
-  const Place places[] = {{F::kCall, "Call:", 0, 0},     {F::kDate, "Date (Z):", 1, 0},
-                          {F::kTime, "Time (Z):", 2, 0}, {F::kFreqMode, "Freq/Mode:", 0, 1},
-                          {F::kPower, "Pwr Out:", 1, 1}, {F::kReport, "Report:", 2, 1}};
+  const Place places[] = {{F::kCall, 0, 0},     {F::kDate, 1, 0},  {F::kTime, 2, 0},
+                          {F::kFreqMode, 0, 1}, {F::kPower, 1, 1}, {F::kReport, 2, 1}};
   auto* grid = new QGridLayout;
   QWidget* previous = nullptr;
   for (const Place& f : places) {
     QLineEdit* box = AddEdit(f.field, Input::Any);
-    auto* label = new QLabel(QString::fromLatin1(f.label), this);
+    auto* label = new QLabel(QString::fromLatin1(EditQsoForm::Caption(f.field)), this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(box);
     grid->addWidget(label, f.row, 2 * f.column);

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <array>
+#include <string_view>
 
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
@@ -12,6 +13,8 @@ namespace carteo {
 namespace {
 constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
+// Where the profile keeps the size the dialog was last closed at.
+constexpr std::string_view kSizeSection = "QSO List";
 
 std::array<std::string_view, 6> Fields(const QsoRecord& r) {
   return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
@@ -20,14 +23,17 @@ std::array<std::string_view, 6> Fields(const QsoRecord& r) {
 }  // namespace
 
 QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
-                             TransferReceiver* receiver)
+                             Prompts& prompts, TransferReceiver* receiver)
     : QDialog(parent),
+      profile_(app.settings.profile()),
       editDialog_(this, app.settings, messages),
       fontChooser_(this, app.settings.customColors),
       colorChooser_(this),
-      dlg_(app.qsos, app.qsoStyle, app.settings.customColors, *this, messages, editDialog_),
+      dlg_(app.qsos, app.qsoStyle, app.settings.customColors, *this, messages, editDialog_,
+           YesNoAsker(prompts, this)),
       table_(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("QSO List"));
+  setSizeGripEnabled(true);
 
   table_->setObjectName(QString::number(QsoListForm::kList));
   table_->setColumnCount(static_cast<int>(std::size(kQsoColumns)));
@@ -73,11 +79,11 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(add, &QPushButton::clicked, this, [this] { dlg_.OnAdd(); });
-  connect(del, &QPushButton::clicked, this, [this] { dlg_.OnDelete(); });
-  connect(edit, &QPushButton::clicked, this, [this] { dlg_.OnEdit(); });
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { dlg_.OnEdit(); });
-  connect(sort, &QPushButton::clicked, this, [this] { dlg_.OnSortByCall(); });
+  connect(add, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnAdd); });
+  connect(del, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnDelete); });
+  connect(edit, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnEdit); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { Run(&QsoListForm::OnEdit); });
+  connect(sort, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnSortByCall); });
   connect(font, &QPushButton::clicked, this, [this] { dlg_.OnSelectFont(fontChooser_); });
   connect(color, &QPushButton::clicked, this, [this] { dlg_.OnQsoColor(colorChooser_); });
 
@@ -85,12 +91,16 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
       receiver, [this](TransferReceiver::Handler mainFrame) {
         return [this, mainFrame](std::uint32_t id, const QByteArray& block) {
           const std::int32_t answer = mainFrame ? mainFrame(id, block) : 0;
-          dlg_.RefillList();
+          Run(&QsoListForm::RefillList);
           return answer;
         };
       });
 
   dlg_.OnInitDialog();
+
+  const int width = profile_.GetInt(kSizeSection, "Width", 0);
+  const int height = profile_.GetInt(kSizeSection, "Height", 0);
+  if (width > 0 && height > 0) resize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
 QsoListDialog::~QsoListDialog() = default;
@@ -112,6 +122,25 @@ void QsoListDialog::reject() {
   QDialog::accept();
 }
 
+void QsoListDialog::done(int result) {
+  profile_.WriteInt(kSizeSection, "Width", width());
+  profile_.WriteInt(kSizeSection, "Height", height());
+  QDialog::done(result);
+}
+
+void QsoListDialog::Run(void (QsoListForm::*handler)()) {
+  (dlg_.*handler)();
+  FitColumns();
+}
+
+void QsoListDialog::FitColumns() {
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    const int before = table_->columnWidth(c);
+    table_->resizeColumnToContents(c);
+    if (table_->columnWidth(c) < before) table_->setColumnWidth(c, before);
+  }
+}
+
 void QsoListDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (columnsSized_) return;
@@ -121,6 +150,7 @@ void QsoListDialog::showEvent(QShowEvent* event) {
   for (int c = 0; c < table_->columnCount(); ++c) {
     table_->setColumnWidth(c, QsoColumnWidth(c, width));
   }
+  FitColumns();
 }
 
 void QsoListDialog::DeleteAllRows() {
@@ -154,9 +184,9 @@ bool QsoListDialog::IsSelected(int row) {
   return table_->selectionModel()->isRowSelected(row, QModelIndex());
 }
 
-void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
+void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
                       TransferReceiver* receiver) {
-  QsoListDialog dialog(parent, app, messages, receiver);
+  QsoListDialog dialog(parent, app, messages, prompts, receiver);
   dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/prompts.h"
 #include "base/message_sink.h"
 #include "dialogs/qso_list_form.h"
 #include "dialogs/qt_choosers.h"
@@ -24,7 +25,10 @@ class QsoListDialog : public QDialog, private QsoRowTable {
  public:
   // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
   // dialog: the list takes them as usual and the table shows them at once. `receiver` may be null.
-  QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, TransferReceiver* receiver);
+  // `prompts` asks before several QSOs are deleted. The dialog opens at the size it was last
+  // closed at, kept in the profile.
+  QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
+                TransferReceiver* receiver);
   ~QsoListDialog() override;
 
   QTableWidget* table() const { return table_; }
@@ -32,6 +36,7 @@ class QsoListDialog : public QDialog, private QsoRowTable {
   QPushButton* button(int id) const;
 
   void reject() override;
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,7 +49,12 @@ class QsoListDialog : public QDialog, private QsoRowTable {
   bool IsSelected(int row) override;
 
   QPushButton* AddButton(int id, const char* text);
+  // Runs one of the form's handlers, then widens the columns to what they now show.
+  void Run(void (QsoListForm::*handler)());
+  // Widens every column that is narrower than its heading or its longest text.
+  void FitColumns();
 
+  Profile& profile_;
   QtEditQsoDialogPort editDialog_;
   QtFontChooser fontChooser_;
   QtColorChooser colorChooser_;
@@ -56,7 +66,7 @@ class QsoListDialog : public QDialog, private QsoRowTable {
 };
 
 // QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
-void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
+void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
                       TransferReceiver* receiver);
 
 }  // namespace carteo

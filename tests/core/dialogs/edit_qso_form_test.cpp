@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/fixed_text.h"
 #include "support/fake_controls.h"
 
 namespace carteo {
@@ -44,25 +45,25 @@ TEST(EditQsoFormTest, OkRefusesTheFirstTooLongTextInTheDialogsOrder) {
       {"call of 13",
        {{D::Field::kCall, "ABCDEFGHIJKLM"}},
        D::Field::kCall,
-       "Please enter no more than 12 characters."},
+       "Call: please enter no more than 12 characters."},
       {"frequency/mode of 17",
        {{D::Field::kFreqMode, "14025.5000 / RTTY"}},
        D::Field::kFreqMode,
-       "Please enter no more than 15 characters."},
+       "Freq/Mode: please enter no more than 15 characters."},
       {"report before time",
        {{D::Field::kTime, "12:34:56"},
         {D::Field::kPower, "1000 W"},
         {D::Field::kReport, "5999999"}},
        D::Field::kReport,
-       "Please enter no more than 6 characters."},
+       "Report: please enter no more than 6 characters."},
       {"time last",
        {{D::Field::kTime, "12:34:56"}},
        D::Field::kTime,
-       "Please enter no more than 5 characters."},
+       "Time (Z): please enter no more than 5 characters."},
       {"date before frequency/mode",
        {{D::Field::kFreqMode, "14025.5000 / RTTY"}, {D::Field::kDate, "2002-03-15Z"}},
        D::Field::kDate,
-       "Please enter no more than 10 characters."},
+       "Date (Z): please enter no more than 10 characters."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,6 +92,44 @@ TEST(EditQsoFormTest, OkTakesTextsAtTheirLimits) {
   EXPECT_EQ(t.freqMode, "144.300 / PSK31");
   EXPECT_EQ(t.time, "");
   EXPECT_EQ(t.report, "599");
+}
+
+TEST(EditQsoFormTest, OkTakesALongerTextBackUnchangedAndRefusesItChanged) {
+  // A QSO received from a logging program or imported may hold 19 characters in any field.
+  QsoRecord received{};
+  CopyText(received.call, "DL1ABC/P/MM/QRP123");
+  CopyText(received.freqMode, "14025.50000 / RTTY");
+  CopyText(received.power, "1500 W PEP");
+  const struct {
+    const char* name;
+    D::Field typedField;
+    const char* typed;    // null: nothing typed
+    const char* message;  // null: OK is taken
+  } cases[] = {
+      {"opened and closed unchanged", D::Field::kCall, nullptr, nullptr},
+      {"another box edited", D::Field::kReport, "599", nullptr},
+      {"the long text edited", D::Field::kFreqMode, "14025.50000 / RTTX",
+       "Freq/Mode: please enter no more than 15 characters."},
+      {"the long text cut to the limit", D::Field::kPower, "1500 W", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditQsoForm dlg;
+    dlg.CopyFrom(received);
+    FakeControls<D::Field> controls;
+    LoadControls(dlg, controls);
+    if (c.typed != nullptr) controls.texts[c.typedField] = c.typed;
+    const auto refusal = SaveControls(dlg, controls);
+    if (c.message == nullptr) {
+      EXPECT_FALSE(refusal.has_value());
+      EXPECT_EQ(dlg.Texts().call, "DL1ABC/P/MM/QRP123");
+      EXPECT_EQ(dlg.Texts().freqMode, "14025.50000 / RTTY");
+    } else {
+      ASSERT_TRUE(refusal.has_value());
+      EXPECT_EQ(refusal->field, c.typedField);
+      EXPECT_EQ(refusal->message, c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -179,5 +179,46 @@ TEST(InfoBlock, PreviewFollowsTheValuesThatTheChoosersChange) {
             block.controls.invalidated.end());
 }
 
+TEST(InfoBlock, CaptionsShowLineBreaksAsBackslashN) {
+  CardTemplate card;
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = kBuiltInCaptions[i];
+  InfoBlock block(card);
+  EXPECT_EQ(block.controls.texts[D::Field::kCaption1], "Confirming\\nQSO with");
+  EXPECT_EQ(block.controls.texts[D::Field::kCaption5], "Pwr\\nOut");
+  EXPECT_EQ(block.controls.texts[D::Field::kCaption6], "Report");
+
+  const struct {
+    const char* typed;
+    const char* stored;  // null: refused
+  } cases[] = {
+      {"Worked\\nStation", "Worked\nStation"},
+      {"12345678901234567890123", "12345678901234567890123"},
+      // A line break counts as one character.
+      {"12345678901\\n12345678901", "12345678901\n12345678901"},
+      {"a\\b\\", "a\\b\\"},
+      // A doubled backslash is one backslash, so "\n" itself can be a caption's text.
+      {"x\\\\ny", "x\\ny"},
+      {"", ""},
+      {"123456789012345678901234", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    InfoBlock edited(card);
+    edited.controls.texts[D::Field::kCaption4] = c.typed;
+    const auto refusal = SaveControls(edited.dlg, edited.controls);
+    if (c.stored == nullptr) {
+      ASSERT_TRUE(refusal.has_value());
+      EXPECT_EQ(refusal->field, D::Field::kCaption4);
+      EXPECT_EQ(refusal->message, "Caption 4: please enter no more than 23 characters.");
+      continue;
+    }
+    ASSERT_FALSE(refusal.has_value());
+    CardTemplate out = card;
+    edited.dlg.CopyTo(out);
+    EXPECT_EQ(out.m_blockText[3].view(), c.stored);
+    EXPECT_EQ(out.m_blockText[0].view(), kBuiltInCaptions[0]);
+  }
+}
+
 }  // namespace
 }  // namespace carteo

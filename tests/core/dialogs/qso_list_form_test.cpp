@@ -92,8 +92,18 @@ class QsoListFormTest : public ::testing::Test {
   FakeTable table_;
   RecordingMessages messages_;
   ScriptedEditor editor_;
-  QsoListForm dlg_{app_.qsos, app_.qsoStyle, app_.settings.customColors,
-                   table_,    messages_,     editor_};
+  std::vector<std::string> questions_;
+  bool yes_ = false;
+  QsoListForm dlg_{app_.qsos,
+                   app_.qsoStyle,
+                   app_.settings.customColors,
+                   table_,
+                   messages_,
+                   editor_,
+                   [this](const std::string& q) {
+                     questions_.push_back(q);
+                     return yes_;
+                   }};
 };
 
 TEST_F(QsoListFormTest, OpeningShowsEveryQsoInListOrder) {
@@ -183,18 +193,37 @@ TEST_F(QsoListFormTest, NothingSelectedMeansNothingToEditOrDelete) {
   EXPECT_EQ(app_.qsos.Count(), 2);
 }
 
-TEST_F(QsoListFormTest, DeleteTakesOneSelectedQsoAndClosesTheGap) {
+TEST_F(QsoListFormTest, DeleteTakesOneSelectedQsoAtOnceAndClosesTheGap) {
   AddCalls({"A0", "A1", "A2"});
   dlg_.OnInitDialog();
-  table_.selected = {0, 2};
-  dlg_.OnDelete();
-  EXPECT_EQ(messages_.texts, std::vector<std::string>{kDeleteOneMessage});
-  EXPECT_EQ(app_.qsos.Count(), 3);
-
   table_.selected = {1};
   dlg_.OnDelete();
+  EXPECT_TRUE(questions_.empty());
   EXPECT_EQ(Calls(), (std::vector<std::string>{"A0", "A2"}));
   EXPECT_EQ(RowCalls(), Calls());
+}
+
+TEST_F(QsoListFormTest, DeleteOfSeveralSelectedQsosAsksFirst) {
+  const struct {
+    const char* name;
+    bool yes;
+    std::vector<std::string> left;
+  } cases[] = {{"No keeps them", false, {"A0", "A1", "A2", "A3", "A4"}},
+               {"Yes deletes them all", true, {"A1", "A3"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.qsos.Reset();
+    questions_.clear();
+    AddCalls({"A0", "A1", "A2", "A3", "A4"});
+    dlg_.OnInitDialog();
+    table_.selected = {0, 2, 4};
+    yes_ = c.yes;
+    dlg_.OnDelete();
+    EXPECT_EQ(questions_, std::vector<std::string>{"Delete the 3 selected QSOs?"});
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_EQ(Calls(), c.left);
+    EXPECT_EQ(RowCalls(), Calls());
+  }
 }
 
 TEST_F(QsoListFormTest, DeleteOfARowBeyondTheListIsRefused) {

@@ -300,6 +300,16 @@ TEST(TemplateReader, RowsThatAreNotWrittenComeBackFromTheDefaultCard) {
   const std::string again = WriteTemplateText(captions);
   EXPECT_EQ(again.find("Block Text 2"), std::string::npos);
   EXPECT_NE(again.find("Block Text 3=Time\r\n"), std::string::npos);
+
+  // A caption's line break is kept in the file as "\n" and read back as a line break.
+  CardTemplate broken = BuiltInCard();
+  broken.m_blockText[4] = "Power\nOut";
+  const std::string kept = WriteTemplateText(broken);
+  EXPECT_NE(kept.find("Block Text 5=Power\\nOut\r\n"), std::string::npos);
+  CardTemplate read = BuiltInCard();
+  Read(read, kept);
+  EXPECT_EQ(read.m_blockText[4].view(), "Power\nOut");
+  EXPECT_EQ(read.m_blockText[0].view(), kBuiltInCaptions[0]);
 }
 
 }  // namespace
