@@ -1,5 +1,6 @@
 // Printing and print preview through the card view: the page count, the label warning, a page
-// range to PDF, and the question that offers to take the printed QSOs off the list.
+// range to PDF, File > Export as PDF, and the question that offers to take the printed QSOs off the
+// list.
 
 #include <QApplication>
 #include <QComboBox>
@@ -222,6 +223,40 @@ class PrintingTest : public QObject {
     QCOMPARE(PdfPageCount(path), 1);
     QVERIFY(prompts_.yesNoQuestions.isEmpty());
     QCOMPARE(app_->qsos.Count(), 3);
+  }
+
+  void exportAsPdfWritesEveryPageAndAsks() {
+    for (int i = 1; i <= 5; ++i) {
+      const std::string call = "Q" + std::to_string(i);
+      app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    }
+    prompts_.yes = true;
+    prompts_.exportName = QDir::currentPath() + QStringLiteral("/export.pdf");
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    QCOMPARE(prompts_.exportSuggestions, QStringList{doc_->title() + QStringLiteral(".pdf")});
+    QCOMPARE(prompts_.exportFilters, QStringList{QStringLiteral("PDF Files (*.pdf)")});
+    QCOMPARE(PdfPageCount(prompts_.exportName), 3);
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove the 5 printed QSOs from the list?")});
+    QCOMPARE(app_->qsos.Count(), 0);
+  }
+
+  void exportAsPdfThatFailsIsToldAndAsksNothing() {
+    app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    prompts_.yes = true;
+    prompts_.exportName = QDir::currentPath() + QStringLiteral("/no-such-folder/export.pdf");
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QVERIFY2(messages_.texts[0].starts_with("Cannot write " + prompts_.exportName.toStdString()),
+             messages_.texts[0].c_str());
+    QVERIFY(prompts_.yesNoQuestions.isEmpty());
+    QCOMPARE(app_->qsos.Count(), 1);
+    // Cancelled: nothing is written or asked.
+    messages_.texts.clear();
+    prompts_.exportName.clear();
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    QVERIFY(messages_.texts.empty());
+    QVERIFY(prompts_.yesNoQuestions.isEmpty());
   }
 
   void directPrintWithoutAPrinterIsTold() {

@@ -45,6 +45,12 @@ class ScriptedPrompts : public Prompts {
     suggestions.append(suggestion);
     return saveName;
   }
+  QString ExportFileName(QWidget*, const QString&, const QString& filter,
+                         const QString& suggestion) override {
+    exportFilters.append(filter);
+    exportSuggestions.append(suggestion);
+    return exportName;
+  }
   SaveAnswer AskSaveChanges(QWidget*, const QString& question) override {
     questions.append(question);
     return answer;
@@ -58,6 +64,9 @@ class ScriptedPrompts : public Prompts {
   QString saveName;
   SaveAnswer answer = SaveAnswer::Cancel;
   QStringList suggestions;
+  QString exportName;
+  QStringList exportFilters;
+  QStringList exportSuggestions;
   QStringList questions;
   bool yes = false;  // the answer to every yes/no question
   QStringList yesNoQuestions;

@@ -19,6 +19,10 @@ inline constexpr int kQsoEdit = 32788;
 inline constexpr int kQsoClear = 32790;
 inline constexpr int kQsoImport = 32791;
 inline constexpr int kQsoExportAdif = 32792;
+inline constexpr int kFileExportPdf = 32793;
+inline constexpr int kViewZoomIn = 32794;
+inline constexpr int kViewZoomOut = 32795;
+inline constexpr int kViewFitPage = 32796;
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

@@ -15,8 +15,13 @@ constexpr MenuItem kQsoItems[] = {{"&Edit\tCtrl+Q", cmd::kQsoEdit},
                                   {"Export as &ADIF...", cmd::kQsoExportAdif}};
 constexpr MenuItem kHelpItems[] = {
     {"&Help Topics", cmd::kHelpFinder}, kSeparator, {"&About Carteo...", cmd::kAppAbout}};
+// The zoom commands act on the card window in front; without one they are disabled.
 constexpr MenuItem kViewItems[] = {{"&Toolbar", cmd::kViewToolbar},
-                                   {"&Status Bar", cmd::kViewStatusBar}};
+                                   {"&Status Bar", cmd::kViewStatusBar},
+                                   kSeparator,
+                                   {"Zoom &In\tCtrl++", cmd::kViewZoomIn},
+                                   {"Zoom &Out\tCtrl+-", cmd::kViewZoomOut},
+                                   {"&Fit Page\tCtrl+0", cmd::kViewFitPage}};
 
 constexpr MenuItem kMainFile[] = {
     {"&New\tCtrl+N", cmd::kFileNew},
@@ -39,6 +44,7 @@ constexpr MenuItem kDocFile[] = {
     {"&Print...\tCtrl+P", cmd::kFilePrint},
     {"Print Pre&view", cmd::kFilePrintPreview},
     {"P&rint Setup...", cmd::kFilePrintSetup},
+    {"Export as P&DF...", cmd::kFileExportPdf},
     kSeparator,
     {"Recent File", cmd::kFileMru1},
     kSeparator,

@@ -130,6 +130,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void OnFilePrint();
   void OnFilePrintPreview();
   void OnFilePrintSetup();
+  void OnFileExportPdf();
   void OnAppAbout();
   void OnHelp();
   void OnHelpFinder();

@@ -1,11 +1,15 @@
 #include "app/main_frame.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/help_manual.h"
+#include "app/prompts.h"
+#include "card/carteo_document.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
 
@@ -23,6 +27,23 @@ void MainFrame::OnFilePrintPreview() {
   CardView* view = activeView();
   if (view == nullptr) return;
   if (const auto printed = carteo::OnFilePrintPreview(this, *view, printer_, messages_)) {
+    OfferToRemovePrinted(*printed);
+  }
+}
+
+void MainFrame::OnFileExportPdf() {
+  CardView* view = activeView();
+  if (view == nullptr) return;
+  // The document's own name with the PDF extension, beside its file when it has one.
+  const CarteoDocument* doc = view->document();
+  const QFileInfo file(doc->pathName());
+  const QString suggestion =
+      (doc->pathName().isEmpty() ? doc->title() : file.dir().filePath(file.completeBaseName())) +
+      QStringLiteral(".pdf");
+  const QString path = prompts_.ExportFileName(this, QStringLiteral("Export as PDF"),
+                                               QStringLiteral("PDF Files (*.pdf)"), suggestion);
+  if (path.isEmpty()) return;
+  if (const auto printed = carteo::OnFileExportPdf(*view, path, messages_)) {
     OfferToRemovePrinted(*printed);
   }
 }

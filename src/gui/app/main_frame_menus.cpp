@@ -15,15 +15,17 @@
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
 #include "dialogs/set_commands.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
 namespace {
 // Commands that need a document in front.
 constexpr int kDocumentCommands[] = {
-    cmd::kFileClose,     cmd::kFileSave,         cmd::kFileSaveAs,
-    cmd::kFilePrint,     cmd::kFilePrintPreview, cmd::kWindowNew,
-    cmd::kWindowCascade, cmd::kWindowTile,       cmd::kWindowArrange};
+    cmd::kFileClose,        cmd::kFileSave,      cmd::kFileSaveAs,    cmd::kFilePrint,
+    cmd::kFilePrintPreview, cmd::kWindowNew,     cmd::kWindowCascade, cmd::kWindowTile,
+    cmd::kWindowArrange,    cmd::kFileExportPdf, cmd::kViewZoomIn,    cmd::kViewZoomOut,
+    cmd::kViewFitPage};
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
 constexpr int kUnhandledCommands[] = {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy,
                                       cmd::kEditPaste};
@@ -151,9 +153,19 @@ void MainFrame::BindCommands() {
   bind(cmd::kFilePrint, [this] { OnFilePrint(); });
   bind(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
   bind(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
+  bind(cmd::kFileExportPdf, [this] { OnFileExportPdf(); });
   bind(cmd::kAppExit, [this] { close(); });
   bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
   bind(cmd::kViewStatusBar, [this](bool shown) { statusBar_->setVisible(shown); });
+  // The zoom commands change the card window in front.
+  const auto withView = [this](void (CardView::*zoom)()) {
+    return [this, zoom] {
+      if (CardView* view = activeView()) (view->*zoom)();
+    };
+  };
+  bind(cmd::kViewZoomIn, withView(&CardView::zoomIn));
+  bind(cmd::kViewZoomOut, withView(&CardView::zoomOut));
+  bind(cmd::kViewFitPage, withView(&CardView::fitPage));
   bind(cmd::kWindowNew, [this] { OnWindowNew(); });
   bind(cmd::kWindowCascade, [this] { CascadeFrames(); });
   bind(cmd::kWindowTile, [this] { mdiArea_->tileSubWindows(); });

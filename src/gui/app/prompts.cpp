@@ -1,6 +1,7 @@
 #include "app/prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/doc_template.h"
@@ -23,6 +24,16 @@ QString DialogPrompts::SaveFileName(QWidget* parent, const QString& suggestion) 
   QFileDialog dialog(parent, QStringLiteral("Save As"), suggestion, TemplateFileFilter(false));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(FromCp1252(GetDocString(DocString::FilterExt)).mid(1));
+  dialog.selectFile(suggestion);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString DialogPrompts::ExportFileName(QWidget* parent, const QString& caption,
+                                      const QString& filter, const QString& suggestion) {
+  QFileDialog dialog(parent, caption, suggestion, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QFileInfo(suggestion).suffix());
   dialog.selectFile(suggestion);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();

@@ -18,6 +18,10 @@ class Prompts {
   // Empty when the user cancels.
   virtual QString OpenFileName(QWidget* parent) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& suggestion) = 0;
+  // Where an export goes: a save dialog titled `caption` over the files of `filter`; a name typed
+  // without an extension takes the suggestion's.
+  virtual QString ExportFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                 const QString& suggestion) = 0;
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) = 0;
   // A Yes/No question whose default answer is No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
@@ -27,6 +31,8 @@ class DialogPrompts : public Prompts {
  public:
   QString OpenFileName(QWidget* parent) override;
   QString SaveFileName(QWidget* parent, const QString& suggestion) override;
+  QString ExportFileName(QWidget* parent, const QString& caption, const QString& filter,
+                         const QString& suggestion) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
   bool AskYesNo(QWidget* parent, const QString& question) override;
 };

@@ -12,6 +12,7 @@
 #include "card/carteo_document.h"
 #include "render/card_view.h"
 #include "render/page_composer.h"
+#include "render/page_export.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
@@ -80,6 +81,17 @@ std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerN
   const int pages = OnPreparePrinting(view, messages);
   if (!PrintPages(view, printer, 1, pages)) {
     messages.Show("Unable to print the document.");
+    return std::nullopt;
+  }
+  return Printed(view, 1, pages);
+}
+
+std::optional<QsoSpan> OnFileExportPdf(CardView& view, const QString& path, MessageSink& messages) {
+  QString error;
+  const int pages = ExportPdf(view.document()->doc(), view.app().qsos, view.app().qsoStyle,
+                              messages, path, &error);
+  if (pages == 0) {
+    messages.Show(ToCp1252(error));
     return std::nullopt;
   }
   return Printed(view, 1, pages);

@@ -31,6 +31,8 @@ std::optional<QsoSpan> OnFilePrint(QWidget* parent, CardView& view, QPrinter& pr
 // printer's own default paper as the print dialog would choose it.
 std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerName,
                                          MessageSink& messages);
+// File > Export as PDF: every page, as printing composes them, to the PDF file `path`.
+std::optional<QsoSpan> OnFileExportPdf(CardView& view, const QString& path, MessageSink& messages);
 // File > Print Preview: every page, from which the user may print them all.
 std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer,
                                           MessageSink& messages);

@@ -8,6 +8,7 @@
 #include "render/page_composer.h"
 #include "render/page_export.h"
 #include "render/qpainter_surface.h"
+#include "render/zoom.h"
 
 namespace carteo {
 
@@ -16,13 +17,44 @@ constexpr int kLinesPerPage = 10;  // a scroll arrow moves a tenth of the window
 }  // namespace
 
 CardView::CardView(CarteoDocument* doc, AppState& app, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(doc), app_(app) {
+    : QAbstractScrollArea(parent), doc_(doc), app_(app), zoom_(kZoomActualSize) {
   setFocusPolicy(Qt::StrongFocus);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
 }
 
 QSize CardView::pageSizeInPixels() const {
-  return QSize(kPageWidth * logicalDpiX() / 100, kPageHeight * logicalDpiY() / 100);
+  // Hundredths of an inch times dots per inch times percent.
+  return QSize(kPageWidth * logicalDpiX() * zoom_ / 10000,
+               kPageHeight * logicalDpiY() * zoom_ / 10000);
+}
+
+void CardView::setZoom(int percent) {
+  if (percent == zoom_) return;
+  // The point in the middle of the window stays there.
+  const qreal ratio = qreal(percent) / zoom_;
+  const QSize area = viewport()->size();
+  const qreal midX = (horizontalScrollBar()->value() + area.width() / 2.0) * ratio;
+  const qreal midY = (verticalScrollBar()->value() + area.height() / 2.0) * ratio;
+  zoom_ = percent;
+  UpdateScrollBars();
+  horizontalScrollBar()->setValue(qRound(midX - area.width() / 2.0));
+  verticalScrollBar()->setValue(qRound(midY - area.height() / 2.0));
+  viewport()->update();
+}
+
+void CardView::zoomIn() {
+  setZoom(ZoomIn(zoom_));
+}
+
+void CardView::zoomOut() {
+  setZoom(ZoomOut(zoom_));
+}
+
+void CardView::fitPage() {
+  // Both sizes in hundredths of a pixel, so the page's size is not rounded before the fit.
+  const QSize area = maximumViewportSize();
+  setZoom(FitPageZoom(kPageWidth * logicalDpiX(), kPageHeight * logicalDpiY(), area.width() * 100,
+                      area.height() * 100));
 }
 
 void CardView::UpdateScrollBars() {
@@ -52,7 +84,7 @@ void CardView::paintEvent(QPaintEvent*) {
   painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   painter.fillRect(QRect(QPoint(0, 0), pageSizeInPixels()), Qt::white);
   // The page's top-left corner is the origin of the card geometry.
-  QPainterSurface surface(painter, logicalDpiY(), cache_);
+  QPainterSurface surface(painter, logicalDpiY() * zoom_ / qreal(kZoomActualSize), cache_);
   const CardDocument& doc = doc_->doc();
   DrawPage(surface, doc.card, doc.LoadedWallpaper(), app_.qsos, app_.qsoStyle, 1);
 }

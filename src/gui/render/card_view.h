@@ -1,7 +1,8 @@
 #pragma once
 // The card view: one printed page (8.5 x 11 inches) at its real size on the screen, scrollable,
-// with the cards at their places filled with the first QSOs of the list as page 1 prints. It is
-// also the view through which its document is printed and previewed. The mouse changes nothing.
+// with the cards at their places filled with the first QSOs of the list as page 1 prints. View >
+// Zoom shows it larger or smaller. It is also the view through which its document is printed and
+// previewed. The mouse changes nothing.
 
 #include <QAbstractScrollArea>
 
@@ -22,8 +23,15 @@ class CardView : public QAbstractScrollArea {
   // The application whose QSO list and QSO data style the view's pages show.
   const AppState& app() const { return app_; }
   PaintCache& paintCache() { return cache_; }
-  // The page's size in pixels of this screen.
+  // The page's size in pixels of this screen at the view's zoom.
   QSize pageSizeInPixels() const;
+  // The zoom in percent of the page's real size.
+  int zoom() const { return zoom_; }
+  void setZoom(int percent);
+  void zoomIn();
+  void zoomOut();
+  // The zoom at which the whole page fits the window without scroll bars.
+  void fitPage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +44,7 @@ class CardView : public QAbstractScrollArea {
   CarteoDocument* doc_;
   const AppState& app_;
   PaintCache cache_;
+  int zoom_;
 };
 
 }  // namespace carteo

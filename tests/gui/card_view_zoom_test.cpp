@@ -1,0 +1,81 @@
+// View > Zoom In, Zoom Out and Fit Page on the card window in front.
+
+#include <QScrollBar>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/child_frame.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "app/qsettings_profile.h"
+#include "render/card_view.h"
+#include "support/gui_test_support.h"
+
+using namespace carteo;
+
+class CardViewZoomTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    profile_ = std::make_unique<QSettingsProfile>();
+    app_ = std::make_unique<AppState>(*profile_);
+    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
+    frame_->resize(900, 700);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+
+  void cleanup() {
+    frame_.reset();
+    app_.reset();
+    profile_.reset();
+  }
+
+  void zoomCommandsNeedACardWindow() {
+    for (int command : {cmd::kViewZoomIn, cmd::kViewZoomOut, cmd::kViewFitPage})
+      QVERIFY(!frame_->action(command)->isEnabled());
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    for (int command : {cmd::kViewZoomIn, cmd::kViewZoomOut, cmd::kViewFitPage})
+      QVERIFY(frame_->action(command)->isEnabled());
+  }
+
+  void zoomInAndOutScaleThePage() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    CardView& view = *frame_->activeView();
+    QCOMPARE(view.zoom(), 100);
+    const QSize actual = view.pageSizeInPixels();
+    frame_->action(cmd::kViewZoomIn)->trigger();
+    QCOMPARE(view.zoom(), 125);
+    QCOMPARE(view.pageSizeInPixels(), actual * 125 / 100);
+    frame_->action(cmd::kViewZoomOut)->trigger();
+    frame_->action(cmd::kViewZoomOut)->trigger();
+    QCOMPARE(view.zoom(), 75);
+    QCOMPARE(view.pageSizeInPixels(), actual * 75 / 100);
+  }
+
+  void fitPageShowsTheWholePage() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    frame_->activeChildFrame()->resize(400, 300);
+    CardView& view = *frame_->activeView();
+    frame_->action(cmd::kViewFitPage)->trigger();
+    QVERIFY(view.zoom() < 100);
+    const QSize area = view.maximumViewportSize();
+    const QSize page = view.pageSizeInPixels();
+    QVERIFY(page.width() <= area.width() && page.height() <= area.height());
+    // One percent more would not fit.
+    view.setZoom(view.zoom() + 1);
+    const QSize larger = view.pageSizeInPixels();
+    QVERIFY(larger.width() > area.width() || larger.height() > area.height());
+  }
+
+ private:
+  std::unique_ptr<QSettingsProfile> profile_;
+  std::unique_ptr<AppState> app_;
+  RecordingMessages messages_;
+  test::ScriptedPrompts prompts_;
+  std::unique_ptr<MainFrame> frame_;
+};
+
+CARTEO_GUI_TEST_MAIN(CardViewZoomTest)
+#include "card_view_zoom_test.moc"
