@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `carteo --export-pdf` for 1000 QSOs on 4-card pages (250 pages), on 2-card pages
-# (500 pages) and on 4-card pages with a 1650 x 1050 bitmap wallpaper: median CPU (user + sys) and
-# wall time of RUNS runs, pages per CPU second, peak RSS.
+# (500 pages), on 4-card pages with a 1650 x 1050 bitmap wallpaper, and on 4-card pages of three
+# QSOs per card with 1000 QSOs of 400 stations sorted by call (461 cards, 116 pages): median CPU
+# (user + sys) and wall time of RUNS runs, pages per CPU second, peak RSS.
 # Runs without a display and with built-in settings (an empty profile in a temporary folder).
 # Usage: bench/export_pdf.sh [BUILD_DIR=build] [RUNS=5]
 set -euo pipefail
@@ -13,6 +14,10 @@ runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$top/samples/make_sample_cache.py" "$work/CarteoSavedQSOCache.bin" 1000
+# The cache is read from the working folder; the stations' list gets a folder of its own.
+mkdir "$work/stations"
+python3 "$top/samples/make_sample_cache.py" "$work/stations/CarteoSavedQSOCache.bin" 1000 400
+printf 'Num Cards=4\r\nBlock Pos=25 130\r\nQSOs Per Card=3\r\n**END**\r\n' >"$work/stations/three.qsl"
 printf 'Num Cards=4\r\n**END**\r\n' >"$work/four.qsl"
 printf 'Num Cards=2\r\n**END**\r\n' >"$work/two.qsl"
 printf 'Num Cards=4\r\nWallpaper=wallpaper.bmp\r\n**END**\r\n' >"$work/wallpaper.qsl"
@@ -35,8 +40,8 @@ unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-cd "$work"
-for template in four two wallpaper; do
+for template in four two wallpaper three; do
+  if [ "$template" = three ]; then cd "$work/stations"; else cd "$work"; fi
   : >cpu.txt
   : >wall.txt
   : >rss.txt
@@ -58,6 +63,7 @@ for template in four two wallpaper; do
   awk -v t="$template" -v p="$pages" -v c="$cpu" -v w="$wall" -v r="$rss" \
     -v b="$(stat -c %s out.pdf)" -v n="$runs" 'BEGIN {
       printf "%s: %d pages, CPU %.2f s, wall %.2f s (medians of %d), %.0f pages per CPU second, peak RSS %.1f MB, PDF %.0f KB\n",
-        (t == "two" ? "2-card pages" : t == "four" ? "4-card pages" : "4-card pages, wallpaper"),
+        (t == "two" ? "2-card pages" : t == "four" ? "4-card pages" : \
+         t == "three" ? "4-card pages, 3 QSOs per card" : "4-card pages, wallpaper"),
         p, c, w, n, (c > 0 ? p / c : 0), r / 1024, b / 1024 }'
 done

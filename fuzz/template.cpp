@@ -58,10 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string first = carteo::WriteTemplateText(*card);
   if (carteo::WriteTemplateText(*Read(first)) != first) std::abort();
 
-  // Printed with five QSOs, so pages hold full and partial sets of cards. The wallpaper is not
-  // looked up: file names in the input must not reach the file system.
+  // Printed with five QSOs, so pages hold full and partial sets of cards, and with runs of one
+  // station for cards of several QSOs. The wallpaper is not looked up: file names in the input
+  // must not reach the file system.
   auto qsos = std::make_unique<carteo::QsoList>();
-  for (const char* call : {"W1AW", "K1ABC", "DL1XYZ", "JA1ZZZ", "VK2AA"}) {
+  for (const char* call : {"W1AW", "w1aw", "W1AW", "DL1XYZ", "DL1XYZ"}) {
     qsos->Append({call, "15-Mar-02", "12:34", "14025.5 / CW", "100", "599"});
   }
   carteo::RecordingMessages messages;

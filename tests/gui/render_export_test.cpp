@@ -295,6 +295,53 @@ class RenderExportTest : public QObject {
     QCOMPARE(QFileInfo(QString::fromStdString(cache)).size(), 4);
   }
 
+  // A template of three QSOs per card and one card per page: each page of the exported PDF holds
+  // one run of a station's QSOs, and --remove-printed takes them all off the list.
+  void cardsOfSeveralQsosExportEachRunOnOneCard() {
+    QTemporaryDir work;
+    QFile multi(work.filePath(QStringLiteral("multi.qsl")));
+    QVERIFY(multi.open(QIODevice::WriteOnly));
+    multi.write("Num Cards=1\r\nBlock Pos=25 130\r\nQSOs Per Card=3\r\n**END**\r\n");
+    multi.close();
+    const char* const calls[] = {"K1ABC", "k1abc", "K1ABC", "K1ABC", "W2XYZ", "W2XYZ", "K1ABC"};
+    app->qsos.Reset();
+    for (int i = 0; i < 7; ++i) {
+      const std::string report = "T" + std::to_string(i + 1);
+      QVERIFY(app->qsos.Append({calls[i], "5-Mar-02", "12:34", "14.025 CW", "100", report}));
+    }
+    const std::string cache = work.filePath(QString::fromLatin1(kCacheFileName)).toStdString();
+    QVERIFY(SaveQsoCache(app->qsos, cache));
+
+    const Run r =
+        RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("out.pdf"),
+                                QStringLiteral("multi.qsl"), QStringLiteral("--remove-printed")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    const QString pdf = work.filePath(QStringLiteral("out.pdf"));
+    QFile out(pdf);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(PdfPages(out.readAll()), 4);
+    const QStringList pages[] = {{"T1", "T2", "T3"}, {"T4"}, {"T5", "T6"}, {"T7"}};
+    for (int page = 1; page <= 4; ++page) {
+      QProcess text;
+      text.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                  QString::number(page), pdf, QStringLiteral("-")});
+      QVERIFY(text.waitForFinished(60000));
+      QCOMPARE(text.exitCode(), 0);
+      const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+      for (int qso = 1; qso <= 7; ++qso) {
+        const QString report = QStringLiteral("T%1").arg(qso);
+        const bool found =
+            shown.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(report)));
+        QVERIFY2(found == pages[page - 1].contains(report),
+                 qPrintable(QStringLiteral("page %1, %2: %3").arg(page).arg(report, shown)));
+      }
+    }
+    QsoList left;
+    LoadQsoCacheIfEmpty(left, cache);
+    QCOMPARE(left.Count(), 0);
+  }
+
   void exportCommandFailuresSayWhy() {
     QTemporaryDir work;
     const struct {

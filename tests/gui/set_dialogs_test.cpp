@@ -519,6 +519,29 @@ class SetDialogsTest : public QObject {
     QCOMPARE(std::string(doc->card.m_blockText[1].view()), std::string("Date (Z)"));
   }
 
+  void blockQsosPerCardTakesOneToSix() {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
+      QLineEdit* perCard = dlg->edit(InfoBlockForm::Field::kQsosPerCard);
+      QCOMPARE(perCard->text(), QStringLiteral("1"));
+      bool labelled = false;
+      for (QLabel* label : dlg->findChildren<QLabel*>()) {
+        labelled = labelled ||
+                   (label->buddy() == perCard && label->text() == QStringLiteral("&QSOs per card"));
+      }
+      QVERIFY(labelled);
+      Retype(perCard, "7");
+      dlg->accept();  // refused: more than six
+      QVERIFY(dlg->isVisible());
+      Retype(perCard, "3");
+      dlg->accept();
+    });
+    QVERIFY(RunSetBlockCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(messages->texts, std::vector<std::string>{"Please enter an integer between 1 and 6."});
+    QCOMPARE(doc->card.m_qsosPerCard, 3);
+    QVERIFY(doc->IsModified());
+    QCOMPARE(redraws, 1);
+  }
+
   void greetingUpperGroupIsThe73Line() {
     WhenShownAs<GreetingDialog>([](GreetingDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Setup Greeting Line"));

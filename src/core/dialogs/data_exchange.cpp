@@ -10,6 +10,11 @@ bool IsBlank(char c) {
 }
 }  // namespace
 
+std::string IntRangeMessage(std::int32_t low, std::int32_t high) {
+  return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) +
+         ".";
+}
+
 std::string MaxCharsMessage(int maxChars) {
   return "Please enter no more than " + std::to_string(maxChars) + " characters.";
 }

@@ -16,6 +16,9 @@ namespace carteo {
 
 inline constexpr const char* kEnterIntegerMessage = "Please enter an integer.";
 
+// "Please enter an integer between %1 and %2." with the two bounds.
+std::string IntRangeMessage(std::int32_t low, std::int32_t high);
+
 // "Please enter no more than %1 characters." with %1 replaced by `maxChars`.
 std::string MaxCharsMessage(int maxChars);
 // The same message naming its box by the box's caption: "Freq/Mode: please enter no more than 15
@@ -56,6 +59,18 @@ class DataExchange {
       value = *parsed;
     } else {
       Refuse(field, kEnterIntegerMessage);
+    }
+  }
+
+  // An integer from `low` to `high`; any other number refuses OK.
+  void Int(Field field, std::int32_t& value, std::int32_t low, std::int32_t high) {
+    std::int32_t read = value;
+    Int(field, read);
+    if (!saving_ || Skip()) return;
+    if (read < low || read > high) {
+      Refuse(field, IntRangeMessage(low, high));
+    } else {
+      value = read;
     }
   }
 

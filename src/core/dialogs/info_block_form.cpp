@@ -38,6 +38,7 @@ void InfoBlockForm::CopyFrom(const CardTemplate& card) {
   m_filled = card.m_blockFilled;
   m_label89 = card.m_blockLabel == 1 ? 1 : 0;
   m_label102 = card.m_blockLabel == 2 ? 1 : 0;
+  m_qsosPerCard = card.m_qsosPerCard;
 }
 
 void InfoBlockForm::CopyTo(CardTemplate& card) const {
@@ -48,6 +49,7 @@ void InfoBlockForm::CopyTo(CardTemplate& card) const {
   card.m_blockDisabled = m_disabled;
   card.m_blockFilled = m_filled != 0 ? 1 : 0;
   card.m_blockLabel = m_label89 != 0 ? 1 : m_label102 != 0 ? 2 : 0;
+  card.m_qsosPerCard = m_qsosPerCard;
 }
 
 void InfoBlockForm::DoDataExchange(DataExchange<Field>& dx) {
@@ -59,6 +61,7 @@ void InfoBlockForm::DoDataExchange(DataExchange<Field>& dx) {
   dx.Check(Field::kFill, m_filled);
   dx.Check(Field::kLabel89, m_label89);
   dx.Check(Field::kLabel102, m_label102);
+  dx.Int(Field::kQsosPerCard, m_qsosPerCard, 1, kMaxQsosPerCard);
   for (int i = 0; i < kBlockColumns; ++i) {
     dx.Text(CaptionField(i), m_captions[i], kCaptionMaxChars, CaptionLabel(i), CaptionWithEscapes,
             CaptionFromEscapes);

@@ -1,6 +1,7 @@
 #pragma once
 // The Set Info Block Properties dialog: the block's position, the six captions and their font,
-// background, and whether it is drawn, filled or replaced by an address label.
+// background, whether it is drawn, filled or replaced by an address label, and how many QSOs a
+// card carries.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,7 @@ class InfoBlockForm {
     kFill,
     kLabel89,
     kLabel102,
+    kQsosPerCard,
     kCaption1,
     kCaption2,
     kCaption3,
@@ -71,6 +73,7 @@ class InfoBlockForm {
   std::int32_t m_filled = 0;
   std::int32_t m_label89 = 0;
   std::int32_t m_label102 = 0;
+  std::int32_t m_qsosPerCard = 1;
   std::string m_captions[kBlockColumns];
 };
 

@@ -1,5 +1,6 @@
 #include "formats/template_reader.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "base/fixed_text.h"
@@ -43,7 +44,7 @@ namespace {
 template <typename Field>
 void ParseValue(std::string_view value, const TemplateRow& row, Field& field) {
   if constexpr (std::is_same_v<Field, std::int32_t>) {
-    if (auto n = ParseLeadingInt(value)) field = n->value;
+    if (auto n = ParseLeadingInt(value)) field = std::clamp(n->value, row.low, row.high);
   } else if constexpr (std::is_same_v<Field, std::uint8_t>) {
     if (auto n = ParseLeadingInt(value)) field = static_cast<std::uint8_t>(n->value & 0xFF);
   } else if constexpr (std::is_same_v<Field, CardPos>) {

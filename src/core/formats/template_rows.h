@@ -2,7 +2,9 @@
 // The rows of a template file in writing order: each key, the card field that it stores and when
 // the writer emits it. The writer and the reader walk these same rows, so a key is spelt once.
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "model/card_template.h"
@@ -16,6 +18,7 @@ enum class WrittenWhen {
   kCaptionDiffers,   // caption `index` is not its built-in caption
   kExtraHasText,     // extra line `index` has a text
   kAnyExtraHasText,  // at least one extra line has a text
+  kSeveralQsos,      // a card carries more than one QSO
 };
 
 struct TemplateRow {
@@ -24,6 +27,9 @@ struct TemplateRow {
   int index = 0;
   // "Extra Color" is the one colour kept as a plain decimal number rather than in "0x" form.
   bool decimalColour = false;
+  // A number outside these bounds is read as the nearer one.
+  std::int32_t low = std::numeric_limits<std::int32_t>::min();
+  std::int32_t high = std::numeric_limits<std::int32_t>::max();
 };
 
 // Calls visit(row, field) for every row in writing order. `field` refers to the card's member: an
@@ -61,6 +67,9 @@ void ForEachTemplateRow(Card& card, Visit&& visit) {
     std::snprintf(key, sizeof key, "Block Text %d", i + 1);
     visit(TemplateRow{key, W::kCaptionDiffers, i}, card.m_blockText[i]);
   }
+  // Written only for a card of several QSOs, so a one-QSO card's file is what it always was.
+  visit(TemplateRow{"QSOs Per Card", W::kSeveralQsos, 0, false, 1, kMaxQsosPerCard},
+        card.m_qsosPerCard);
   visit(TemplateRow{"Name"}, card.m_addrLines[0]);
   visit(TemplateRow{"Addr1"}, card.m_addrLines[1]);
   visit(TemplateRow{"Addr2"}, card.m_addrLines[2]);

@@ -23,6 +23,8 @@ bool RowIsWritten(const CardTemplate& card, const TemplateRow& row, bool anyExtr
       return !card.m_extras[row.index].text.empty();
     case WrittenWhen::kAnyExtraHasText:
       return anyExtraText;
+    case WrittenWhen::kSeveralQsos:
+      return card.m_qsosPerCard != 1;
   }
   return false;
 }

@@ -19,6 +19,8 @@ inline constexpr int kCardSlots = 4;
 inline constexpr int kAddrLines = 4;
 inline constexpr int kBlockColumns = 6;
 inline constexpr int kExtraLines = 6;
+// A card confirms one QSO, or up to six consecutive QSOs with the same station.
+inline constexpr int kMaxQsosPerCard = 6;
 
 struct CardPos {
   std::int32_t x = 0;
@@ -77,6 +79,8 @@ struct CardTemplate {
   Colour m_blockBackground = Colour{0x00F0FFFF};
   BlockLabelMode m_blockLabel = 0;
   FixedText<24> m_blockText[kBlockColumns];
+  // QSO rows of the block, 1 to kMaxQsosPerCard; the rows after the first stack downward.
+  std::int32_t m_qsosPerCard = 1;
   // Greeting lines.
   FixedText<80> m_pseTnxText = "Tnx  QSL  Pse";
   CardPos m_pseTnxPos = {440, 30};

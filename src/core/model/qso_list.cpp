@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "base/fixed_text.h"
@@ -15,6 +16,14 @@ void StoreTexts(QsoRecord& r, const QsoTexts& t) {
   CopyText(r.freqMode, t.freqMode);
   CopyText(r.power, t.power);
   CopyText(r.report, t.report);
+}
+
+bool SameCall(const QsoRecord& a, const QsoRecord& b) {
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  const std::string_view x = TextOf(a.call), y = TextOf(b.call);
+  return std::ranges::equal(x, y, [&](char p, char q) { return upper(p) == upper(q); });
 }
 
 void QsoList::Reset() {

@@ -38,6 +38,9 @@ class QsoList {
   QsoRecord records[kCapacity] = {};
 };
 
+// Whether two QSOs are with the same station: their calls are the same, letters in either case.
+bool SameCall(const QsoRecord& a, const QsoRecord& b);
+
 // Writes the six texts into `r`, each cut to 19 characters and zero-filled.
 void StoreTexts(QsoRecord& r, const QsoTexts& texts);
 

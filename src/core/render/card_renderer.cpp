@@ -1,5 +1,6 @@
 #include "render/card_renderer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -82,12 +83,18 @@ CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle) {
           MakeFont(qsoStyle)};
 }
 
-BlockColumns ColumnsFor(const QsoRecord* qso) {
-  return qso && TextOf(qso->power) == " " ? kFiveColumns : kSixColumns;
+int QsosPerCard(const CardTemplate& card) {
+  return std::clamp<std::int32_t>(card.m_qsosPerCard, 1, kMaxQsosPerCard);
+}
+
+BlockColumns ColumnsFor(std::span<const QsoRecord> qsos) {
+  const bool noPower =
+      std::ranges::all_of(qsos, [](const QsoRecord& qso) { return TextOf(qso.power) == " "; });
+  return !qsos.empty() && noPower ? kFiveColumns : kSixColumns;
 }
 
 void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
-                            const QsoRecord* qso) const {
+                            std::span<const QsoRecord> qsos) const {
   const std::int64_t x = originX, y = originY;
   surface.FillRect(originX, originY, SaturateToInt32(x + kCardWidth),
                    SaturateToInt32(y + kCardHeight), card_.m_cardColor);
@@ -115,8 +122,9 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
          card_.m_addrLines[i].view());
   }
 
-  // Each card's block has the columns of its own QSO.
-  const BlockColumns columns = ColumnsFor(qso);
+  // Each card's block has the columns of its own QSOs.
+  if (qsos.size() > static_cast<std::size_t>(rows_)) qsos = qsos.first(rows_);
+  const BlockColumns columns = ColumnsFor(qsos);
   DrawInfoBlock(surface, columns, x, y);
 
   surface.SetTextColor(card_.m_73Style.color);
@@ -136,7 +144,9 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
          text);
   }
 
-  if (qso) DrawQsoData(surface, columns, *qso, x, y);
+  for (std::size_t row = 0; row < qsos.size(); ++row) {
+    DrawQsoData(surface, columns, qsos[row], static_cast<int>(row), x, y);
+  }
 }
 
 void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
@@ -151,19 +161,28 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
                       kStockPen);
     return;
   }
+  // The block grows downward by a row for every QSO after the first.
+  const std::int64_t bottom = by - static_cast<std::int64_t>(rows_ - 1) * kBlockRowHeight;
+  const std::int64_t top = by + kBlockHeight;
   if (card_.m_blockFilled != 0) {
-    surface.FillRect(SaturateToInt32(bx), SaturateToInt32(by), SaturateToInt32(bx + kBlockWidth),
-                     SaturateToInt32(by + kBlockHeight), card_.m_blockBackground);
+    surface.FillRect(SaturateToInt32(bx), SaturateToInt32(bottom),
+                     SaturateToInt32(bx + kBlockWidth), SaturateToInt32(top),
+                     card_.m_blockBackground);
   }
   // The ruling is one unit wide in the captions' colour.
   const Pen rule = {card_.m_blockStyle.color, 1};
   surface.SetTextColor(card_.m_blockStyle.color);
   const FontSpec& font = Selected(surface, fonts_.block);
-  Outline(surface, bx, by, bx + kBlockWidth, by + kBlockHeight, rule);
-  Line(surface, bx, by + kBlockHeight / 2, bx + kBlockWidth, by + kBlockHeight / 2, rule);
+  Outline(surface, bx, bottom, bx + kBlockWidth, top, rule);
+  // Under the captions, then between the QSO rows.
+  for (int row = 0; row < rows_; ++row) {
+    const std::int64_t rowTop =
+        by + kBlockRowHeight - static_cast<std::int64_t>(row) * kBlockRowHeight;
+    Line(surface, bx, rowTop, bx + kBlockWidth, rowTop, rule);
+  }
   const bool hasPower = columns[5] != 0;
   for (int i = 1; i <= (hasPower ? 5 : 4); ++i) {
-    Line(surface, bx + columns[i], by, bx + columns[i], by + kBlockHeight, rule);
+    Line(surface, bx + columns[i], bottom, bx + columns[i], top, rule);
   }
 
   // Captions 1 and 5 may take two lines; the others stay on one.
@@ -186,9 +205,9 @@ void CardRenderer::DrawInfoBlock(Surface& surface, const BlockColumns& columns, 
 }
 
 void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
-                               std::int64_t x, std::int64_t y) const {
+                               int row, std::int64_t x, std::int64_t y) const {
   const std::int64_t bx = x + card_.m_blockPos.x;
-  const std::int64_t by = y + card_.m_blockPos.y;
+  const std::int64_t by = y + card_.m_blockPos.y - static_cast<std::int64_t>(row) * kBlockRowHeight;
   surface.SetTextColor(qsoStyle_.color);
   const FontSpec& font = Selected(surface, fonts_.qso);
   const auto value = [&](const char(&field)[QsoRecord::kFieldSize], int fromColumn, int toColumn) {

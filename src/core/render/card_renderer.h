@@ -1,9 +1,11 @@
 #pragma once
-// Draws one card of a template at its origin on a surface, with one QSO's six fields in its info
-// block. The same code serves the screen, the printer, PDF and PNG files and the tests.
+// Draws one card of a template at its origin on a surface, with the six fields of its QSOs in its
+// info block, one row each. The same code serves the screen, the printer, PDF and PNG files and
+// the tests.
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "model/card_template.h"
 #include "model/qso_record.h"
@@ -19,6 +21,9 @@ inline constexpr BlockColumns kFiveColumns = {0, 121, 212, 283, 424, 0, 500};
 
 inline constexpr int kBlockWidth = 500;
 inline constexpr int kBlockHeight = 80;
+// The caption row and each QSO row; the rows after the first QSO's stack below the block's
+// position.
+inline constexpr int kBlockRowHeight = kBlockHeight / 2;
 inline constexpr int kLabelHeight = 93;
 inline constexpr int kLabelWidth89mm = 350;
 inline constexpr int kLabelWidth102mm = 400;
@@ -33,9 +38,12 @@ struct CardFonts {
 };
 CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle);
 
-// Five columns when the QSO has no power (its power is exactly one blank); six for any other QSO
-// and for a card without one.
-BlockColumns ColumnsFor(const QsoRecord* qso);
+// QSO rows of a card's block: the template's number, 1 to 6 whatever a caller put there.
+int QsosPerCard(const CardTemplate& card);
+
+// Five columns when every QSO of the card has no power (its power is exactly one blank); six when
+// one has, and for a card without QSOs.
+BlockColumns ColumnsFor(std::span<const QsoRecord> qsos);
 
 // Draws the cards of one page. Made afresh for every page drawn, so a change to the template or
 // the QSO data font shows on the next page.
@@ -46,22 +54,25 @@ class CardRenderer {
       : card_(card),
         wallpaper_(wallpaper),
         qsoStyle_(qsoStyle),
-        fonts_(CardFontsOf(card, qsoStyle)) {}
+        fonts_(CardFontsOf(card, qsoStyle)),
+        rows_(QsosPerCard(card)) {}
 
-  // The card with its lower-left corner at (x, y), and the fields of `qso` in its info block when
-  // there is one.
-  void DrawCard(Surface& surface, int x, int y, const QsoRecord* qso) const;
+  // The card with its lower-left corner at (x, y), and the fields of `qsos` in the rows of its
+  // info block, as many as the block has rows; none for a card without QSOs.
+  void DrawCard(Surface& surface, int x, int y, std::span<const QsoRecord> qsos) const;
 
  private:
   void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
                      std::int64_t y) const;
-  void DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso,
+  // The QSO in row `row` of the block, 0 being the row under the captions.
+  void DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso, int row,
                    std::int64_t x, std::int64_t y) const;
 
   const CardTemplate& card_;
   const Dib* wallpaper_;
   const TextStyle& qsoStyle_;
   const CardFonts fonts_;
+  const int rows_;
 };
 
 }  // namespace carteo

@@ -1,6 +1,8 @@
 #pragma once
-// A printed page: up to four cards at the template's card origins, each filled with one QSO of the
-// list in list order, page after page. The screen shows page 1 composed the same way.
+// A printed page: up to four cards at the template's card origins, filled with the QSOs of the
+// list in list order, page after page. A card takes one QSO, or with several QSOs per card the run
+// of consecutive QSOs with the same station, up to that many. The screen shows page 1 composed
+// the same way.
 
 #include "base/message_sink.h"
 #include "model/card_template.h"
@@ -14,13 +16,18 @@ inline constexpr const char* kLabelWarning =
 
 // Cards per page. A template file can carry any number; the page needs 1 to 4.
 int CardsPerPage(const CardTemplate& card);
+// The end of the card that begins with QSO `first`: the position after its last QSO. A card holds
+// up to QsosPerCard QSOs, consecutive and with the same call.
+int CardEnd(const CardTemplate& card, const QsoList& qsos, int first);
+// Cards that the QSOs of the list fill.
+int CardCount(const CardTemplate& card, const QsoList& qsos);
 // Pages that printing the list takes: one when the list is empty or the block is a label.
 int PageCount(const CardTemplate& card, const QsoList& qsos);
 // A label in place of the info block leaves the QSOs of the list unprinted, which the user is told
 // before printing starts.
 bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);
 
-// The QSOs that pages `from` to `to` carry: QSO i goes on page i / c + 1. None when the block is a
+// The QSOs that pages `from` to `to` carry: card k goes on page k / c + 1. None when the block is a
 // label or the range holds no page with QSOs on it.
 QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to);
 

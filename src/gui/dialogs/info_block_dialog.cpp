@@ -35,6 +35,18 @@ InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& 
   boxes->addWidget(AddCheck(F::kLabel102, "24x102mm Label"), 1, 1);
   layout->addLayout(boxes);
 
+  // Consecutive QSOs with the same station share a card, one row each.
+  auto* perCard = new QHBoxLayout;
+  QLineEdit* perCardBox = AddEdit(F::kQsosPerCard, Input::DigitsOnly, Qt::AlignCenter);
+  auto* perCardLabel = new QLabel(QStringLiteral("&QSOs per card"), this);
+  perCardLabel->setBuddy(perCardBox);
+  perCardBox->setMaxLength(1);
+  perCard->addWidget(perCardLabel);
+  perCard->addWidget(perCardBox);
+  perCard->addWidget(new QLabel(QStringLiteral("(1 to 6)"), this));
+  perCard->addStretch();
+  layout->addLayout(perCard);
+
   // The six captions, "\n" standing for a line break.
   auto* captions = new QGroupBox(QStringLiteral("Captions"), this);
   auto* captionRows = new QGridLayout(captions);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "support/fake_controls.h"
 
@@ -217,6 +218,40 @@ TEST(InfoBlock, CaptionsShowLineBreaksAsBackslashN) {
     edited.dlg.CopyTo(out);
     EXPECT_EQ(out.m_blockText[3].view(), c.stored);
     EXPECT_EQ(out.m_blockText[0].view(), kBuiltInCaptions[0]);
+  }
+}
+
+TEST(InfoBlock, QsosPerCardTakesOneToSix) {
+  CardTemplate card;
+  card.m_qsosPerCard = 3;
+  InfoBlock opened(card);
+  EXPECT_EQ(opened.controls.texts[D::Field::kQsosPerCard], "3");
+  const char* const outOfRange = "Please enter an integer between 1 and 6.";
+  const struct {
+    const char* typed;
+    std::int32_t stored;
+    const char* refusal;  // null: taken
+  } cases[] = {{"1", 1, nullptr},
+               {"6", 6, nullptr},
+               {" 2 ", 2, nullptr},
+               {"0", 3, outOfRange},
+               {"7", 3, outOfRange},
+               {"-1", 3, outOfRange},
+               {"", 3, "Please enter an integer."},
+               {"x", 3, "Please enter an integer."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    InfoBlock edited(card);
+    edited.controls.texts[D::Field::kQsosPerCard] = c.typed;
+    const auto refusal = SaveControls(edited.dlg, edited.controls);
+    ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+    if (refusal) {
+      EXPECT_EQ(refusal->field, D::Field::kQsosPerCard);
+      EXPECT_EQ(refusal->message, c.refusal);
+    }
+    CardTemplate out = card;
+    edited.dlg.CopyTo(out);
+    EXPECT_EQ(out.m_qsosPerCard, c.stored);
   }
 }
 

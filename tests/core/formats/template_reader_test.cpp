@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "formats/template_writer.h"
 #include "support/card_fixture.h"
+#include "support/temp_dir.h"
 
 namespace carteo {
 namespace {
@@ -310,6 +312,46 @@ TEST(TemplateReader, RowsThatAreNotWrittenComeBackFromTheDefaultCard) {
   Read(read, kept);
   EXPECT_EQ(read.m_blockText[4].view(), "Power\nOut");
   EXPECT_EQ(read.m_blockText[0].view(), kBuiltInCaptions[0]);
+}
+
+TEST(TemplateReader, QsosPerCardOutsideOneToSixReadAsTheNearerBound) {
+  const struct {
+    const char* value;
+    std::int32_t read;
+  } cases[] = {{"1", 1},  {"3", 3},   {"6", 6}, {"7", 6},           {"0", 1},
+               {"-2", 1}, {" 4x", 4}, {"", 1},  {"99999999999", 6}, {"-99999999999", 1}};
+  for (const auto& c : cases) {
+    CardTemplate card = BuiltInCard();
+    Read(card, std::string("QSOs Per Card=") + c.value + "\r\n");
+    EXPECT_EQ(card.m_qsosPerCard, c.read) << "\"" << c.value << "\"";
+  }
+}
+
+// A card of one QSO writes the file it always wrote, and one of several QSOs only adds the key.
+TEST(TemplateReader, QsosPerCardRoundTripsAndIsLeftOutForOne) {
+  const std::string sample = testing::ReadFileBytes(CARTEO_TEST_DATA "/card/default_card.qsl");
+  CardFixture f;
+  f.settings->DefaultCall = "N0CALL";
+  f.settings->DefaultAddr1 = "Chris Q Sample";
+  for (int perCard = 1; perCard <= kMaxQsosPerCard; ++perCard) {
+    CardTemplate card;
+    SetBuiltInCard(card, *f.settings);
+    Read(card, sample);
+    card.m_qsosPerCard = perCard;
+    const std::string written = WriteTemplateText(card);
+    const std::string line = "QSOs Per Card=" + std::to_string(perCard) + "\r\n";
+    const std::size_t at = written.find(line);
+    if (perCard == 1) {
+      EXPECT_EQ(written, sample);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << perCard;
+    EXPECT_EQ(std::string(written).erase(at, line.size()), sample) << perCard;
+    CardTemplate back = BuiltInCard();
+    Read(back, written);
+    EXPECT_EQ(back.m_qsosPerCard, perCard);
+    EXPECT_EQ(WriteTemplateText(back), written) << perCard;
+  }
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ class RandomCards {
       card.m_cardOrigin[i] = builtIn_.m_cardOrigin[i];
     }
     if (Below(4) == 0) card.m_blockLabel = 0;
+    // QSOs per card, 1 to 6, half of the cards at the default of one.
+    card.m_qsosPerCard = Below(2) == 0 ? 1 : 1 + Below(kMaxQsosPerCard);
     for (int i = 0; i < kBlockColumns; ++i) {
       if (Below(3) == 0) card.m_blockText[i] = builtIn_.m_blockText[i].view();
     }

@@ -83,6 +83,7 @@ TEST(TemplateWriter, OptionalRowsStandInTheirPlaces) {
     EXPECT_EQ(key.find("Extra"), std::string::npos) << key;
     EXPECT_EQ(key.find("Block Text"), std::string::npos) << key;
     EXPECT_NE(key, "Block Label");
+    EXPECT_NE(key, "QSOs Per Card");
   }
 
   card.m_blockLabel = 2;
@@ -96,6 +97,9 @@ TEST(TemplateWriter, OptionalRowsStandInTheirPlaces) {
   EXPECT_EQ(KeyAfter(text, "Block Italic"), "Block Text 2");
   EXPECT_TRUE(HasLine(text, "Block Text 2=QSO Date"));
   EXPECT_EQ(KeyAfter(text, "Block Text 2"), "Name");
+  card.m_qsosPerCard = 3;
+  EXPECT_EQ(KeyAfter(WriteTemplateText(card), "Block Text 2"), "QSOs Per Card");
+  EXPECT_EQ(KeyAfter(WriteTemplateText(card), "QSOs Per Card"), "Name");
   EXPECT_EQ(KeyAfter(text, "73 Italic"), "Extra 3 Text");
   const auto lines = LinesOf(text);
   const std::vector<std::string> tail(lines.end() - 9, lines.end());

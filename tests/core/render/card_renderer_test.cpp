@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,17 @@ const Pen kRule = {Colour{0}, 1};
 
 class CardRendererTest : public RenderTest {
  protected:
+  // The `count` QSOs of the list from `first` on.
+  std::span<const QsoRecord> Qsos(int first, int count = 1) const {
+    return {app.qsos.records + first, static_cast<std::size_t>(count)};
+  }
   // Draws the card at (100, -400) the way a page does, with the QSO at `qso` when it is 0 or more.
   RecordingSurface Draw(int qso = -1, const Dib* wallpaper = nullptr) {
+    return DrawWith(qso < 0 ? std::span<const QsoRecord>() : Qsos(qso), wallpaper);
+  }
+  RecordingSurface DrawWith(std::span<const QsoRecord> qsos, const Dib* wallpaper = nullptr) {
     RecordingSurface s;
-    CardRenderer(card, wallpaper, app.qsoStyle).DrawCard(s, 100, -400, app.qsos.At(qso));
+    CardRenderer(card, wallpaper, app.qsoStyle).DrawCard(s, 100, -400, qsos);
     return s;
   }
 };
@@ -75,18 +83,106 @@ TEST_F(CardRendererTest, MakesTheSevenFonts) {
 
 TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
   AddQsos(1, " ");
+  AddQsos(1, " ");
   AddQsos(1, "");
   AddQsos(1, "  ");
+  AddQsos(1, " ");
   const struct {
-    int index;
+    int first, count;
     BlockColumns want;
     const char* name;
-  } cases[] = {{0, kFiveColumns, "one blank"},
-               {1, kSixColumns, "empty"},
-               {2, kSixColumns, "two blanks"},
-               {3, kSixColumns, "past the list"},
-               {-1, kSixColumns, "negative index"}};
-  for (const auto& c : cases) EXPECT_EQ(ColumnsFor(app.qsos.At(c.index)), c.want) << c.name;
+  } cases[] = {{0, 1, kFiveColumns, "one blank"},
+               {2, 1, kSixColumns, "empty"},
+               {3, 1, kSixColumns, "two blanks"},
+               {0, 0, kSixColumns, "no QSO"},
+               {0, 2, kFiveColumns, "every QSO of the card without power"},
+               {1, 2, kSixColumns, "one QSO of the card with an empty power"},
+               {3, 2, kSixColumns, "one QSO of the card with a power"}};
+  for (const auto& c : cases) EXPECT_EQ(ColumnsFor(Qsos(c.first, c.count)), c.want) << c.name;
+}
+
+TEST_F(CardRendererTest, QsosPerCardOutsideOneToSixAreClamped) {
+  const struct {
+    std::int32_t stored;
+    int rows;
+  } cases[] = {{1, 1}, {3, 3}, {6, 6}, {0, 1}, {-4, 1}, {7, 6}, {2147483647, 6}};
+  for (const auto& c : cases) {
+    card.m_qsosPerCard = c.stored;
+    EXPECT_EQ(QsosPerCard(card), c.rows) << c.stored;
+  }
+}
+
+// The block of a card of several QSOs: the caption row and the first QSO row stand where they
+// stand on a card of one; each further row is 40 units lower, and the fill, the border and the
+// column lines reach down to the last row.
+TEST_F(CardRendererTest, SeveralQsosGrowTheBlockDownwardOneRowEach) {
+  const struct {
+    int perCard, qsos;
+    int bottom;
+    std::vector<int> rowLines;  // the middle line and the lines between QSO rows
+    const char* name;
+  } cases[] = {
+      {1, 1, -350, {-310}, "one QSO, as always"},
+      {3, 3, -430, {-310, -350, -390}, "three QSOs"},
+      {3, 2, -430, {-310, -350, -390}, "three rows, two QSOs"},
+      {3, 0, -430, {-310, -350, -390}, "three rows, no QSO"},
+      {6, 6, -550, {-310, -350, -390, -430, -470, -510}, "six QSOs"},
+  };
+  AddQsos(6);
+  for (const auto& c : cases) {
+    card.m_qsosPerCard = c.perCard;
+    const RecordingSurface s = DrawWith(Qsos(0, c.qsos));
+    const auto fills = s.Of(DrawnCall::kFill);
+    ASSERT_EQ(fills.size(), 2u) << c.name;
+    EXPECT_EQ(std::vector<int>({fills[1].a, fills[1].b, fills[1].c, fills[1].d}),
+              std::vector<int>({125, c.bottom, 625, -270}))
+        << c.name;
+    std::vector<Seg> rules = {{125, c.bottom, 625, c.bottom},
+                              {625, c.bottom, 625, -270},
+                              {625, -270, 125, -270},
+                              {125, -270, 125, c.bottom}};
+    for (int y : c.rowLines) rules.push_back({125, y, 625, y});
+    for (int x : {235, 315, 375, 505, 560}) rules.push_back({x, c.bottom, x, -270});
+    EXPECT_EQ(Lines(s, kRule), rules) << c.name;
+    // The captions keep their row; QSO k's values are centred in row k, 40 units apart, in the
+    // same columns.
+    ASSERT_EQ(s.Texts("Report").size(), 1u) << c.name;
+    EXPECT_EQ(s.Texts("Report")[0].b, -287) << c.name;
+    for (int k = 0; k < 6; ++k) {
+      const auto call = s.Texts(testing::Numbered("Q", k + 1));
+      ASSERT_EQ(call.size(), k < c.qsos ? 1u : 0u) << c.name << ", QSO " << k + 1;
+      if (call.empty()) continue;
+      EXPECT_EQ(call[0].a, 172) << c.name << ", QSO " << k + 1;
+      EXPECT_EQ(call[0].b, -327 - 40 * k) << c.name << ", QSO " << k + 1;
+    }
+    EXPECT_EQ(s.Texts("599").size(), static_cast<std::size_t>(c.qsos)) << c.name;
+  }
+}
+
+TEST_F(CardRendererTest, ACardShowsNoMoreQsosThanItsRows) {
+  AddQsos(4);
+  card.m_qsosPerCard = 3;
+  const RecordingSurface s = DrawWith(Qsos(0, 4));
+  EXPECT_EQ(s.Texts("599").size(), 3u);
+  EXPECT_TRUE(s.Texts("Q4").empty());
+}
+
+TEST_F(CardRendererTest, SeveralQsosTakeFiveColumnsOnlyWhenNoneHasAPower) {
+  AddQsos(2, " ");
+  AddQsos(1, "5");
+  card.m_qsosPerCard = 3;
+  const struct {
+    int count;
+    bool power;
+  } cases[] = {{2, false}, {3, true}};
+  for (const auto& c : cases) {
+    const RecordingSurface s = DrawWith(Qsos(0, c.count));
+    EXPECT_EQ(s.Texts("Pwr").size(), c.power ? 1u : 0u) << c.count;
+    // With the power column, the QSOs without power leave their power cell empty.
+    EXPECT_EQ(s.Texts(" ").size(), c.power ? 2u : 0u) << c.count;
+    ASSERT_EQ(s.Texts("Q2").size(), 1u) << c.count;
+    EXPECT_EQ(s.Texts("Q2")[0].a, c.power ? 125 + (110 - 16) / 2 : 125 + (121 - 16) / 2) << c.count;
+  }
 }
 
 TEST_F(CardRendererTest, DefaultCardGeometry) {
@@ -242,9 +338,11 @@ TEST_F(CardRendererTest, LabelModesDrawOnlyTheRoundedBox) {
   const struct {
     BlockLabelMode mode;
     int width;
-  } cases[] = {{1, 350}, {2, 400}, {-3, 400}};
+    int perCard;
+  } cases[] = {{1, 350, 1}, {2, 400, 1}, {-3, 400, 1}, {1, 350, 3}, {2, 400, 6}};
   for (const auto& c : cases) {
     card.m_blockLabel = c.mode;
+    card.m_qsosPerCard = c.perCard;
     const RecordingSurface s = Draw();
     const auto boxes = s.Of(DrawnCall::kRoundRect);
     ASSERT_EQ(boxes.size(), 1u) << c.mode;
@@ -261,15 +359,21 @@ TEST_F(CardRendererTest, LabelModesDrawOnlyTheRoundedBox) {
 
 TEST_F(CardRendererTest, DisabledBlockStillCarriesTheValues) {
   card.m_blockDisabled = 1;
-  AddQsos(1);
-  const RecordingSurface s = Draw(0);
-  EXPECT_TRUE(Lines(s, kRule).empty());
-  EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u);
-  EXPECT_TRUE(s.Texts("Report").empty());
-  EXPECT_TRUE(s.Texts("Confirming").empty());
-  ASSERT_EQ(s.Texts("Q1").size(), 1u);
-  EXPECT_EQ(s.Texts("Q1")[0].b, -327);
-  EXPECT_EQ(s.Texts("Q1")[0].font.face, "Times New Roman");
+  AddQsos(3);
+  for (int perCard : {1, 3}) {
+    card.m_qsosPerCard = perCard;
+    const RecordingSurface s = DrawWith(Qsos(0, perCard));
+    EXPECT_TRUE(Lines(s, kRule).empty()) << perCard;
+    EXPECT_EQ(s.Of(DrawnCall::kFill).size(), 1u) << perCard;
+    EXPECT_TRUE(s.Texts("Report").empty()) << perCard;
+    EXPECT_TRUE(s.Texts("Confirming").empty()) << perCard;
+    for (int k = 0; k < perCard; ++k) {
+      const auto call = s.Texts(testing::Numbered("Q", k + 1));
+      ASSERT_EQ(call.size(), 1u) << perCard;
+      EXPECT_EQ(call[0].b, -327 - 40 * k) << perCard;
+      EXPECT_EQ(call[0].font.face, "Times New Roman") << perCard;
+    }
+  }
 }
 
 TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
@@ -336,7 +440,7 @@ TEST_F(CardRendererTest, ExtremePositionsSaturate) {
   card.m_addrStyle.size = -2147483647 - 1;
   AddQsos(1);
   RecordingSurface s;
-  CardRenderer(card, nullptr, app.qsoStyle).DrawCard(s, 2147483647, 2147483647, app.qsos.At(0));
+  CardRenderer(card, nullptr, app.qsoStyle).DrawCard(s, 2147483647, 2147483647, Qsos(0));
   ASSERT_EQ(s.Texts("N0CALL").size(), 1u);
   EXPECT_EQ(s.Texts("N0CALL")[0].a, 2147483647);
   ASSERT_EQ(s.Texts("Q1").size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,138 @@ TEST_F(PageComposerTest, EachDrawTakesThePageAndTheFontsFromItsArguments) {
   ASSERT_EQ(s.Texts("Q1").size(), 1u);
   EXPECT_EQ(s.Texts("Q1")[0].font.face, "Courier New");
   EXPECT_EQ(s.Texts("K9NEW").size(), 2u);
+}
+
+// Cards of several QSOs: each card takes the run of consecutive QSOs with one call, up to the
+// QSOs per card; pages take cards, not QSOs.
+class SeveralQsosPerCard : public RenderTest {
+ protected:
+  // Appends one QSO per call, its report "#1", "#2", ... telling it apart.
+  void AddCalls(std::initializer_list<const char*> calls) {
+    for (const char* call : calls) {
+      const std::string report = testing::Numbered("#", app.qsos.Count() + 1);
+      ASSERT_TRUE(app.qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", "100", report}));
+    }
+  }
+  // The QSOs on each card of `page`, by their numbers, card by card.
+  std::vector<std::string> Cards(int page) {
+    RecordingSurface s;
+    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page);
+    std::vector<std::string> cards;
+    for (const DrawnCall& c : s.calls) {
+      if (c.kind == DrawnCall::kFill && c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) {
+        cards.emplace_back();
+      } else if (c.kind == DrawnCall::kText && c.text.starts_with("#")) {
+        cards.back() += c.text;
+      }
+    }
+    return cards;
+  }
+};
+
+TEST_F(SeveralQsosPerCard, RunsOfOneCallShareCardsAndPagesCountCards) {
+  const struct {
+    const char* name;
+    std::initializer_list<const char*> calls;
+    int perCard, cardsPerPage;
+    std::vector<std::vector<std::string>> pages;
+  } cases[] = {
+      {"a run longer than the card continues on the next card",
+       {"K1A", "K1A", "K1A", "K1A", "K1A", "W2B"},
+       3,
+       4,
+       {{"#1#2#3", "#4#5", "#6"}}},
+      {"calls compared without regard to case",
+       {"K1A", "k1a", "K1a", "W2B", "w2b"},
+       3,
+       2,
+       {{"#1#2#3", "#4#5"}}},
+      {"the same call apart in the list takes separate cards",
+       {"K1A", "W2B", "K1A"},
+       3,
+       4,
+       {{"#1", "#2", "#3"}}},
+      {"a run split across pages",
+       {"K1A", "K1A", "K1A", "K1A", "K1A", "W2B", "W2B"},
+       2,
+       2,
+       {{"#1#2", "#3#4"}, {"#5", "#6#7"}}},
+      {"six to a card",
+       {"K1A", "K1A", "K1A", "K1A", "K1A", "K1A", "K1A"},
+       6,
+       1,
+       {{"#1#2#3#4#5#6"}, {"#7"}}},
+      {"one to a card, as always", {"K1A", "K1A", "K1A"}, 1, 2, {{"#1", "#2"}, {"#3"}}},
+      {"0 per card taken as 1", {"K1A", "K1A"}, 0, 2, {{"#1", "#2"}}},
+      {"9 per card taken as 6",
+       {"K1A", "K1A", "K1A", "K1A", "K1A", "K1A", "K1A"},
+       9,
+       2,
+       {{"#1#2#3#4#5#6", "#7"}}},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddCalls(c.calls);
+    card.m_qsosPerCard = c.perCard;
+    card.m_numCards = c.cardsPerPage;
+    RecordingMessages shown;
+    const int pages = OnPreparePrinting(card, app.qsos, shown);
+    EXPECT_EQ(pages, static_cast<int>(c.pages.size())) << c.name;
+    EXPECT_TRUE(shown.texts.empty()) << c.name;
+    std::size_t cards = 0;
+    for (int page = 1; page <= pages; ++page) {
+      EXPECT_EQ(Cards(page), c.pages[page - 1]) << c.name << ", page " << page;
+      cards += c.pages[page - 1].size();
+    }
+    EXPECT_EQ(CardCount(card, app.qsos), static_cast<int>(cards)) << c.name;
+  }
+}
+
+TEST_F(SeveralQsosPerCard, PrintedQsosAreAllTheQsosOfThePrintedCards) {
+  AddCalls({"K1A", "K1A", "K1A", "K1A", "K1A", "W2B", "W2B", "N3C"});
+  card.m_qsosPerCard = 2;
+  card.m_numCards = 2;
+  // Cards #1#2, #3#4 | #5, #6#7 | #8.
+  const struct {
+    int from, to;
+    QsoSpan printed;
+  } cases[] = {{1, 3, {0, 8}}, {1, 1, {0, 4}}, {2, 2, {4, 3}}, {3, 3, {7, 1}},
+               {2, 3, {4, 4}}, {4, 9, {8, 0}}, {0, 1, {0, 4}}, {3, 2, {7, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintedQsos(card, app.qsos, c.from, c.to), c.printed)
+        << "pages " << c.from << " to " << c.to;
+  }
+}
+
+TEST_F(SeveralQsosPerCard, LabelModeAndAnEmptyListGiveOnePageOfCardsWithoutValues) {
+  card.m_qsosPerCard = 3;
+  card.m_numCards = 2;
+  for (BlockLabelMode label : {0, 1}) {
+    card.m_blockLabel = label;
+    RecordingMessages shown;
+    EXPECT_EQ(OnPreparePrinting(card, app.qsos, shown), 1) << label;
+    EXPECT_TRUE(shown.texts.empty()) << label;
+    EXPECT_EQ(Cards(1), (std::vector<std::string>{"", ""})) << label;
+  }
+  AddCalls({"K1A", "K1A", "K1A", "K1A", "W2B"});
+  RecordingMessages shown;
+  EXPECT_EQ(OnPreparePrinting(card, app.qsos, shown), 1);
+  EXPECT_EQ(shown.texts, std::vector<std::string>{kLabelWarning});
+  EXPECT_EQ(Cards(1), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(PrintedQsos(card, app.qsos, 1, 1), (QsoSpan{0, 0}));
+}
+
+TEST_F(SeveralQsosPerCard, EachCardTakesFiveColumnsOnlyWhenNoneOfItsQsosHasAPower) {
+  app.qsos.Append({"K1A", "d", "t", "f", " ", "r"});
+  app.qsos.Append({"K1A", "d", "t", "f", " ", "r"});
+  app.qsos.Append({"W2B", "d", "t", "f", " ", "r"});
+  app.qsos.Append({"W2B", "d", "t", "f", "5", "r"});
+  card.m_qsosPerCard = 2;
+  RecordingSurface s;
+  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
+  const auto pwr = s.Texts("Pwr");
+  ASSERT_EQ(pwr.size(), 1u);  // only the lower card (W2B) has a power column
+  EXPECT_LT(pwr[0].b, -400);
 }
 
 }  // namespace
