@@ -21,8 +21,8 @@ inline constexpr BlockColumns kFiveColumns = {0, 121, 212, 283, 424, 0, 500};
 
 inline constexpr int kBlockWidth = 500;
 inline constexpr int kBlockHeight = 80;
-// The caption row and each QSO row; the rows after the first QSO's stack below the block's
-// position.
+// The height of the caption row and of each QSO row. A QSO row after the first stands below the
+// block's position, so the block grows downward.
 inline constexpr int kBlockRowHeight = kBlockHeight / 2;
 inline constexpr int kLabelHeight = 93;
 inline constexpr int kLabelWidth89mm = 350;
