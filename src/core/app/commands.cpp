@@ -28,6 +28,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kEditCopy, "Copy the selection and put it on the Clipboard\nCopy"},
     {cmd::kEditPaste, "Insert Clipboard contents\nPaste"},
     {cmd::kEditUndo, "Undo the last action\nUndo"},
+    {cmd::kEditRedo, "Redo the previously undone action\nRedo"},
     {cmd::kWindowNew, "Open another window for the active document\nNew Window"},
     {cmd::kWindowArrange, "Arrange icons at the bottom of the window\nArrange Icons"},
     {cmd::kWindowCascade, "Arrange windows so they overlap\nCascade Windows"},

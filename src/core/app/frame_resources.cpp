@@ -52,6 +52,7 @@ constexpr MenuItem kDocFile[] = {
 };
 
 constexpr MenuItem kDocEdit[] = {{"&Undo\tCtrl+Z", cmd::kEditUndo},
+                                 {"&Redo\tCtrl+Y", cmd::kEditRedo},
                                  kSeparator,
                                  {"Cu&t\tCtrl+X", cmd::kEditCut},
                                  {"&Copy\tCtrl+C", cmd::kEditCopy},
@@ -83,7 +84,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+S", cmd::kFileSave},     {"Ctrl+V", cmd::kEditPaste},  {"Alt+Backspace", cmd::kEditUndo},
     {"Shift+Del", cmd::kEditCut},   {"F1", cmd::kHelp},           {"Shift+F1", cmd::kContextHelp},
     {"F6", cmd::kNextPane},         {"Shift+F6", cmd::kPrevPane}, {"Ctrl+Ins", cmd::kEditCopy},
-    {"Shift+Ins", cmd::kEditPaste}, {"Ctrl+X", cmd::kEditCut},    {"Ctrl+Z", cmd::kEditUndo},
+    {"Shift+Ins", cmd::kEditPaste}, {"Ctrl+X", cmd::kEditCut},    {"Ctrl+Shift+Z", cmd::kEditRedo},
+    {"Ctrl+Z", cmd::kEditUndo},     {"Ctrl+Y", cmd::kEditRedo},
 };
 
 constexpr int kStandardButtons[] = {
@@ -119,6 +121,18 @@ std::string_view ShownShortcut(std::string_view itemText) {
 
 std::string_view ItemLabel(std::string_view itemText) {
   return itemText.substr(0, itemText.find('\t'));
+}
+
+std::string_view MenuItemText(int command) {
+  if (command == 0) return {};  // the separators' number
+  for (auto menus : {MainMenu(), DocumentMenu()}) {
+    for (const Menu& menu : menus) {
+      for (const MenuItem& item : menu.items) {
+        if (item.command == command) return item.text;
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace carteo

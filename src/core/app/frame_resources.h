@@ -38,5 +38,7 @@ std::span<const int> SettingsToolBar();
 std::string_view ShownShortcut(std::string_view itemText);
 // The item's text without the shortcut.
 std::string_view ItemLabel(std::string_view itemText);
+// The text of the menu item of `command` in either menu bar; empty when no item has it.
+std::string_view MenuItemText(int command);
 
 }  // namespace carteo

@@ -53,6 +53,11 @@ int PageCount(const CardTemplate& card, const QsoList& qsos) {
   return (cards + c - 1) / c;
 }
 
+int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
+  if (page < 1 || qsos.Count() <= 0 || card.m_blockLabel != 0) return CardsPerPage(card);
+  return PrintedQsos(card, qsos, page, page).count;
+}
+
 QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to) {
   if (card.m_blockLabel != 0) return {};
   const std::int64_t c = CardsPerPage(card);

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QSettings>
 #include <QStyle>
+#include <QUndoStack>
 #include <utility>
 
 #include "app/app_state.h"
@@ -131,6 +132,7 @@ void MainFrame::RenumberFrames(const CarteoDocument* doc) {
 ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
+    connect(doc->undoStack(), &QUndoStack::indexChanged, this, [this] { UpdateCommandUI(); });
   }
   auto* frame = new ChildFrame(
       doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);

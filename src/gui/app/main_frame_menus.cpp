@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
+#include <utility>
 
 #include "app/child_frame.h"
 #include "app/commands.h"
@@ -27,10 +29,17 @@ constexpr int kDocumentCommands[] = {
     cmd::kWindowArrange,    cmd::kFileExportPdf, cmd::kViewZoomIn,    cmd::kViewZoomOut,
     cmd::kViewFitPage};
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
-constexpr int kUnhandledCommands[] = {cmd::kEditUndo, cmd::kEditCut, cmd::kEditCopy,
-                                      cmd::kEditPaste};
+constexpr int kUnhandledCommands[] = {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste};
 constexpr int kRecentFileCount = 4;
 constexpr int kWindowListMax = 9;
+
+// Undo and Redo are enabled when there is a change to take back or to make again, and name it:
+// "&Undo Call".
+void UpdateUndoItem(QAction* action, int command, bool enabled, const QString& change) {
+  const QString label = FromCp1252(ItemLabel(MenuItemText(command)));
+  action->setEnabled(enabled);
+  action->setText(enabled && !change.isEmpty() ? label + QLatin1Char(' ') + change : label);
+}
 
 bool Contains(const QMenu* menu, const QAction* action) {
   return menu->actions().contains(action);
@@ -64,9 +73,11 @@ QAction* MainFrame::CreateAction(int command, std::string_view label) {
 
 void MainFrame::CreateActions() {
   QHash<int, QList<QKeySequence>> keys;
-  const auto addKey = [&keys](int command, std::string_view key) {
-    const QKeySequence seq(FromCp1252(key), QKeySequence::PortableText);
+  const auto addSequence = [&keys](int command, const QKeySequence& seq) {
     if (!keys[command].contains(seq)) keys[command].append(seq);
+  };
+  const auto addKey = [&addSequence](int command, std::string_view key) {
+    addSequence(command, QKeySequence(FromCp1252(key), QKeySequence::PortableText));
   };
   for (auto menus : {MainMenu(), DocumentMenu()}) {
     for (const Menu& menu : menus) {
@@ -88,6 +99,11 @@ void MainFrame::CreateActions() {
   CreateAction(cmd::kHelp, TipOf(CommandString(cmd::kHelp)));
   for (const Accelerator& a : Accelerators()) {
     if (actions_.contains(a.command)) addKey(a.command, a.key);
+  }
+  // Undo and Redo answer to the platform's keys for them as well.
+  for (const auto& [command, standard] : {std::pair{cmd::kEditUndo, QKeySequence::Undo},
+                                          std::pair{cmd::kEditRedo, QKeySequence::Redo}}) {
+    for (const QKeySequence& seq : QKeySequence::keyBindings(standard)) addSequence(command, seq);
   }
   for (auto it = keys.cbegin(); it != keys.cend(); ++it)
     actions_[it.key()]->setShortcuts(it.value());
@@ -178,15 +194,24 @@ void MainFrame::BindCommands() {
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });
   bind(cmd::kHelp, [this] { OnHelp(); });
   bind(cmd::kContextHelp, [this] { contextHelp_->Enter(); });
-  // The Set menu's commands edit the document in front.
+  // The Set menu's commands edit the document in front; each change they make is one step of
+  // Undo, named after the command.
   for (const SetCommand& set : kSetCommands) {
-    bind(set.id, [this, run = set.run] {
+    bind(set.id, [this, set] {
       ChildFrame* frame = activeChildFrame();
       if (frame == nullptr) return;
       CarteoDocument* doc = frame->document();
-      run(this, doc->doc(), [doc] { doc->UpdateAllViews(); });
+      doc->Edit(FromCp1252(TipOf(CommandString(set.id))),
+                [&] { return set.run(this, doc->doc(), [doc] { doc->UpdateAllViews(); }); });
     });
   }
+  const auto withUndoStack = [this](void (QUndoStack::*step)()) {
+    return [this, step] {
+      if (ChildFrame* frame = activeChildFrame()) (frame->document()->undoStack()->*step)();
+    };
+  };
+  bind(cmd::kEditUndo, withUndoStack(&QUndoStack::undo));
+  bind(cmd::kEditRedo, withUndoStack(&QUndoStack::redo));
 }
 
 void MainFrame::UpdateMenuBar() {
@@ -202,6 +227,11 @@ void MainFrame::UpdateCommandUI() {
   for (int command : kDocumentCommands) actions_[command]->setEnabled(frame != nullptr);
   for (int command : kUnhandledCommands) actions_[command]->setEnabled(false);
   for (const SetCommand& set : kSetCommands) actions_[set.id]->setEnabled(frame != nullptr);
+  const QUndoStack* changes = frame != nullptr ? frame->document()->undoStack() : nullptr;
+  UpdateUndoItem(actions_[cmd::kEditUndo], cmd::kEditUndo, changes && changes->canUndo(),
+                 changes ? changes->undoText() : QString());
+  UpdateUndoItem(actions_[cmd::kEditRedo], cmd::kEditRedo, changes && changes->canRedo(),
+                 changes ? changes->redoText() : QString());
   actions_[cmd::kFileMru1]->setEnabled(false);  // the place of the recent files, never chosen
   // A maximised window's title keeps its modified mark: the document area recognises its own
   // bracketed title by it and adds no second one.

@@ -1,11 +1,15 @@
 #pragma once
-// An open card template as the windows see it: the core document, its title, and the signals that
-// make its windows redraw and retitle.
+// An open card template as the windows see it: the core document, its title, the changes that
+// Edit > Undo and Redo take back and make again, and the signals that make its windows redraw and
+// retitle.
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "formats/card_document.h"
+
+class QUndoStack;
 
 namespace carteo {
 
@@ -14,6 +18,7 @@ class CarteoDocument : public QObject {
 
  public:
   CarteoDocument(Settings& settings, MessageSink& messages, QObject* parent = nullptr);
+  ~CarteoDocument() override;
 
   CardDocument& doc() { return doc_; }
   const CardDocument& doc() const { return doc_; }
@@ -24,6 +29,14 @@ class CarteoDocument : public QObject {
   QString pathName() const;
   bool isModified() const { return doc_.IsModified(); }
   void setModified(bool modified);
+
+  // The changes made to the card, for Edit > Undo and Redo. The modified flag follows it: undoing
+  // back to the state the document was opened, made or last saved in clears the flag.
+  QUndoStack* undoStack() const { return undoStack_; }
+  // Runs `command`, an editing command over the card; when it changed the card (returned true),
+  // the change goes on the undo stack as `name`, and elements it put past the card's edge are
+  // named in a warning.
+  bool Edit(const QString& name, const std::function<bool()>& command);
 
   // File Open: reads the file; false with the reason when it can't be read.
   bool OpenFile(const QString& path, QString* error);
@@ -45,6 +58,7 @@ class CarteoDocument : public QObject {
  private:
   CardDocument doc_;
   QString title_;
+  QUndoStack* undoStack_;
 };
 
 // Paths in the core are the file system's 8-bit names.

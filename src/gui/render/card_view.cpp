@@ -7,6 +7,7 @@
 #include "card/carteo_document.h"
 #include "render/page_composer.h"
 #include "render/page_export.h"
+#include "render/past_edge.h"
 #include "render/qpainter_surface.h"
 #include "render/zoom.h"
 
@@ -84,9 +85,15 @@ void CardView::paintEvent(QPaintEvent*) {
   painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   painter.fillRect(QRect(QPoint(0, 0), pageSizeInPixels()), Qt::white);
   // The page's top-left corner is the origin of the card geometry.
-  QPainterSurface surface(painter, logicalDpiY() * zoom_ / qreal(kZoomActualSize), cache_);
+  const qreal dotsPerInch = logicalDpiY() * zoom_ / qreal(kZoomActualSize);
   const CardDocument& doc = doc_->doc();
-  DrawPage(surface, doc.card, doc.LoadedWallpaper(), app_.qsos, app_.qsoStyle, 1);
+  std::vector<ElementOverflow> past;
+  {
+    QPainterSurface surface(painter, dotsPerInch, cache_);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app_.qsos, app_.qsoStyle, 1);
+    past = ElementsPastEdge(doc.card, surface);
+  }
+  MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, 1));
 }
 
 }  // namespace carteo

@@ -65,7 +65,7 @@ TEST(FrameResources, ToolbarStrings) {
 TEST(FrameResources, AcceleratorKeysAreUnique) {
   std::set<std::string_view> keys;
   for (const Accelerator& a : Accelerators()) EXPECT_TRUE(keys.insert(a.key).second) << a.key;
-  EXPECT_EQ(keys.size(), 24u);
+  EXPECT_EQ(keys.size(), 26u);
 }
 
 TEST(FrameResources, ShortcutSplit) {
@@ -73,6 +73,13 @@ TEST(FrameResources, ShortcutSplit) {
   EXPECT_EQ(ItemLabel("&Save\tCtrl+S"), "&Save");
   EXPECT_EQ(ShownShortcut("Clear"), "");
   EXPECT_EQ(ItemLabel("Clear"), "Clear");
+}
+
+TEST(FrameResources, MenuItemTextOfACommand) {
+  EXPECT_EQ(MenuItemText(cmd::kEditRedo), "&Redo\tCtrl+Y");
+  EXPECT_EQ(MenuItemText(cmd::kQsoClear), "Clear");
+  EXPECT_EQ(MenuItemText(cmd::kHelp), "");
+  EXPECT_EQ(MenuItemText(0), "");
 }
 
 }  // namespace

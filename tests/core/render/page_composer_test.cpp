@@ -180,6 +180,27 @@ TEST_F(PageComposerTest, PagesOutsideThePrintedRange) {
   EXPECT_TRUE(Compose(2147483647).cards.empty());
 }
 
+TEST_F(PageComposerTest, CardsOnPageCountsTheCardsThePageDraws) {
+  const struct {
+    int qsos, cards, label, page, drawn;
+  } cases[] = {
+      {0, 2, 0, 1, 2}, {5, 2, 0, 1, 2}, {5, 2, 0, 3, 1},          {5, 2, 0, 4, 0},
+      {3, 4, 0, 1, 3}, {3, 4, 1, 1, 4}, {3, 9, 0, 1, 3},          {6, 9, 0, 2, 2},
+      {3, 2, 0, 0, 2}, {0, 0, 0, 1, 1}, {3, 2, 0, 2147483647, 0},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddQsos(c.qsos);
+    card.m_numCards = c.cards;
+    card.m_blockLabel = c.label;
+    const std::string name = std::to_string(c.qsos) + " QSOs, " + std::to_string(c.cards) +
+                             " cards, label " + std::to_string(c.label) + ", page " +
+                             std::to_string(c.page);
+    EXPECT_EQ(CardsOnPage(card, app.qsos, c.page), c.drawn) << name;
+    EXPECT_EQ(Compose(c.page).cards.size(), static_cast<std::size_t>(c.drawn)) << name;
+  }
+}
+
 TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
   app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
   app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});

@@ -1,0 +1,16 @@
+#include "dialogs/card_change.h"
+
+#include <string>
+
+namespace carteo {
+
+void CardChange::Restore(CardDocument& doc, const CardTemplate& card) {
+  // The path goes through SetWallpaper, which loads the bitmap that belongs to it.
+  const std::string wallpaper(card.m_wallpaperPath.view());
+  const auto shown = doc.card.m_wallpaperPath;
+  doc.card = card;
+  doc.card.m_wallpaperPath = shown;
+  doc.SetWallpaper(wallpaper);
+}
+
+}  // namespace carteo
