@@ -54,8 +54,10 @@ int PageCount(const CardTemplate& card, const QsoList& qsos) {
 }
 
 int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
-  if (page < 1 || qsos.Count() <= 0 || card.m_blockLabel != 0) return CardsPerPage(card);
-  return PrintedQsos(card, qsos, page, page).count;
+  const int c = CardsPerPage(card);
+  if (page < 1 || qsos.Count() <= 0 || card.m_blockLabel != 0) return c;
+  const std::int64_t left = CardCount(card, qsos) - (std::int64_t{page} - 1) * c;
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, c));
 }
 
 QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to) {

@@ -24,7 +24,7 @@ int CardCount(const CardTemplate& card, const QsoList& qsos);
 // Pages that printing the list takes: one when the list is empty or the block is a label.
 int PageCount(const CardTemplate& card, const QsoList& qsos);
 // The cards that page `page` carries, at the first card origins: all of them without QSOs or with
-// a label (or before page 1), else one for each QSO the page has left.
+// a label (or before page 1), else one for each card of QSOs the page has left.
 int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page);
 // A label in place of the info block leaves the QSOs of the list unprinted, which the user is told
 // before printing starts.

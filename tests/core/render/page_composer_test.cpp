@@ -307,6 +307,8 @@ TEST_F(SeveralQsosPerCard, RunsOfOneCallShareCardsAndPagesCountCards) {
     std::size_t cards = 0;
     for (int page = 1; page <= pages; ++page) {
       EXPECT_EQ(Cards(page), c.pages[page - 1]) << c.name << ", page " << page;
+      EXPECT_EQ(CardsOnPage(card, app.qsos, page), static_cast<int>(c.pages[page - 1].size()))
+          << c.name << ", page " << page;
       cards += c.pages[page - 1].size();
     }
     EXPECT_EQ(CardCount(card, app.qsos), static_cast<int>(cards)) << c.name;
