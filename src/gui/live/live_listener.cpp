@@ -18,6 +18,10 @@ constexpr qint64 kMaxDatagram = 65536;
 std::string_view View(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 }  // namespace
 
 struct LiveListener::Source {
@@ -56,8 +60,7 @@ QStringList LiveListener::Start(const LiveSources& sources) {
   QStringList problems;
   for (const LiveSource& config : sources) {
     if (!config.on) continue;
-    const QString name = QString::fromLatin1(
-        SpecOf(config.kind).name.data(), static_cast<qsizetype>(SpecOf(config.kind).name.size()));
+    const QString name = Latin1(SpecOf(config.kind).name);
     const QHostAddress address(QString::fromStdString(config.address));
     const bool multicast = IsMulticastAddress(config.address);
     auto* socket = new QUdpSocket(this);
@@ -114,9 +117,7 @@ QString LiveListener::listening() const {
   for (const auto& s : sources_) {
     const LiveSourceSpec& spec = SpecOf(s->config.kind);
     parts << QStringLiteral("%1 %2:%3")
-                 .arg(QString::fromLatin1(spec.name.data(),
-                                          static_cast<qsizetype>(spec.name.size())),
-                      QString::fromStdString(s->config.address))
+                 .arg(Latin1(spec.name), QString::fromStdString(s->config.address))
                  .arg(s->config.port);
   }
   return parts.join(QStringLiteral(", "));
@@ -156,10 +157,7 @@ void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram) {
   if (refusal != LiveRefusal::kNone) {
     const std::string_view why = LiveRefusalText(refusal);
     const std::string_view name = SpecOf(source.config.kind).name;
-    emit refused(tr("%1 datagram from %2 refused: %3")
-                     .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                          from,
-                          QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size()))));
+    emit refused(tr("%1 datagram from %2 refused: %3").arg(Latin1(name), from, Latin1(why)));
   }
   Take(std::move(updates));
 }
