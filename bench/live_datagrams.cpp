@@ -99,7 +99,7 @@ void BM_DecodeAndTakeDatagrams(benchmark::State& state) {
   if (taken != state.iterations() * kDatagrams) state.SkipWithError("a datagram gave no QSO");
   state.SetItemsProcessed(taken);
 }
-BENCHMARK(BM_DecodeAndTakeDatagrams)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndTakeDatagrams)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

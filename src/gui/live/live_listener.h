@@ -31,8 +31,9 @@ class LiveListener : public QObject {
   Q_OBJECT
 
  public:
-  // Datagrams of one socket handled per turn of the event loop, by default.
-  static constexpr int kDatagramsPerTurn = 32;
+  // Datagrams of one socket handled per turn of the event loop, by default. Each QSO taken rewrites
+  // the cache file to the disk (a few milliseconds), so a turn under a flood stays short.
+  static constexpr int kDatagramsPerTurn = 8;
 
   // QSOs go into `list`; the cache file is `cachePath`; `repaint` shows the list as it now is.
   LiveListener(QsoList& list, std::string cachePath, RepaintPort& repaint,
