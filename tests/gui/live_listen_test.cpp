@@ -168,9 +168,9 @@ class LiveListenTest : public QObject {
     const quint16 port = FreePort();
     Listener carteo(dir_->path());
     QVERIFY(carteo.Start({QStringLiteral("--wsjtx"), QStringLiteral("127.0.0.1:%1").arg(port)}));
+    // On the loopback a datagram is in the receiver's queue once sent: it is taken at the end at
+    // the latest, and its QSO, still waiting for its Logged ADIF, is saved with the last save.
     Send(port, QsoLoggedDatagram("WSJT-X", "K1ABC"));
-    // Sent before the signal, so it is read before the signal ends the loop.
-    QTest::qWait(100);
     QCOMPARE(carteo.Stop(SIGINT), 0);
     QCOMPARE(Cache(), QStringList{"K1ABC|15-Mar-24|12:34|14.074 FT8|100|-10"});
   }

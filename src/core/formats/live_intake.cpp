@@ -40,6 +40,7 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
   LoadQsoCacheIfEmpty(list_, cachePath_);
   LiveOutcome outcome;
   ImportStore store(list_);
+  std::vector<QsoRecord> taken;
   for (const LiveUpdate& u : updates) {
     const int at = u.id.empty() ? -1 : Find(u.id);
     if (u.kind == LiveUpdate::Kind::kRemove) {
@@ -70,11 +71,14 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
     Remember(u.id, record);
     ++outcome.taken;
     ++takenCount_;
-    if (taken_) taken_(record);
+    taken.push_back(record);
   }
   repaint_.RepaintActiveView();
   // A failed save is not shown: the QSOs stay in the list and reach the file with the next save.
   SaveQsoCache(list_, cachePath_);
+  if (taken_) {
+    for (const QsoRecord& r : taken) taken_(r);
+  }
   return outcome;
 }
 

@@ -40,7 +40,7 @@ class LiveIntake {
   // IDs remembered at once; beyond that the oldest are forgotten.
   static constexpr std::size_t kMaxIds = 4096;
 
-  // Calls `taken` with every record appended, as the list holds it.
+  // Calls `taken` with every record appended, as the list holds it, once the cache file is saved.
   LiveIntake(QsoList& list, std::string cachePath, RepaintPort& repaint,
              std::function<void(const QsoRecord&)> taken = {});
 

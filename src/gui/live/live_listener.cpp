@@ -95,13 +95,15 @@ QStringList LiveListener::Start(const LiveSources& sources) {
     source->config = config;
     source->socket = socket;
     Source* added = source.get();
-    connect(socket, &QUdpSocket::readyRead, this, [this, added] { Drain(*added); });
+    connect(socket, &QUdpSocket::readyRead, this, [this, added] { Drain(*added, perTurn_); });
     sources_.push_back(std::move(source));
   }
   return problems;
 }
 
 void LiveListener::Stop() {
+  // What arrived before the end is taken too, up to a full list's worth from each source.
+  for (auto& s : sources_) Drain(*s, QsoList::kCapacity);
   std::vector<LiveQso> waiting;
   pairing_.Flush(waiting);
   pairingTimer_.stop();
@@ -123,11 +125,11 @@ QString LiveListener::listening() const {
   return parts.join(QStringLiteral(", "));
 }
 
-void LiveListener::Drain(Source& source) {
+void LiveListener::Drain(Source& source, int limit) {
   // Qt hears of the next datagrams only after this socket's own readyRead has read some, so each
   // turn reads here; what is left makes the socket ready again in the next turn of the event loop,
   // after the window has painted and taken input.
-  for (int n = 0; n < perTurn_ && source.socket->hasPendingDatagrams(); ++n) {
+  for (int n = 0; n < limit && source.socket->hasPendingDatagrams(); ++n) {
     Handle(source, source.socket->receiveDatagram(kMaxDatagram));
   }
 }

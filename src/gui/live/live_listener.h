@@ -43,7 +43,8 @@ class LiveListener : public QObject {
   // Listens to the sources that are on, after closing what was open. A port that can't be bound
   // gives a message naming it, and the other sources go on; the messages are returned.
   QStringList Start(const LiveSources& sources);
-  // Takes the QSOs still waiting for a pairing message and closes the sockets.
+  // Takes the datagrams that have arrived and the QSOs still waiting for a pairing message, and
+  // closes the sockets.
   void Stop();
 
   // "WSJT-X 127.0.0.1:2237, N1MM 0.0.0.0:12060": what is listening; empty when nothing is.
@@ -56,7 +57,7 @@ class LiveListener : public QObject {
   void setMulticastInterfaces(QList<QNetworkInterface> interfaces) {
     multicastInterfaces_ = std::move(interfaces);
   }
-  // Called with every QSO taken, as the list holds it.
+  // Called with every QSO taken, as the list holds it, once the cache file holds it too.
   void setTakenCallback(std::function<void(const QsoRecord&)> taken) { taken_ = std::move(taken); }
 
  signals:
@@ -69,8 +70,8 @@ class LiveListener : public QObject {
   struct Source;
 
   QList<QNetworkInterface> MulticastInterfaces() const;
-  // Handles the datagrams waiting at the source's socket, at most perTurn_.
-  void Drain(Source& source);
+  // Handles the datagrams waiting at the source's socket, at most `limit`.
+  void Drain(Source& source, int limit);
   void Handle(Source& source, const QNetworkDatagram& datagram);
   // Decodes a WSJT-X datagram; the QSOs that its pairing releases go into `updates`.
   LiveRefusal HandleWsjtx(const QNetworkDatagram& datagram, std::vector<LiveUpdate>& updates,

@@ -44,8 +44,11 @@ class LiveIntakeTest : public ::testing::Test {
   std::unique_ptr<QsoList> list_ = std::make_unique<QsoList>();
   CountingRepaint repaint_;
   std::vector<std::string> printed_;
-  LiveIntake intake_{*list_, cache_, repaint_,
-                     [this](const QsoRecord& r) { printed_.push_back(testing::RecordLine(r)); }};
+  std::vector<std::size_t> savedWhenPrinted_;  // the QSOs in the cache file at each call
+  LiveIntake intake_{*list_, cache_, repaint_, [this](const QsoRecord& r) {
+                       printed_.push_back(testing::RecordLine(r));
+                       savedWhenPrinted_.push_back(CacheFile().size());
+                     }};
 };
 
 LiveQso Qso(const char* call, const char* report = "599") {
@@ -65,6 +68,7 @@ TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {
   EXPECT_EQ(Records(*list_), (std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |599",
                                                        "W1AW|15-Mar-24|12:34|14.025 CW| |599"}));
   EXPECT_EQ(printed_, std::vector<std::string>{"W1AW|15-Mar-24|12:34|14.025 CW| |599"});
+  EXPECT_EQ(savedWhenPrinted_, std::vector<std::size_t>{2});
   EXPECT_EQ(CacheFile(), Records(*list_));
   EXPECT_EQ(repaint_.count, 1);
   EXPECT_EQ(intake_.TakenCount(), 1);
