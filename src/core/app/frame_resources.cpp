@@ -12,7 +12,9 @@ constexpr MenuItem kSeparator{};
 constexpr MenuItem kQsoItems[] = {{"&Edit\tCtrl+Q", cmd::kQsoEdit},
                                   {"Clear", cmd::kQsoClear},
                                   {"&Import", cmd::kQsoImport},
-                                  {"Export as &ADIF...", cmd::kQsoExportAdif}};
+                                  {"Export as &ADIF...", cmd::kQsoExportAdif},
+                                  kSeparator,
+                                  {"&Live Sources...", cmd::kQsoLiveSources}};
 constexpr MenuItem kHelpItems[] = {
     {"&Help Topics", cmd::kHelpFinder}, kSeparator, {"&About Carteo...", cmd::kAppAbout}};
 // The zoom commands act on the card window in front; without one they are disabled.

@@ -17,6 +17,7 @@ enum class BatchCommand {
   kList,
   kClear,
   kSend,
+  kListen,
   kPrintDefaultCard,
   kInstallDesktopFiles,
 };

@@ -43,4 +43,15 @@ struct AdifRecord {
   QsoTexts ToQso(AdifQsoTexts& texts) const;
 };
 
+enum class AdifFieldResult {
+  kField,      // a field read into the record, or one that is skipped
+  kRecordEnd,  // EOR, or EOF, which old logs write in its place
+  kValueCut,   // the text ended inside the tag's value
+};
+
+// Handles the tag that `reader` has just read: ten fields go into `rec` (a frequency read before
+// wins over the band, one read after replaces it; an empty QSL_SENT is "N"); the values of all
+// other tags are left for the next ReadTag to skip.
+AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec);
+
 }  // namespace carteo

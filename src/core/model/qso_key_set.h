@@ -2,7 +2,8 @@
 // The contacts that a set of records holds, for telling whether a QSO is one of them without
 // walking the list: two QSOs are the same contact when their call (letters in either case), date,
 // time and frequency-and-mode texts are the same, as the list stores them. Power and report don't
-// count; a contact logged twice is still one card.
+// count; a contact logged twice is still one card. A frequency in MHz is compared by its value:
+// loggers write 14.025, 14.02500 or 14.025000 for the same dial.
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,9 @@ class QsoKeySet {
     }
   };
   static Key KeyOf(const QsoRecord& r);
+  // The zeros that end the decimals of a frequency at the start of the text (with the point when
+  // no other decimal is left), which the key leaves out; empty when there are none.
+  static std::string_view TrailingZeros(std::string_view freqMode);
 
   std::unordered_set<Key, KeyHash> keys_;
 };

@@ -30,6 +30,8 @@ int RunCommand(BatchCommand command, int argc, char** argv) {
       return RunClearQsos(argc, argv);
     case BatchCommand::kSend:
       return RunSend(argc, argv);
+    case BatchCommand::kListen:
+      return RunListen(argc, argv);
     case BatchCommand::kPrintDefaultCard:
       return RunPrintDefaultCard(argc, argv);
     case BatchCommand::kInstallDesktopFiles:

@@ -19,6 +19,12 @@ int RunSend(int argc, char** argv);
 // standard output, messages to standard error; the status is 0 unless a message was an error, the
 // file could not be opened or the cache file not written.
 int RunImportCommand(int argc, char** argv);
+// --listen [--wsjtx [ADDR:]PORT] [--adif-udp [ADDR:]PORT] [--n1mm [ADDR:]PORT]: takes QSOs from
+// the live sources named (or those on in the profile) into the cache file of the working
+// directory until SIGINT or SIGTERM, printing each QSO taken as --list does and each datagram
+// refused, with why, on standard error. 2 without any source; 1 while a Carteo window runs or when
+// no source could listen; 0 after the last save.
+int RunListen(int argc, char** argv);
 // --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
 int RunListQsos(int argc, char** argv);
 // --export-adif OUT.adi [--via B|D|E|M]: the QSO list of the cache file as an ADIF file of QSOs

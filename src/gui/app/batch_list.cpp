@@ -2,12 +2,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/app_state.h"
 #include "app/batch_commands.h"
 #include "app/program_args.h"
-#include "app/text_codec.h"
-#include "base/fixed_text.h"
+#include "app/qso_line.h"
 #include "formats/qso_cache.h"
+#include "model/settings.h"
 
 namespace carteo {
 
@@ -19,13 +18,7 @@ int RunListQsos(int argc, char**) {
   auto list = std::make_unique<QsoList>();
   LoadQsoCacheIfEmpty(*list, kCacheFileName);
   for (int i = 0; i < list->Count(); ++i) {
-    const QsoRecord& r = *list->At(i);
-    QString line = FromCp1252(TextOf(r.call));
-    for (std::string_view field :
-         {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {
-      line += QLatin1Char('\t') + FromCp1252(field);
-    }
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::printf("%s\n", QsoListLine(*list->At(i)).toLocal8Bit().constData());
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -11,15 +11,18 @@
 #include <cstdio>
 
 #include "app/app_icons.h"
+#include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/context_help_mode.h"
+#include "app/live_sources.h"
 #include "app/lock_indicators.h"
 #include "app/qsettings_profile.h"
 #include "app/splash_window.h"
 #include "app/text_codec.h"
 #include "app/toolbar_pictures.h"
 #include "card/carteo_document.h"
+#include "live/live_listener.h"
 #include "qso/transfer_receiver.h"
 #include "render/card_view.h"
 
@@ -66,6 +69,7 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
   CreateStatusBar();
   LoadBarState();
   StartReceiver();
+  StartLiveSources(false);
   profile_.setBarStateSaver(
       [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
   SplashWindow::ShowSplashScreen(this);
@@ -81,6 +85,8 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
 MainFrame::~MainFrame() {
   profile_.setBarStateSaver({});
   delete receiver_;  // no message is handled by a frame that is going
+  if (live_ != nullptr) live_->Stop();
+  delete live_;
   // The document windows (closed ones waiting for deletion too) go before this frame does, so
   // their last signals find it whole.
   for (ChildFrame* frame : findChildren<ChildFrame*>()) {
@@ -127,6 +133,36 @@ void MainFrame::StartReceiver() {
   statusBar_->insertPermanentWidget(0, pane);
   statusBar_->showMessage(text);
   std::fprintf(stderr, "carteo: %s\n", text.toLocal8Bit().constData());
+}
+
+void MainFrame::StartLiveSources(bool tell) {
+  if (live_ == nullptr) {
+    live_ = new LiveListener(app_.qsos, app_.settings.cacheFileName.str(), *this, this);
+    connect(live_, &LiveListener::listChanged, this, &MainFrame::UpdateLivePane);
+    connect(live_, &LiveListener::refused, this, [](const QString& line) {
+      std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());
+    });
+    livePane_ = new QLabel(statusBar_);
+    livePane_->setObjectName(QStringLiteral("livePane"));
+    statusBar_->insertPermanentWidget(0, livePane_);
+  }
+  const QStringList problems = live_->Start(ReadLiveSources(profile_));
+  UpdateLivePane();
+  if (problems.isEmpty()) return;
+  const QString text = problems.join(QLatin1Char('\n'));
+  if (tell) {
+    messages_.Show(ToCp1252(text));
+  } else {
+    statusBar_->showMessage(problems.join(QStringLiteral(" ")));
+    std::fprintf(stderr, "carteo: %s\n", text.toLocal8Bit().constData());
+  }
+}
+
+void MainFrame::UpdateLivePane() {
+  const QString listening = live_->listening();
+  livePane_->setVisible(!listening.isEmpty());
+  livePane_->setText(
+      tr("Listening: %1. QSOs taken live: %2").arg(listening).arg(live_->takenCount()));
 }
 
 void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {

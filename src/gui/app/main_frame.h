@@ -15,6 +15,7 @@
 #include "base/repaint_port.h"
 #include "model/qso_list.h"
 
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QSettings;
@@ -28,6 +29,7 @@ class AppState;
 class ChildFrame;
 class ContextHelpMode;
 class CardView;
+class LiveListener;
 class LockIndicators;
 class MessageSink;
 class Prompts;
@@ -61,6 +63,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   const RecentFileList& recentFiles() const { return recentFiles_; }
   LockIndicators* lockIndicators() const { return lockIndicators_; }
   TransferReceiver* transferReceiver() const { return receiver_; }
+  LiveListener* liveListener() const { return live_; }
   ContextHelpMode* contextHelp() const { return contextHelp_; }
 
   // The card views show the QSO list as it now is.
@@ -81,6 +84,11 @@ class MainFrame : public QMainWindow, public RepaintPort {
   // Starts the receiver of logging programs' QSOs, or says in the status bar and on standard
   // error why there is none.
   void StartReceiver();
+  // Listens to the live sources that are on in the profile. The ports that can't be bound are
+  // named in the status bar and on standard error, or in a message when `tell` is set.
+  void StartLiveSources(bool tell);
+  // The status bar pane that says what listens and how many QSOs came in live.
+  void UpdateLivePane();
   void SaveBarState(QSettings& settings, const QString& name) const;
   void LoadBarState();
 
@@ -124,6 +132,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void OnQsoClear();
   void OnQsoImport();
   void OnQsoExportAdif();
+  void OnQsoLiveSources();
   void OnUpdateQsoClear();
 
   // main_frame_help.cpp: printing, About and help.
@@ -151,6 +160,8 @@ class MainFrame : public QMainWindow, public RepaintPort {
   LockIndicators* lockIndicators_ = nullptr;
   ContextHelpMode* contextHelp_ = nullptr;
   TransferReceiver* receiver_ = nullptr;
+  LiveListener* live_ = nullptr;
+  QLabel* livePane_ = nullptr;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentFileActions_;
   QList<QAction*> windowListActions_;

@@ -190,6 +190,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kQsoClear, [this] { OnQsoClear(); });
   bind(cmd::kQsoImport, [this] { OnQsoImport(); });
   bind(cmd::kQsoExportAdif, [this] { OnQsoExportAdif(); });
+  bind(cmd::kQsoLiveSources, [this] { OnQsoLiveSources(); });
   bind(cmd::kAppAbout, [this] { OnAppAbout(); });
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });
   bind(cmd::kHelp, [this] { OnHelp(); });

@@ -3,11 +3,14 @@
 #include <QFile>
 
 #include "app/commands.h"
+#include "app/live_sources.h"
 #include "app/prompts.h"
+#include "app/qsettings_profile.h"
 #include "app/text_codec.h"
 #include "base/message_sink.h"
 #include "dialogs/qso_commands.h"
 #include "import/import_qso_dialog.h"
+#include "live/live_sources_dialog.h"
 #include "qso/adif_export.h"
 #include "qso/qso_list_dialog.h"
 
@@ -16,7 +19,8 @@ namespace carteo {
 void MainFrame::OnQsoEdit() {
   carteo::OnQsoEdit(
       app_.qsos, app_.settings,
-      [this] { RunQsoListDialog(this, app_, messages_, prompts_, receiver_); }, *this, messages_);
+      [this] { RunQsoListDialog(this, app_, messages_, prompts_, receiver_, live_); }, *this,
+      messages_);
 }
 
 void MainFrame::OnQsoImport() {
@@ -39,6 +43,13 @@ void MainFrame::OnQsoExportAdif() {
     messages_.Show(ToCp1252(QStringLiteral("Unable to write the ADIF file %1.\n%2")
                                 .arg(path, QString::fromLocal8Bit(error))));
   }
+}
+
+void MainFrame::OnQsoLiveSources() {
+  LiveSourcesDialog dialog(this, ReadLiveSources(profile_), messages_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  WriteLiveSources(profile_, dialog.sources());
+  StartLiveSources(true);
 }
 
 void MainFrame::OnQsoClear() {

@@ -7,6 +7,7 @@
 
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
+#include "live/live_listener.h"
 
 namespace carteo {
 
@@ -23,7 +24,7 @@ std::array<std::string_view, 6> Fields(const QsoRecord& r) {
 }  // namespace
 
 QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
-                             Prompts& prompts, TransferReceiver* receiver)
+                             Prompts& prompts, TransferReceiver* receiver, LiveListener* live)
     : QDialog(parent),
       profile_(app.settings.profile()),
       editDialog_(this, app.settings, messages),
@@ -95,6 +96,10 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
           return answer;
         };
       });
+
+  if (live != nullptr) {
+    connect(live, &LiveListener::listChanged, this, [this] { Run(&QsoListForm::RefillList); });
+  }
 
   dlg_.OnInitDialog();
 
@@ -185,8 +190,8 @@ bool QsoListDialog::IsSelected(int row) {
 }
 
 void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                      TransferReceiver* receiver) {
-  QsoListDialog dialog(parent, app, messages, prompts, receiver);
+                      TransferReceiver* receiver, LiveListener* live) {
+  QsoListDialog dialog(parent, app, messages, prompts, receiver, live);
   dialog.exec();
 }
 

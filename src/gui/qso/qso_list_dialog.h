@@ -19,16 +19,19 @@
 
 namespace carteo {
 
+class LiveListener;
+
 class QsoListDialog : public QDialog, private QsoRowTable {
   Q_OBJECT
 
  public:
   // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
-  // dialog: the list takes them as usual and the table shows them at once. `receiver` may be null.
+  // dialog: the list takes them as usual and the table shows them at once; so do the QSOs that
+  // `live` takes. `receiver` and `live` may be null.
   // `prompts` asks before several QSOs are deleted. The dialog opens at the size it was last
   // closed at, kept in the profile.
   QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                TransferReceiver* receiver);
+                TransferReceiver* receiver, LiveListener* live = nullptr);
   ~QsoListDialog() override;
 
   QTableWidget* table() const { return table_; }
@@ -67,6 +70,6 @@ class QsoListDialog : public QDialog, private QsoRowTable {
 
 // QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
 void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                      TransferReceiver* receiver);
+                      TransferReceiver* receiver, LiveListener* live = nullptr);
 
 }  // namespace carteo

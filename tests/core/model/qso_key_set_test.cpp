@@ -38,6 +38,14 @@ TEST(QsoKeySet, TheSameContactIsCallDateTimeAndFreqModeWithTheCallInAnyCase) {
       {"the date in lower case",
        {"K1ABC/p", "15-mar-02", "12:34", "14.025 CW", "100", "599"},
        false},
+      // Loggers write the same dial with more or fewer decimals.
+      {"the frequency with trailing zeros",
+       {"K1ABC/p", "15-Mar-02", "12:34", "14.025000 CW", "100", "599"},
+       true},
+      {"another frequency", {"K1ABC/p", "15-Mar-02", "12:34", "14.0251 CW", "", ""}, false},
+      {"a frequency with more digits",
+       {"K1ABC/p", "15-Mar-02", "12:34", "14.0250 CWX", "", ""},
+       false},
       // The fields are compared one by one, not joined.
       {"texts moved between fields", {"K1ABC/p1", "5-Mar-02", "12:34", "14.025 CW", "", ""}, false},
   };
@@ -47,6 +55,28 @@ TEST(QsoKeySet, TheSameContactIsCallDateTimeAndFreqModeWithTheCallInAnyCase) {
     EXPECT_EQ(keys.Contains(Record(c.texts)), c.same) << c.name;
     EXPECT_EQ(keys.Insert(Record(c.texts)), !c.same) << c.name;
     EXPECT_EQ(keys.Size(), c.same ? 1u : 2u) << c.name;
+  }
+}
+
+TEST(QsoKeySet, AFrequencyIsComparedByItsValueOnlyWhereItIsANumberInFront) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"14 FT8", "14.000000 FT8", true},   {"7.0764 FT8", "7.076400 FT8", true},
+      {"14.070", "14.07", true},           {"14.070 ", "14.07 ", true},
+      {"14.07 FT8", "1.407 FT8", false},   {"100 CW", "10 CW", false},
+      {"20M CW", "20M CW", true},          {"14.070/CW", "14.07/CW", false},
+      {"14.070 / CW", "14.07 / CW", true}, {".50 CW", ".5 CW", false},
+      {"0.500 CW", "0.5 CW", true},        {"", "", true},
+  };
+  for (const Case& c : cases) {
+    QsoKeySet keys;
+    keys.Insert(Record({"K1ABC", "15-Mar-02", "12:34", c.a, "", ""}));
+    EXPECT_EQ(keys.Contains(Record({"K1ABC", "15-Mar-02", "12:34", c.b, "", ""})), c.same)
+        << c.a << " and " << c.b;
   }
 }
 

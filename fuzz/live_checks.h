@@ -1,0 +1,52 @@
+#pragma once
+// Takes what a live decoder read into a QSO list the way the program does, and checks the list's
+// rules and that every QSO taken has a call.
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/repaint_port.h"
+#include "formats/live_intake.h"
+#include "list_checks.h"
+#include "model/settings.h"
+
+namespace carteo::fuzzing {
+
+class NoRepaint : public RepaintPort {
+ public:
+  void RepaintActiveView() override {}
+};
+
+// A folder of this process for the cache file, so runs side by side don't meet.
+inline const std::string& LiveCachePath() {
+  static const std::string path = [] {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("carteo-fuzz-live-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / kCacheFileName).string();
+  }();
+  return path;
+}
+
+inline void TakeAndCheck(std::span<const LiveUpdate> updates) {
+  for (const LiveUpdate& u : updates) {
+    if (u.kind != LiveUpdate::Kind::kRemove && u.qso.call.empty()) std::abort();
+  }
+  std::filesystem::remove(LiveCachePath());
+  auto list = std::make_unique<QsoList>();
+  NoRepaint repaint;
+  LiveIntake intake(*list, LiveCachePath(), repaint);
+  const LiveOutcome out = intake.Apply(updates);
+  if (out.taken != list->Count() ||
+      out.taken + out.held + out.dropped + out.replaced > static_cast<int>(updates.size())) {
+    std::abort();
+  }
+  CheckList(*list);
+}
+
+}  // namespace carteo::fuzzing

@@ -1,0 +1,143 @@
+#include "formats/live_intake.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/byte_stream.h"
+#include "base/repaint_port.h"
+#include "formats/adif_importer.h"
+#include "formats/qso_cache.h"
+#include "formats/wsjtx_message.h"
+#include "model/settings.h"
+#include "support/import_test_support.h"
+#include "support/temp_dir.h"
+#include "support/wsjtx_datagram.h"
+
+namespace carteo {
+namespace {
+
+using testing::Records;
+using Kind = LiveUpdate::Kind;
+
+class CountingRepaint : public RepaintPort {
+ public:
+  void RepaintActiveView() override { ++count; }
+  int count = 0;
+};
+
+class LiveIntakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { list_->Reset(); }
+
+  LiveOutcome Apply(std::vector<LiveUpdate> updates) { return intake_.Apply(updates); }
+  std::vector<std::string> CacheFile() const {
+    auto saved = std::make_unique<QsoList>();
+    LoadQsoCacheIfEmpty(*saved, cache_);
+    return Records(*saved);
+  }
+
+  testing::TempDir dir_;
+  std::string cache_ = dir_.Path(kCacheFileName);
+  std::unique_ptr<QsoList> list_ = std::make_unique<QsoList>();
+  CountingRepaint repaint_;
+  std::vector<std::string> printed_;
+  std::vector<std::size_t> savedWhenPrinted_;  // the QSOs in the cache file at each call
+  LiveIntake intake_{*list_, cache_, repaint_, [this](const QsoRecord& r) {
+                       printed_.push_back(testing::RecordLine(r));
+                       savedWhenPrinted_.push_back(CacheFile().size());
+                     }};
+};
+
+LiveQso Qso(const char* call, const char* report = "599") {
+  return {call, "15-Mar-24", "12:34", "14.025 CW", " ", report};
+}
+
+TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {
+  auto saved = std::make_unique<QsoList>();
+  saved->Append(Qso("K1ABC").Texts());
+  ASSERT_TRUE(SaveQsoCache(*saved, cache_));
+
+  const LiveOutcome out = Apply({{Kind::kAdd, "", Qso("k1abc", "579")},
+                                 {Kind::kAdd, "", Qso("W1AW")},
+                                 {Kind::kAdd, "", Qso("W1AW")}});
+  EXPECT_EQ(out.taken, 1);
+  EXPECT_EQ(out.held, 2);
+  EXPECT_EQ(Records(*list_), (std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |599",
+                                                       "W1AW|15-Mar-24|12:34|14.025 CW| |599"}));
+  EXPECT_EQ(printed_, std::vector<std::string>{"W1AW|15-Mar-24|12:34|14.025 CW| |599"});
+  EXPECT_EQ(savedWhenPrinted_, std::vector<std::size_t>{2});
+  EXPECT_EQ(CacheFile(), Records(*list_));
+  EXPECT_EQ(repaint_.count, 1);
+  EXPECT_EQ(intake_.TakenCount(), 1);
+}
+
+TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
+  for (int i = 0; i < QsoList::kCapacity - 1; ++i) {
+    list_->Append({"OLD" + std::to_string(i), "", "", "", "", ""});
+  }
+  const LiveOutcome out = Apply({{Kind::kAdd, "", Qso("K1ABC")}, {Kind::kAdd, "", Qso("W1AW")}});
+  EXPECT_EQ(out.taken, 1);
+  EXPECT_EQ(out.dropped, 1);
+  EXPECT_EQ(list_->Count(), QsoList::kCapacity);
+  EXPECT_EQ(CacheFile().size(), static_cast<std::size_t>(QsoList::kCapacity));
+}
+
+TEST_F(LiveIntakeTest, AnIdEditsAndRemovesItsQsoWhileItIsInTheList) {
+  Apply({{Kind::kAdd, "", Qso("DL1XYZ")}, {Kind::kAdd, "a1", Qso("K1ABC")}});
+  list_->SortByCall();  // the user may sort: the QSO is found where it is now
+  LiveOutcome out = Apply({{Kind::kReplace, "a1", Qso("K1ABC", "559")}});
+  EXPECT_EQ(out.replaced, 1);
+  EXPECT_EQ(Records(*list_), (std::vector<std::string>{"DL1XYZ|15-Mar-24|12:34|14.025 CW| |599",
+                                                       "K1ABC|15-Mar-24|12:34|14.025 CW| |559"}));
+  // Sent again under its ID, a QSO replaces itself instead of adding a second.
+  out = Apply({{Kind::kAdd, "a1", Qso("K1ABC", "579")}});
+  EXPECT_EQ(out.replaced, 1);
+  EXPECT_EQ(list_->Count(), 2);
+  out = Apply({{Kind::kRemove, "a1", {}}, {Kind::kRemove, "a1", {}}});
+  EXPECT_EQ(out.removed, 1);
+  EXPECT_EQ(Records(*list_), std::vector<std::string>{"DL1XYZ|15-Mar-24|12:34|14.025 CW| |599"});
+  EXPECT_EQ(CacheFile(), Records(*list_));
+}
+
+TEST_F(LiveIntakeTest, AnIdWhoseQsoIsGoneOrUnknownChangesNothing) {
+  Apply({{Kind::kAdd, "a1", Qso("K1ABC")}, {Kind::kAdd, "a2", Qso("W1AW")}});
+  list_->ReplaceAt(0, Qso("K1ABC", "339").Texts());  // edited by the user
+  const LiveOutcome out = Apply({{Kind::kReplace, "a1", Qso("K1ABC", "559")},
+                                 {Kind::kRemove, "a1", {}},
+                                 {Kind::kReplace, "never", Qso("N0CALL")},
+                                 {Kind::kRemove, "never", {}}});
+  EXPECT_EQ(out.replaced + out.removed + out.taken, 0);
+  EXPECT_EQ(Records(*list_), (std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |339",
+                                                       "W1AW|15-Mar-24|12:34|14.025 CW| |599"}));
+}
+
+// What WSJT-X writes to its log file for the QSO it announced.
+constexpr char kWsjtxLogFile[] =
+    "WSJT-X ADIF Export<eoh>\n"
+    "<call:5>K1ABC <gridsquare:4>FN42 <mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 "
+    "<qso_date:8>20240315 <time_on:6>123429 <qso_date_off:8>20240315 <time_off:6>123500 "
+    "<band:3>20m <freq:9>14.074000 <station_callsign:4>W1AW <my_gridsquare:4>FN31 "
+    "<tx_pwr:3>100 <comment:3>tnx <name:3>Bob <eor>\n";
+
+TEST_F(LiveIntakeTest, TheLoggersFileImportedLaterAddsNothing) {
+  for (const std::string& datagram :
+       {testing::LoggedAdifDatagram(), testing::QsoLoggedDatagram()}) {
+    list_->Reset();
+    DeleteQsoCache(cache_);
+    WsjtxMessage m;
+    ASSERT_EQ(DecodeWsjtxMessage(datagram, m), LiveRefusal::kNone);
+    ASSERT_EQ(Apply({{Kind::kAdd, "", m.qsos.at(0)}}).taken, 1);
+    MemoryReader bytes(kWsjtxLogFile);
+    ImportTextSource source(bytes);
+    RecordingProgress progress;
+    const ImportReport report = AdifImporter(ImportFilter{}).Read(source, *list_, progress);
+    EXPECT_EQ(report.appended, 0) << m.type;
+    EXPECT_EQ(report.skipped, 1) << m.type;
+  }
+}
+
+}  // namespace
+}  // namespace carteo
