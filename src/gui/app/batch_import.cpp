@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/app_state.h"
@@ -51,8 +52,16 @@ class BatchImportPort : public ImportPort {
     if (profile_.saveFailed()) settingsNotWritten_ = true;
   }
 
+  // The count line is shown after every record, mostly with the same text as before, so the text
+  // is converted only when it changes.
   void SetText(std::string_view text) override {
-    std::printf("%s\n", FromCp1252(text).toLocal8Bit().constData());
+    if (text != shownText_) {
+      shownText_.assign(text);
+      // Up to a NUL, as printing the text with %s would end it.
+      shownLine_ = QByteArray(FromCp1252(text).toLocal8Bit().constData());
+      shownLine_.append('\n');
+    }
+    std::fwrite(shownLine_.constData(), 1, static_cast<std::size_t>(shownLine_.size()), stdout);
   }
 
   void AddLine(std::string_view text) override { SetText(text); }
@@ -71,6 +80,8 @@ class BatchImportPort : public ImportPort {
   QString openError_;
   bool settingsNotWritten_ = false;
   StderrMessages messages_;
+  std::string shownText_;
+  QByteArray shownLine_{"\n"};  // the empty text's line
 };
 
 int Usage() {
