@@ -3,13 +3,19 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/atomic_file.h"
 #include "render/page_composer.h"
@@ -62,14 +68,60 @@ int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
   return pages;
 }
 
-int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-              MessageSink& messages, const QString& prefix, QString* error) {
-  const int pages = OnPreparePrinting(doc.card, qsos, messages);
-  PaintCache cache;
+namespace {
+
+// Page caches for the threads that draw PNG pages: a page takes one that no other page uses, so
+// fonts are resolved and bitmaps decoded once per thread, not once per page.
+class PaintCachePool {
+ public:
+  std::unique_ptr<PaintCache> Take() {
+    const QMutexLocker lock(&mutex_);
+    if (free_.empty()) return std::make_unique<PaintCache>();
+    std::unique_ptr<PaintCache> cache = std::move(free_.back());
+    free_.pop_back();
+    return cache;
+  }
+  void Give(std::unique_ptr<PaintCache> cache) {
+    const QMutexLocker lock(&mutex_);
+    free_.push_back(std::move(cache));
+  }
+
+ private:
+  QMutex mutex_;
+  std::vector<std::unique_ptr<PaintCache>> free_;
+};
+
+// zlib's fastest level: a batch of pages is written several times faster for files about a
+// quarter larger. Qt's PNG writer maps a quality q to the level (100 - q) * 9 / 91.
+constexpr int kPngQuality = 80;
+
+// Page `page` drawn and encoded as PNG; empty when it could not be encoded.
+QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
+                         PaintCachePool& caches, int page) {
   QImage image(kPageWidth * kPngDotsPerInch / 100, kPageHeight * kPngDotsPerInch / 100,
                QImage::Format_RGB32);
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
+  image.fill(Qt::white);
+  std::unique_ptr<PaintCache> cache = caches.Take();
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterSurface surface(painter, kPngDotsPerInch, *cache);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
+  }
+  caches.Give(std::move(cache));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kPngQuality)) return {};
+  return bytes;
+}
+
+}  // namespace
+
+int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
+              MessageSink& messages, const QString& prefix, QString* error) {
+  const int pages = OnPreparePrinting(doc.card, qsos, messages);
   // The pages replace the previous export all together or not at all, so a full disk never leaves
   // a mix of new and old pages. The encoded bytes are written by the core, which keeps the
   // system's reason for a failed write.
@@ -80,25 +132,26 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
       *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
     return 0;
   };
-  for (int page = 1; page <= pages; ++page) {
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      QPainterSurface surface(painter, kPngDotsPerInch, cache);
-      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
-    }
-    const QString path = PngPagePath(prefix, page);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-      reason = "the page could not be encoded";
-      return fail(path);
-    }
-    if (!files.Add(QFile::encodeName(path).toStdString(),
-                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   &reason)) {
-      return fail(path);
+  // Pages are drawn and encoded on every core, a few at a time for each, and written in order.
+  PaintCachePool caches;
+  const int step = 4 * std::max(1, QThread::idealThreadCount());
+  for (int first = 1; first <= pages; first += step) {
+    std::vector<int> numbers;
+    for (int page = first; page <= pages && page < first + step; ++page) numbers.push_back(page);
+    const QList<QByteArray> encoded = QtConcurrent::blockingMapped<QList<QByteArray>>(
+        numbers, [&](int page) { return EncodePngPage(doc, qsos, qsoStyle, caches, page); });
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const QString path = PngPagePath(prefix, numbers[i]);
+      const QByteArray& bytes = encoded[static_cast<qsizetype>(i)];
+      if (bytes.isEmpty()) {
+        reason = "the page could not be encoded";
+        return fail(path);
+      }
+      if (!files.Add(QFile::encodeName(path).toStdString(),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     &reason)) {
+        return fail(path);
+      }
     }
   }
   if (!files.Commit(&reason)) return fail(QFile::decodeName(files.failedPath().c_str()));
