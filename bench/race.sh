@@ -74,8 +74,8 @@ printf 'Num Cards=4\r\n**END**\r\n' >four.qsl
 pdf_s=$(wall "$carteo" --export-pdf out.pdf four.qsl)
 pages=$(grep -a -c -E '/Type /Page([^s]|$)' out.pdf)
 if command -v glabels-3-batch >/dev/null && command -v node >/dev/null; then
-  node /work/shared/peers/glabels/make_qsl_csv.js 1000 qsl.csv >/dev/null
-  node /work/shared/peers/glabels/make_template.js qsl-4up.glabels qsl.csv >/dev/null
+  node /work/shared/peers/glabels/make_qsl_csv.js 1000 qsl.csv >/dev/null 2>&1
+  node /work/shared/peers/glabels/make_template.js qsl-4up.glabels qsl.csv >/dev/null 2>&1
   gl_s=$(wall glabels-3-batch -o glabels.pdf -i qsl.csv qsl-4up.glabels)
   gl_ratio="$(ratio "$gl_s" "$pdf_s")x faster ($gl_s s) (goal: 15x)"
 else
