@@ -1,0 +1,62 @@
+#include "render/label_printing.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "render/paint_cache.h"
+#include "render/qpainter_surface.h"
+
+namespace carteo {
+
+namespace {
+constexpr int kPdfDotsPerInch = 1200;
+}  // namespace
+
+bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTemplate& card,
+                     const QsoList& qsos, const TextStyle& qsoStyle, const LabelLayout& layout) {
+  const LabelSize size = LabelPageSize(card, layout);
+  // A roll's page is one label, wider than high.
+  const QPageSize pageSize(QSizeF(size.width / 100.0, size.height / 100.0), QPageSize::Millimeter,
+                           QString(), QPageSize::ExactMatch);
+  const QPageLayout pageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  device.setPageLayout(pageLayout);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  PaintCache cache;
+  const int pages = LabelPageCount(card, qsos, layout);
+  bool ok = true;
+  for (int page = 1; page <= pages && ok; ++page) {
+    if (page > 1) ok = device.newPage();
+    if (!ok) break;
+    QPainterSurface surface(painter, dotsPerInch, cache);
+    DrawLabelPage(surface, card, qsos, qsoStyle, layout, page);
+  }
+  return painter.end() && ok;
+}
+
+int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
+                    const LabelLayout& layout, const QString& path, QString* error) {
+  QSaveFile file(path);
+  const auto fail = [&] {
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    return 0;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail();
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Carteo"));
+    writer.setResolution(kPdfDotsPerInch);
+    if (!PaintLabelPages(writer, kPdfDotsPerInch, doc.card, qsos, qsoStyle, layout)) {
+      file.cancelWriting();
+      return fail();
+    }
+  }
+  if (!file.commit()) return fail();
+  return LabelPageCount(doc.card, qsos, layout);
+}
+
+}  // namespace carteo
