@@ -5,8 +5,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 
+#include "app/label_args.h"
+#include "render/label_options_dialog.h"
 #include "render/paint_cache.h"
 #include "render/qpainter_surface.h"
 
@@ -57,6 +61,26 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
   }
   if (!file.commit()) return fail();
   return LabelPageCount(doc.card, qsos, layout);
+}
+
+bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                       const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages) {
+  if (LabelCount(card, qsos) == 0) {
+    messages.Show(kNoLabels);
+    return false;
+  }
+  LabelOptionsDialog options(card, parent);
+  if (options.exec() != QDialog::Accepted) return false;
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The labels are placed from the paper's corner, not from the printable area's.
+  printer.setFullPage(true);
+  const bool printed =
+      PaintLabelPages(printer, printer.resolution(), card, qsos, qsoStyle, options.layout());
+  printer.setFullPage(false);
+  if (!printed) messages.Show("The labels could not be printed.");
+  return printed;
 }
 
 }  // namespace carteo

@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include "base/message_sink.h"
 #include "formats/card_document.h"
 #include "model/qso_list.h"
 #include "render/label_composer.h"
 
 class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
 
 namespace carteo {
 
@@ -21,5 +24,11 @@ bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTem
 // file could not be written (it is then not left behind half written).
 int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
                     const LabelLayout& layout, const QString& path, QString* error);
+
+// File > Print Labels: the label options, then the print dialog, then the labels of the QSO list
+// on the printer. Says so and prints nothing when the list is empty; false when nothing was
+// printed.
+bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                       const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages);
 
 }  // namespace carteo
