@@ -74,11 +74,15 @@ bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList&
   QPrintDialog dialog(&printer, parent);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);
   if (dialog.exec() != QDialog::Accepted) return false;
-  // The labels are placed from the paper's corner, not from the printable area's.
+  // The labels are placed from the paper's corner, not from the printable area's; the cards
+  // printed next get the paper and margins they had.
+  const QPageLayout cardPaper = printer.pageLayout();
+  const bool fullPage = printer.fullPage();
   printer.setFullPage(true);
   const bool printed =
       PaintLabelPages(printer, printer.resolution(), card, qsos, qsoStyle, options.layout());
-  printer.setFullPage(false);
+  printer.setFullPage(fullPage);
+  printer.setPageLayout(cardPaper);
   if (!printed) messages.Show("The labels could not be printed.");
   return printed;
 }
