@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/child_frame.h"
@@ -257,6 +258,13 @@ class PrintingTest : public QObject {
     frame_->action(cmd::kFileExportPdf)->trigger();
     QVERIFY(messages_.texts.empty());
     QVERIFY(prompts_.yesNoQuestions.isEmpty());
+  }
+
+  void printLabelsWithoutQsosSaysSoBeforeAnyDialog() {
+    app_->qsos.Reset();
+    frame_->action(cmd::kFilePrintLabels)->trigger();
+    QCOMPARE(messages_.texts,
+             std::vector<std::string>{"no labels to print: the QSO list is empty"});
   }
 
   void directPrintWithoutAPrinterIsTold() {

@@ -20,6 +20,8 @@ constexpr CommandText kStrings[] = {
     {cmd::kFilePrintPreview, "Display full pages\nPrint Preview"},
     {cmd::kFileExportPdf,
      "Write the printed pages of the active document to a PDF file\nExport PDF"},
+    {cmd::kFilePrintLabels,
+     "Print a QSO label for each card, to stick on pre-printed cards\nPrint Labels"},
     {cmd::kFileMru1, "Open this document"},
     {cmd::kFileMru1 + 1, "Open this document"},
     {cmd::kFileMru1 + 2, "Open this document"},

@@ -24,6 +24,7 @@ inline constexpr int kViewZoomIn = 32794;
 inline constexpr int kViewZoomOut = 32795;
 inline constexpr int kViewFitPage = 32796;
 inline constexpr int kQsoLiveSources = 32800;
+inline constexpr int kFilePrintLabels = 32810;
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

@@ -47,6 +47,7 @@ constexpr MenuItem kDocFile[] = {
     {"Print Pre&view", cmd::kFilePrintPreview},
     {"P&rint Setup...", cmd::kFilePrintSetup},
     {"Export as P&DF...", cmd::kFileExportPdf},
+    {"Print &Labels...", cmd::kFilePrintLabels},
     kSeparator,
     {"Recent File", cmd::kFileMru1},
     kSeparator,

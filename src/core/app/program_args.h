@@ -12,6 +12,7 @@ namespace carteo {
 enum class BatchCommand {
   kExportPdf,
   kExportPng,
+  kExportLabels,
   kExportAdif,
   kImport,
   kList,

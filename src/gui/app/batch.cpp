@@ -20,6 +20,8 @@ int RunCommand(BatchCommand command, int argc, char** argv) {
       return RunExportPdf(argc, argv);
     case BatchCommand::kExportPng:
       return RunExportPng(argc, argv);
+    case BatchCommand::kExportLabels:
+      return RunExportLabels(argc, argv);
     case BatchCommand::kExportAdif:
       return RunExportAdif(argc, argv);
     case BatchCommand::kImport:

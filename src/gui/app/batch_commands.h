@@ -9,6 +9,11 @@ int RunPrintDefaultCard(int argc, char** argv);
 int RunExportPdf(int argc, char** argv);
 // Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
 int RunExportPng(int argc, char** argv);
+// --export-labels OUT.pdf [TEMPLATE.qsl] [--sheet NAME|list] [--start K]: one QSO label for each
+// card that printing would fill, as a PDF of label-sized pages (a roll) or of label sheets filled
+// from place K. 2 for a sheet or place that can't be, 1 without QSOs or when the file can't be
+// written.
+int RunExportLabels(int argc, char** argv);
 // Sends the 160-byte QSO records of a file (or standard input) to the running program as one
 // transfer message; 0 once the program has taken them, 1 when it could not.
 int RunSend(int argc, char** argv);

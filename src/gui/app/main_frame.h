@@ -140,6 +140,7 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void OnFilePrintPreview();
   void OnFilePrintSetup();
   void OnFileExportPdf();
+  void OnFilePrintLabels();
   void OnAppAbout();
   void OnHelp();
   void OnHelpFinder();

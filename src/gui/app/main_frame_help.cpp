@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 
 #include "app/about_dialog.h"
+#include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/help_manual.h"
@@ -12,6 +13,7 @@
 #include "card/carteo_document.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
+#include "render/label_printing.h"
 
 namespace carteo {
 
@@ -46,6 +48,13 @@ void MainFrame::OnFileExportPdf() {
   if (const auto printed = carteo::OnFileExportPdf(*view, path, messages_)) {
     OfferToRemovePrinted(*printed);
   }
+}
+
+void MainFrame::OnFilePrintLabels() {
+  CardView* view = activeView();
+  if (view == nullptr) return;
+  carteo::OnFilePrintLabels(this, view->document()->doc().card, view->app().qsos,
+                            view->app().qsoStyle, printer_, messages_);
 }
 
 void MainFrame::OnFilePrintSetup() {

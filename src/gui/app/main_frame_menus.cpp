@@ -24,10 +24,10 @@ namespace carteo {
 namespace {
 // Commands that need a document in front.
 constexpr int kDocumentCommands[] = {
-    cmd::kFileClose,        cmd::kFileSave,      cmd::kFileSaveAs,    cmd::kFilePrint,
-    cmd::kFilePrintPreview, cmd::kWindowNew,     cmd::kWindowCascade, cmd::kWindowTile,
-    cmd::kWindowArrange,    cmd::kFileExportPdf, cmd::kViewZoomIn,    cmd::kViewZoomOut,
-    cmd::kViewFitPage};
+    cmd::kFileClose,        cmd::kFileSave,       cmd::kFileSaveAs,    cmd::kFilePrint,
+    cmd::kFilePrintPreview, cmd::kWindowNew,      cmd::kWindowCascade, cmd::kWindowTile,
+    cmd::kWindowArrange,    cmd::kFileExportPdf,  cmd::kViewZoomIn,    cmd::kViewZoomOut,
+    cmd::kViewFitPage,      cmd::kFilePrintLabels};
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
 constexpr int kUnhandledCommands[] = {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste};
 constexpr int kRecentFileCount = 4;
@@ -170,6 +170,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
   bind(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
   bind(cmd::kFileExportPdf, [this] { OnFileExportPdf(); });
+  bind(cmd::kFilePrintLabels, [this] { OnFilePrintLabels(); });
   bind(cmd::kAppExit, [this] { close(); });
   bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
   bind(cmd::kViewStatusBar, [this](bool shown) { statusBar_->setVisible(shown); });

@@ -1,0 +1,30 @@
+#pragma once
+// The small dialog in front of File > Print Labels: a roll of labels, or one of the label sheets
+// that the template's labels fit on, with the place on the first sheet to start from.
+
+#include <QDialog>
+
+#include "model/card_template.h"
+#include "render/label_composer.h"
+
+class QComboBox;
+class QSpinBox;
+
+namespace carteo {
+
+class LabelOptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  LabelOptionsDialog(const CardTemplate& card, QWidget* parent = nullptr);
+  LabelLayout layout() const;
+  QComboBox* paperBox() const { return paper_; }
+  QSpinBox* startBox() const { return start_; }
+
+ private:
+  void OnPaperChanged();
+
+  QComboBox* paper_;
+  QSpinBox* start_;
+};
+
+}  // namespace carteo

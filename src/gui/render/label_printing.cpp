@@ -1,0 +1,90 @@
+#include "render/label_printing.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "app/label_args.h"
+#include "render/label_options_dialog.h"
+#include "render/paint_cache.h"
+#include "render/qpainter_surface.h"
+
+namespace carteo {
+
+namespace {
+constexpr int kPdfDotsPerInch = 1200;
+}  // namespace
+
+bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTemplate& card,
+                     const QsoList& qsos, const TextStyle& qsoStyle, const LabelLayout& layout) {
+  const LabelSize size = LabelPageSize(card, layout);
+  // A roll's page is one label, wider than high.
+  const QPageSize pageSize(QSizeF(size.width / 100.0, size.height / 100.0), QPageSize::Millimeter,
+                           QString(), QPageSize::ExactMatch);
+  const QPageLayout pageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  device.setPageLayout(pageLayout);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  PaintCache cache;
+  const int pages = LabelPageCount(card, qsos, layout);
+  bool ok = true;
+  for (int page = 1; page <= pages && ok; ++page) {
+    if (page > 1) ok = device.newPage();
+    if (!ok) break;
+    QPainterSurface surface(painter, dotsPerInch, cache);
+    DrawLabelPage(surface, card, qsos, qsoStyle, layout, page);
+  }
+  return painter.end() && ok;
+}
+
+int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
+                    const LabelLayout& layout, const QString& path, QString* error) {
+  QSaveFile file(path);
+  const auto fail = [&] {
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    return 0;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail();
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Carteo"));
+    writer.setResolution(kPdfDotsPerInch);
+    if (!PaintLabelPages(writer, kPdfDotsPerInch, doc.card, qsos, qsoStyle, layout)) {
+      file.cancelWriting();
+      return fail();
+    }
+  }
+  if (!file.commit()) return fail();
+  return LabelPageCount(doc.card, qsos, layout);
+}
+
+bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                       const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages) {
+  if (LabelCount(card, qsos) == 0) {
+    messages.Show(kNoLabels);
+    return false;
+  }
+  LabelOptionsDialog options(card, parent);
+  if (options.exec() != QDialog::Accepted) return false;
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The labels are placed from the paper's corner, not from the printable area's; the cards
+  // printed next get the paper and margins they had.
+  const QPageLayout cardPaper = printer.pageLayout();
+  const bool fullPage = printer.fullPage();
+  printer.setFullPage(true);
+  const bool printed =
+      PaintLabelPages(printer, printer.resolution(), card, qsos, qsoStyle, options.layout());
+  printer.setFullPage(fullPage);
+  printer.setPageLayout(cardPaper);
+  if (!printed) messages.Show("The labels could not be printed.");
+  return printed;
+}
+
+}  // namespace carteo
