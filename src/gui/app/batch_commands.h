@@ -5,9 +5,11 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
-// Writes every printed page of the QSO list as one PDF of US Letter pages.
+// Writes every printed page of the QSO list as one PDF, of US Letter pages
+// unless --paper names another paper.
 int RunExportPdf(int argc, char** argv);
-// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
+// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...,
+// each the size of the paper.
 int RunExportPng(int argc, char** argv);
 // Sends the 160-byte QSO records of a file (or standard input) to the running program as one
 // transfer message; 0 once the program has taken them, 1 when it could not.

@@ -2,16 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/commands.h"
 #include "app/help_manual.h"
 #include "app/prompts.h"
+#include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
+#include "render/print_setup_dialog.h"
 
 namespace carteo {
 
@@ -49,7 +50,7 @@ void MainFrame::OnFileExportPdf() {
 }
 
 void MainFrame::OnFilePrintSetup() {
-  QPageSetupDialog dialog(&printer_, this);
+  PrintSetupDialog dialog(printer_, profile_, this);
   dialog.exec();
 }
 
