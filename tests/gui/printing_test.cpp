@@ -271,7 +271,11 @@ class PrintingTest : public QObject {
     frame_->action(cmd::kFileExportPdf)->trigger();
     QFile pdf(prompts_.exportName);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.readAll().contains("/MediaBox [0 0 595.2"));
+    const QByteArray bytes = pdf.readAll();
+    const qsizetype box = bytes.indexOf("/MediaBox");
+    // A4 in whole points, as Qt writes it.
+    QVERIFY2(bytes.mid(box, 40).simplified().startsWith("/MediaBox [0 0 595.000000 842.000000]"),
+             bytes.mid(box, 40).data());
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvale"),
               QStringLiteral("Carteo"))
         .remove(QStringLiteral("Settings/Paper"));
@@ -331,8 +335,9 @@ class PrintingTest : public QObject {
     auto* first = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
     auto* last = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
     auto* place = dialog->findChild<QSpinBox*>(QStringLiteral("startPlace"));
+    // The preview's own print dialog has no card place to choose.
     if (list == nullptr || file == nullptr || range == nullptr || first == nullptr ||
-        last == nullptr || place == nullptr) {
+        last == nullptr || (place == nullptr && start != 1)) {
       trouble_ = QStringLiteral("the print dialog lacks a field");
       dialog->reject();
       return;
@@ -341,7 +346,7 @@ class PrintingTest : public QObject {
       printers->append(list->itemText(i));
     list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
     file->setText(path);
-    place->setValue(start);
+    if (place != nullptr) place->setValue(start);
     if (from > 0) {
       range->setChecked(true);
       first->setValue(from);

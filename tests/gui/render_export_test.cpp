@@ -219,7 +219,8 @@ class RenderExportTest : public QObject {
     QCOMPARE(DarkPixels(first, QRect(QPoint(118, 100), QPoint(490, 266))), 0);
   }
 
-  // --paper sets the PDF's page size (as pdfinfo reads it) and the PNG's pixels at 100 per inch;
+  // --paper sets the PDF's page size (as pdfinfo reads it; Qt writes it in whole points) and the
+  // PNG's pixels at 100 per inch;
   // any other value is a usage error that names it.
   void exportCommandsTakeThePaper() {
     QTemporaryDir work;
@@ -233,9 +234,9 @@ class RenderExportTest : public QObject {
     } cases[] = {
         {nullptr, "612 x 792 pts (letter)", QSize(850, 1100)},
         {"letter", "612 x 792 pts (letter)", QSize(850, 1100)},
-        {"a4", "595.276 x 841.89 pts (A4)", QSize(827, 1169)},
-        {"Legal", "612 x 1008 pts (legal)", QSize(850, 1400)},
-        {"140x90mm", "396.85 x 255.118 pts", QSize(551, 354)},
+        {"a4", "595 x 842 pts (A4)", QSize(827, 1169)},
+        {"Legal", "612 x 1008 pts", QSize(850, 1400)},
+        {"140x90mm", "397 x 255 pts", QSize(551, 354)},
     };
     for (const auto& c : cases) {
       const QString name = QString::fromLatin1(c.paper ? c.paper : "default");
@@ -248,8 +249,10 @@ class RenderExportTest : public QObject {
       info.start(QStringLiteral("pdfinfo"), {work.filePath(name + ".pdf")});
       QVERIFY2(info.waitForFinished(30000), "pdfinfo (poppler-utils) did not run");
       const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
-      QVERIFY2(out.contains(QStringLiteral("Page size:      ") + QLatin1String(c.pdfSize)),
-               qPrintable(name + ": " + out));
+      const QRegularExpression size(QStringLiteral("Page size: +") +
+                                    QRegularExpression::escape(QLatin1String(c.pdfSize)) +
+                                    QStringLiteral("\n"));
+      QVERIFY2(out.contains(size), qPrintable(name + ": " + out));
       r = RunCarteo(work.path(), QStringList{QStringLiteral("--export-png"), name} + paper);
       QVERIFY2(r.status == 0, qPrintable(name + ": " + r.err));
       QCOMPARE(QImage(work.filePath(name + QStringLiteral("-1.png"))).size(), c.png);
