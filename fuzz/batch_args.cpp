@@ -37,8 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const carteo::ImportFilter f = o.MakeFilter();
     if (std::string_view("NPRQ*").find(f.sentChoice) == std::string_view::npos) std::abort();
   }
+  if (const auto e = carteo::ParseExportArgs(args, true)) {
+    // The file names are what is left once the options and their values are taken out.
+    if (std::find(args.begin(), args.end(), e->out) == args.end()) std::abort();
+    if (carteo::ParsePaper(e->paper.Name()) != e->paper) std::abort();
+    if (e->start < 1 || e->start > carteo::kCardSlots) std::abort();
+  }
   if (const auto e = carteo::ParseExportArgs(args)) {
-    if (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)) std::abort();
+    if (args.size() <= 2 &&
+        (e->out != args[0] || e->templatePath.has_value() != (args.size() == 2)))
+      std::abort();
   }
 
   if (const auto x = carteo::ParseAdifExportArgs(args)) {

@@ -11,7 +11,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <memory>
@@ -141,12 +143,21 @@ class PrintingTest : public QObject {
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pages");
     QTest::newRow("every page") << 0 << 0 << "Remove the 5 printed QSOs from the list?"
-                                << QStringList{};
+                                << QStringList{} << 1 << 3;
     QTest::newRow("page 2") << 2 << 2 << "Remove the 2 printed QSOs from the list?"
-                            << QStringList{"Q1", "Q2", "Q5"};
+                            << QStringList{"Q1", "Q2", "Q5"} << 1 << 1;
     QTest::newRow("pages 2 to 3") << 2 << 3 << "Remove the 3 printed QSOs from the list?"
-                                  << QStringList{"Q1", "Q2"};
+                                  << QStringList{"Q1", "Q2"} << 1 << 2;
+    // From card place 2: Q1 | Q2, Q3 | Q4, Q5.
+    QTest::newRow("from place 2, every page")
+        << 0 << 0 << "Remove the 5 printed QSOs from the list?" << QStringList{} << 2 << 3;
+    QTest::newRow("from place 2, page 2") << 2 << 2 << "Remove the 2 printed QSOs from the list?"
+                                          << QStringList{"Q1", "Q4", "Q5"} << 2 << 1;
+    QTest::newRow("from place 2, page 1") << 1 << 1 << "Remove the 1 printed QSOs from the list?"
+                                          << QStringList{"Q2", "Q3", "Q4", "Q5"} << 2 << 1;
   }
 
   void yesTakesThePrintedPagesQsosOffTheList() {
@@ -154,14 +165,16 @@ class PrintingTest : public QObject {
     QFETCH(int, to);
     QFETCH(QString, question);
     QFETCH(QStringList, left);
+    QFETCH(int, start);
+    QFETCH(int, pages);
     for (int i = 1; i <= 5; ++i) {
       const std::string call = "Q" + std::to_string(i);
       app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
     }
     prompts_.yes = true;
     const QString path = QDir::currentPath() + QStringLiteral("/range.pdf");
-    PrintThroughTheDialog(path, from, to);
-    QCOMPARE(PdfPageCount(path), from == 0 ? 3 : to - from + 1);
+    PrintThroughTheDialog(path, from, to, nullptr, start);
+    QCOMPARE(PdfPageCount(path), pages);
     QCOMPARE(prompts_.yesNoQuestions, QStringList{question});
     QCOMPARE(Calls(app_->qsos), left);
     // The cache file holds the list as it now is.
@@ -242,6 +255,49 @@ class PrintingTest : public QObject {
     QCOMPARE(app_->qsos.Count(), 0);
   }
 
+  // The paper chosen in Print Setup is kept in the profile, given to the printer of the next
+  // start and used by File > Export as PDF.
+  void exportAsPdfUsesThePaperOfPrintSetup() {
+    app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    QPrinter chosen;
+    chosen.setPageSize(QPageSize(QPageSize::A4));
+    KeepPaperSetting(*profile_, chosen);
+    QCOMPARE(profile_->GetString("Settings", "Paper", ""), std::string("a4"));
+    QPrinter next;
+    next.setPageSize(QPageSize(QPageSize::Letter));
+    UsePaperSetting(*profile_, next);
+    QCOMPARE(next.pageLayout().pageSize().id(), QPageSize::A4);
+
+    prompts_.exportName = QDir::currentPath() + QStringLiteral("/a4.pdf");
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    QFile pdf(prompts_.exportName);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const qsizetype box = bytes.indexOf("/MediaBox");
+    // A4 in whole points, as Qt writes it.
+    QVERIFY2(bytes.mid(box, 40).simplified().startsWith("/MediaBox [0 0 595.000000 842.000000]"),
+             bytes.mid(box, 40).data());
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvale"),
+              QStringLiteral("Carteo"))
+        .remove(QStringLiteral("Settings/Paper"));
+  }
+
+  // Print Setup's offset moves the cards on a printer; a printer that writes a PDF file, like
+  // an exported file, has the paper's corner for its origin and gets none.
+  void theOffsetIsForPrintersOnly() {
+    WritePrintOffset(*profile_, {12, -5});
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(PrinterOffset(*profile_, file) == PrintOffset{});
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    for (const QPrinterInfo& info : printers) {
+      QPrinter printer(info, QPrinter::HighResolution);
+      QVERIFY(PrinterOffset(*profile_, printer) == (PrintOffset{12, -5}));
+    }
+    WritePrintOffset(*profile_, {});
+    if (printers.isEmpty()) QSKIP("no printer is installed to see the offset applied");
+  }
+
   void exportAsPdfThatFailsIsToldAndAsksNothing() {
     app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
     prompts_.yes = true;
@@ -277,7 +333,8 @@ class PrintingTest : public QObject {
  private:
   // Answers the print dialog in front: printing to the PDF file `path`, pages `from` to `to`
   // (every page when 0); `printers` gets the printers it offered.
-  void AnswerPrintDialog(const QString& path, int from, int to, QStringList* printers) {
+  void AnswerPrintDialog(const QString& path, int from, int to, QStringList* printers,
+                         int start = 1) {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -285,8 +342,10 @@ class PrintingTest : public QObject {
     auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
     auto* first = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
     auto* last = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* place = dialog->findChild<QSpinBox*>(QStringLiteral("startPlace"));
+    // The preview's own print dialog has no card place to choose.
     if (list == nullptr || file == nullptr || range == nullptr || first == nullptr ||
-        last == nullptr) {
+        last == nullptr || (place == nullptr && start != 1)) {
       trouble_ = QStringLiteral("the print dialog lacks a field");
       dialog->reject();
       return;
@@ -295,6 +354,7 @@ class PrintingTest : public QObject {
       printers->append(list->itemText(i));
     list->setCurrentIndex(list->count() - 1);  // "Print to File (PDF)" comes last
     file->setText(path);
+    if (place != nullptr) place->setValue(start);
     if (from > 0) {
       range->setChecked(true);
       first->setValue(from);
@@ -305,9 +365,9 @@ class PrintingTest : public QObject {
 
   // Prints through File > Print, the dialog answered as AnswerPrintDialog does.
   void PrintThroughTheDialog(const QString& path, int from = 0, int to = 0,
-                             QStringList* printers = nullptr) {
+                             QStringList* printers = nullptr, int start = 1) {
     trouble_.clear();
-    QTimer::singleShot(0, this, [=, this] { AnswerPrintDialog(path, from, to, printers); });
+    QTimer::singleShot(0, this, [=, this] { AnswerPrintDialog(path, from, to, printers, start); });
     frame_->action(cmd::kFilePrint)->trigger();
     QVERIFY2(trouble_.isEmpty(), qPrintable(trouble_));
   }

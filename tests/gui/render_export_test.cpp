@@ -88,7 +88,7 @@ class RenderExportTest : public QObject {
   void defaultCardWithOneQsoToPng() {
     QVERIFY(app->qsos.Append({"W1AW", "5-Mar-02", "12:34", "14.025 CW", "100", "599"}));
     QString error;
-    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper,
                        dir.filePath(QStringLiteral("card")), &error),
              1);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -136,7 +136,7 @@ class RenderExportTest : public QObject {
     doc->m_wallpaperLoaded = true;
     doc->card.m_numCards = 1;
     QString error;
-    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper,
                        dir.filePath(QStringLiteral("wall")), &error),
              1);
     const QImage page(PngPagePath(dir.filePath(QStringLiteral("wall")), 1));
@@ -150,7 +150,7 @@ class RenderExportTest : public QObject {
     doc->card.m_blockLabel = 1;
     QString error;
     const QString path = dir.filePath(QStringLiteral("label.pdf"));
-    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, path, &error), 1);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper, path, &error), 1);
     QCOMPARE(messages.texts, std::vector<std::string>{kLabelWarning});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -163,10 +163,10 @@ class RenderExportTest : public QObject {
   void unwritableOutputFailsWithoutAFile() {
     QString error;
     const QString path = dir.filePath(QStringLiteral("missing/out.pdf"));
-    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, path, &error), 0);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper, path, &error), 0);
     QVERIFY(error.contains(QStringLiteral("Cannot write")));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper,
                        dir.filePath(QStringLiteral("missing/p")), &error),
              0);
   }
@@ -182,10 +182,10 @@ class RenderExportTest : public QObject {
     doc->card.m_cardOrigin[1] = {2147483647, -2147483647 - 1};
     doc->card.m_blockStyle.weight = 5000;
     QString error;
-    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages,
+    QCOMPARE(ExportPng(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper,
                        dir.filePath(QStringLiteral("far")), &error),
              1);
-    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages,
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper,
                        dir.filePath(QStringLiteral("far.pdf")), &error),
              1);
   }
@@ -217,6 +217,58 @@ class RenderExportTest : public QObject {
     QVERIFY(!QFile::exists(work.filePath(QStringLiteral("pg-4.png"))));
     const QImage first(work.filePath(QStringLiteral("pg-1.png")));
     QCOMPARE(DarkPixels(first, QRect(QPoint(118, 100), QPoint(490, 266))), 0);
+  }
+
+  // --paper sets the PDF's page size (as pdfinfo reads it; Qt writes it in whole points) and the
+  // PNG's pixels at 100 per inch;
+  // any other value is a usage error that names it.
+  void exportCommandsTakeThePaper() {
+    QTemporaryDir work;
+    QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(
+        SaveQsoCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+    const struct {
+      const char* paper;  // nothing: no --paper
+      const char* pdfSize;
+      QSize png;
+    } cases[] = {
+        {nullptr, "612 x 792 pts (letter)", QSize(850, 1100)},
+        {"letter", "612 x 792 pts (letter)", QSize(850, 1100)},
+        {"a4", "595 x 842 pts (A4)", QSize(827, 1169)},
+        {"Legal", "612 x 1008 pts", QSize(850, 1400)},
+        {"140x90mm", "397 x 255 pts", QSize(551, 354)},
+    };
+    for (const auto& c : cases) {
+      const QString name = QString::fromLatin1(c.paper ? c.paper : "default");
+      QStringList paper;
+      if (c.paper) paper = {QStringLiteral("--paper"), QString::fromLatin1(c.paper)};
+      Run r = RunCarteo(work.path(),
+                        QStringList{QStringLiteral("--export-pdf"), name + ".pdf"} + paper);
+      QVERIFY2(r.status == 0, qPrintable(name + ": " + r.err));
+      QProcess info;
+      info.start(QStringLiteral("pdfinfo"), {work.filePath(name + ".pdf")});
+      QVERIFY2(info.waitForFinished(30000), "pdfinfo (poppler-utils) did not run");
+      const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+      const QRegularExpression size(QStringLiteral("Page size: +") +
+                                    QRegularExpression::escape(QLatin1String(c.pdfSize)) +
+                                    QStringLiteral("\n"));
+      QVERIFY2(out.contains(size), qPrintable(name + ": " + out));
+      r = RunCarteo(work.path(), QStringList{QStringLiteral("--export-png"), name} + paper);
+      QVERIFY2(r.status == 0, qPrintable(name + ": " + r.err));
+      QCOMPARE(QImage(work.filePath(name + QStringLiteral("-1.png"))).size(), c.png);
+    }
+    for (const char* command : {"--export-pdf", "--export-png"}) {
+      const Run r = RunCarteo(work.path(), {QString::fromLatin1(command), QStringLiteral("bad"),
+                                            QStringLiteral("--paper"), QStringLiteral("a5")});
+      QCOMPARE(r.status, 2);
+      QVERIFY2(r.err.startsWith(QStringLiteral("carteo: unknown paper \"a5\": use letter, a4, "
+                                               "legal or WIDTHxHEIGHTmm")),
+               qPrintable(r.err));
+      QVERIFY2(r.err.contains(QStringLiteral("usage: carteo ") + QLatin1String(command)),
+               qPrintable(r.err));
+    }
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("bad"))));
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("bad-1.png"))));
   }
 
   void exportCommandsShowTheProgramsMessagesOnStandardError() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -193,6 +194,37 @@ class SetDialogsTest : public QObject {
     QVERIFY(doc->IsModified());
     QCOMPARE(redraws, 1);
     QVERIFY(profile->writes().empty());
+  }
+
+  // The layouts that fit the paper of Print Setup fill the boxes; a place past the printable
+  // area is named below them, and OK still takes it.
+  void pageOffersLayoutsAndWarnsOfPlacesPastThePrintableArea() {
+    profile->WriteString("Settings", "Paper", "a4");
+    profile->ClearLog();
+    WhenShownAs<SetupPageDialog>([](SetupPageDialog* dlg) {
+      QComboBox* layouts = dlg->layouts();
+      QCOMPARE(layouts->count(), 6);  // the boxes as typed, then A4's five layouts
+      QCOMPARE(layouts->itemText(0), QStringLiteral("Places as typed below (a4 paper)"));
+      QCOMPARE(layouts->itemText(3), QStringLiteral("3 cards, portrait, centred"));
+      QCOMPARE(dlg->warning()->text(), QString());
+      layouts->setCurrentIndex(3);
+      emit layouts->activated(3);
+      QCOMPARE(dlg->edit(SetupPageForm::Field::kNumCards)->text(), QStringLiteral("3"));
+      QCOMPARE(dlg->edit(SetupPageForm::kSlotX[0])->text(), QStringLiteral("138"));
+      QCOMPARE(dlg->edit(SetupPageForm::kSlotY[2])->text(), QStringLiteral("-1109"));
+      QCOMPARE(dlg->warning()->text(), QString());
+      Retype(dlg->edit(SetupPageForm::kSlotY[1]), "-1160");
+      QCOMPARE(dlg->warning()->text(),
+               QStringLiteral("Card 2 runs past the printable area of the paper."));
+      // An unused place is not looked at.
+      Retype(dlg->edit(SetupPageForm::Field::kNumCards), "1");
+      QCOMPARE(dlg->warning()->text(), QString());
+      Retype(dlg->edit(SetupPageForm::Field::kNumCards), "2");
+      dlg->accept();
+    });
+    QVERIFY(RunSetPageCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(doc->card.m_numCards, 2);
+    QCOMPARE(doc->card.m_cardOrigin[1].y, -1160);
   }
 
   void pageNumberOfCardsStaysBetweenOneAndFour() {

@@ -1,10 +1,12 @@
 #include "app/batch_args.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/parse_number.h"
 #include "formats/adif_writer.h"
+#include "model/card_template.h"
 
 namespace carteo {
 
@@ -69,6 +71,12 @@ bool SetSent(std::string_view arg, ImportOptions& options) {
 
 }  // namespace
 
+std::optional<std::int32_t> StartPlaceArg(std::string_view arg) {
+  const auto start = arg.size() == 1 ? Digits(arg) : std::nullopt;
+  if (!start || *start < 1 || *start > kCardSlots) return std::nullopt;
+  return start;
+}
+
 std::vector<std::string_view> ArgumentsAfterSwitch(int argc, const char* const* argv) {
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -96,13 +104,35 @@ std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args
 }
 
 std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
-                                          bool mayRemovePrinted) {
+                                          bool mayRemovePrinted, std::string* error) {
   ExportArgs parsed;
   std::vector<std::string_view> files;
-  for (const std::string_view arg : args) {
+  bool paperGiven = false;
+  bool startGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (mayRemovePrinted && arg == "--remove-printed") {
       if (parsed.removePrinted) return std::nullopt;
       parsed.removePrinted = true;
+    } else if (arg == "--paper") {
+      if (paperGiven || i + 1 >= args.size()) return std::nullopt;
+      paperGiven = true;
+      const std::string_view value = args[++i];
+      const std::optional<Paper> paper = ParsePaper(value);
+      if (!paper) {
+        if (error) *error = PaperError(value);
+        return std::nullopt;
+      }
+      parsed.paper = *paper;
+    } else if (arg == "--start") {
+      if (startGiven || i + 1 >= args.size()) return std::nullopt;
+      startGiven = true;
+      const std::optional<std::int32_t> start = StartPlaceArg(args[++i]);
+      if (!start) {
+        if (error) *error = kStartPlaceUsage;
+        return std::nullopt;
+      }
+      parsed.start = *start;
     } else {
       files.push_back(arg);
     }

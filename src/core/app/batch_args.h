@@ -3,6 +3,7 @@
 // --export-png, --export-adif), read without Qt so that anything typed on a command line is
 // tested and fuzzed directly. Each parser gets the arguments after the command's own switch.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "dialogs/import_flow.h"
 #include "formats/import_options.h"
+#include "render/paper.h"
 
 namespace carteo {
 
@@ -34,12 +36,21 @@ struct ExportArgs {
   std::string out;
   std::optional<std::string> templatePath;  // nothing: the default card
   bool removePrinted = false;               // take the printed QSOs off the list afterwards
+  Paper paper = kLetterPaper;
+  int start = 1;  // the card place of the first page that the cards start at
 };
 
-// OUT [TEMPLATE], and with `mayRemovePrinted` also "--remove-printed" once, in any place;
-// nothing for any other form.
+// OUT [TEMPLATE] [--paper PAPER] [--start K], K a card place from 1 to 4, and with
+// `mayRemovePrinted` also "--remove-printed", each option once and in any place; nothing for any
+// other form, with `error` (when given) saying why when the reason is more than the form.
 std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
-                                          bool mayRemovePrinted = false);
+                                          bool mayRemovePrinted = false,
+                                          std::string* error = nullptr);
+
+// The K of "--start K": a card place from 1 to 4 (the most places a page has); nothing for
+// anything else, which is told with kStartPlaceUsage.
+inline constexpr const char* kStartPlaceUsage = "--start takes a card place from 1 to 4";
+std::optional<std::int32_t> StartPlaceArg(std::string_view arg);
 
 struct AdifExportArgs {
   std::string out;

@@ -1,7 +1,11 @@
 #include "app/command_line.h"
 
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "app/batch_args.h"
 
 namespace carteo {
 
@@ -73,9 +77,20 @@ void ApplyName(const std::string& arg, CommandLineInfo& info) {
 CommandLineInfo ParseCommandLine(std::span<const std::string> args) {
   CommandLineInfo info;
   bool switches = true;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (switches && arg == "--") {
       switches = false;
+      continue;
+    }
+    if (switches && arg == "--start") {
+      const std::optional<std::int32_t> start =
+          i + 1 < args.size() ? StartPlaceArg(args[++i]) : std::nullopt;
+      if (start) {
+        info.startPlace = *start;
+      } else {
+        info.error = kStartPlaceUsage;
+      }
       continue;
     }
     const bool dash = switches && arg.size() > 1 && arg[0] == '-';

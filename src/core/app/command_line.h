@@ -19,6 +19,10 @@ struct CommandLineInfo {
   std::string printerName;
   std::string driverName;
   std::string portName;
+  // "--start K" with "p" or "pt": the card place of the first page that printing starts at.
+  int startPlace = 1;
+  // Why the command line can't be carried out ("--start" without a card place); empty when it can.
+  std::string error;
 };
 
 // Reads the arguments after the program's name. A switch begins with "-" or "/"; "p", "pt" and
@@ -26,6 +30,7 @@ struct CommandLineInfo {
 // without; other switches are ignored. Because an absolute path here begins with "/", an argument
 // that begins with "/" is a switch only when it names one of these; otherwise it is a file name.
 // After "--" there are no more switches, so a file whose name begins with "-" can be named.
+// "--start K" (before "--") takes the card place K, 1 to 4, that printing starts at.
 CommandLineInfo ParseCommandLine(std::span<const std::string> args);
 
 }  // namespace carteo

@@ -9,9 +9,10 @@ namespace carteo {
 namespace {
 
 constexpr BatchCommandSpec kBatchCommands[] = {
-    {BatchCommand::kExportPdf, "--export-pdf", "OUT.pdf [TEMPLATE.qsl] [--remove-printed]",
+    {BatchCommand::kExportPdf, "--export-pdf",
+     "OUT.pdf [TEMPLATE.qsl] [--remove-printed] [--paper PAPER] [--start K]",
      "write the printed pages of the QSO list to one PDF"},
-    {BatchCommand::kExportPng, "--export-png", "PREFIX [TEMPLATE.qsl]",
+    {BatchCommand::kExportPng, "--export-png", "PREFIX [TEMPLATE.qsl] [--paper PAPER] [--start K]",
      "write them as PREFIX-1.png, PREFIX-2.png, ..."},
     {BatchCommand::kExportLabels, "--export-labels",
      "OUT.pdf [TEMPLATE.qsl] [--sheet NAME|list] [--start K]",
@@ -41,6 +42,7 @@ struct UsageRow {
 constexpr UsageRow kSwitches[] = {
     {"-p TEMPLATE.qsl", "print the cards on the default printer, then end"},
     {"-pt TEMPLATE.qsl PRINTER [DRIVER PORT]", "print them on PRINTER, then end"},
+    {"--start K", "with -p or -pt: start at card place K of page 1"},
     {"-dde", "start without a document"},
     {"-Unregister, -Unregserver", "remove the desktop's .qsl file type, then end"},
     {"-Embedding, -Automation", "start without the splash screen"},
@@ -130,6 +132,11 @@ ProgramRequest ReadProgramArgs(std::span<const std::string_view> args) {
   for (std::size_t i = batch ? 1 : 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!batch && arg == "--") break;
+    // The windowed program's one long option, with its value (which the command line checks).
+    if (!batch && arg == "--start") {
+      ++i;
+      continue;
+    }
     if (IsHelp(arg)) return {ProgramAction::kHelp, {}, {}};
     if (arg == "--version") return {ProgramAction::kVersion, {}, {}};
     if (!batch && request.option.empty() && arg.starts_with("--")) {

@@ -28,7 +28,8 @@ class Settings {
   // Writes the persisted settings, every key every time, then the toolbar layout.
   void SaveSettings();
 
-  Profile& profile() { return profile_; }
+  // The profile is a port the settings are read from, not a part of them.
+  Profile& profile() const { return profile_; }
 
   FixedText<40> cacheFileName;
   FixedText<256> DirectoryEQF;

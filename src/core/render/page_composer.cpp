@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/saturate.h"
 #include "render/card_renderer.h"
 
 namespace carteo {
@@ -35,6 +36,12 @@ int CardStart(const CardTemplate& card, const QsoList& qsos, std::int64_t index)
   for (std::int64_t k = 0; k < index && first < n; ++k) first = CardEnd(card, qsos, first);
   return first;
 }
+
+// A card place moved by a printer's offset; a place at the end of the range stays there.
+CardPos Placed(CardPos place, PrintOffset offset) {
+  return {SaturateToInt32(std::int64_t{place.x} + offset.x),
+          SaturateToInt32(std::int64_t{place.y} + offset.y)};
+}
 }  // namespace
 
 int CardCount(const CardTemplate& card, const QsoList& qsos) {
@@ -45,12 +52,23 @@ int CardCount(const CardTemplate& card, const QsoList& qsos) {
   return cards;
 }
 
-int PageCount(const CardTemplate& card, const QsoList& qsos) {
+int StartPlace(const CardTemplate& card, int start) {
+  return std::clamp(start, 1, CardsPerPage(card));
+}
+
+std::string StartPlaceError(const CardTemplate& card, int start) {
+  const int c = CardsPerPage(card);
+  if (start >= 1 && start <= c) return {};
+  return "the start place " + std::to_string(start) + " is not one of the card's places 1 to " +
+         std::to_string(c);
+}
+
+int PageCount(const CardTemplate& card, const QsoList& qsos, int start) {
   if (card.m_blockLabel != 0) return 1;
   const int cards = CardCount(card, qsos);
   if (cards <= 0) return 1;
   const int c = CardsPerPage(card);
-  return (cards + c - 1) / c;
+  return (cards + StartPlace(card, start) - 1 + c - 1) / c;
 }
 
 int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
@@ -60,42 +78,51 @@ int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
   return static_cast<int>(std::clamp<std::int64_t>(left, 0, c));
 }
 
-QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to) {
+QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to, int start) {
   if (card.m_blockLabel != 0) return {};
   const std::int64_t c = CardsPerPage(card);
   const std::int64_t cards = CardCount(card, qsos);
-  const std::int64_t firstCard = std::clamp<std::int64_t>((std::int64_t{from} - 1) * c, 0, cards);
-  const std::int64_t endCard = std::clamp<std::int64_t>(std::int64_t{to} * c, firstCard, cards);
+  // The blank places of the first page count as cards before the first.
+  const std::int64_t blank = StartPlace(card, start) - 1;
+  const std::int64_t firstCard =
+      std::clamp<std::int64_t>((std::int64_t{from} - 1) * c - blank, 0, cards);
+  const std::int64_t endCard =
+      std::clamp<std::int64_t>(std::int64_t{to} * c - blank, firstCard, cards);
   const int first = CardStart(card, qsos, firstCard);
   const int end = CardStart(card, qsos, endCard);
   return {first, end - first};
 }
 
-int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages) {
+int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages,
+                      int start) {
   if (LabelWarningDue(card, qsos)) messages.Show(kLabelWarning);
-  return PageCount(card, qsos);
+  return PageCount(card, qsos, start);
 }
 
 void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
-              const TextStyle& qsoStyle, int page) {
+              const TextStyle& qsoStyle, int page, int start, PrintOffset offset) {
   const CardRenderer renderer(card, wallpaper, qsoStyle);
   const int c = CardsPerPage(card);
   const int n = qsos.Count();
-  const std::int64_t firstCard = (static_cast<std::int64_t>(page) - 1) * c;
-  if (n > 0 && firstCard >= 0 && card.m_blockLabel == 0) {
+  // The places of the first page before the start place stay blank paper.
+  const int firstPlace = page == 1 ? StartPlace(card, start) - 1 : 0;
+  const std::int64_t firstCard =
+      (static_cast<std::int64_t>(page) - 1) * c - (StartPlace(card, start) - 1) + firstPlace;
+  if (n > 0 && page >= 1 && card.m_blockLabel == 0) {
     // A card whose turn finds no QSO left stays blank paper, and so does a whole page past the
     // last QSO (which printing never asks for).
-    for (int k = 0, next = CardStart(card, qsos, firstCard); k < c && next < n; ++k) {
+    for (int k = firstPlace, next = CardStart(card, qsos, firstCard); k < c && next < n; ++k) {
       const int end = CardEnd(card, qsos, next);
-      const CardPos& origin = card.m_cardOrigin[k];
+      const CardPos origin = Placed(card.m_cardOrigin[k], offset);
       renderer.DrawCard(surface, origin.x, origin.y,
                         std::span<const QsoRecord>(qsos.records + next, qsos.records + end));
       next = end;
     }
   } else {
     // No QSOs, or a label in place of the block: complete cards without QSO values.
-    for (int k = 0; k < c; ++k) {
-      renderer.DrawCard(surface, card.m_cardOrigin[k].x, card.m_cardOrigin[k].y, {});
+    for (int k = firstPlace; k < c; ++k) {
+      const CardPos origin = Placed(card.m_cardOrigin[k], offset);
+      renderer.DrawCard(surface, origin.x, origin.y, {});
     }
   }
 }

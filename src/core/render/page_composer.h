@@ -4,9 +4,12 @@
 // of consecutive QSOs with the same station, up to that many. The screen shows page 1 composed
 // the same way.
 
+#include <string>
+
 #include "base/message_sink.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
+#include "render/paper.h"
 #include "render/surface.h"
 
 namespace carteo {
@@ -21,8 +24,16 @@ int CardsPerPage(const CardTemplate& card);
 int CardEnd(const CardTemplate& card, const QsoList& qsos, int first);
 // Cards that the QSOs of the list fill.
 int CardCount(const CardTemplate& card, const QsoList& qsos);
+// Printing may start at card place `start` (1 to cards per page) of the first page, on a sheet
+// whose first places were used before: those places stay blank paper, the cards fill the first page
+// from place `start` on, and every later page from place 1. A start outside 1 to cards per page is
+// taken as the nearest of them.
+int StartPlace(const CardTemplate& card, int start);
+// Why `start` is no card place of `card`'s pages; empty when it is one.
+std::string StartPlaceError(const CardTemplate& card, int start);
+
 // Pages that printing the list takes: one when the list is empty or the block is a label.
-int PageCount(const CardTemplate& card, const QsoList& qsos);
+int PageCount(const CardTemplate& card, const QsoList& qsos, int start = 1);
 // The cards that page `page` carries, at the first card origins: all of them without QSOs or with
 // a label (or before page 1), else one for each card of QSOs the page has left.
 int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page);
@@ -30,16 +41,18 @@ int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page);
 // before printing starts.
 bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);
 
-// The QSOs that pages `from` to `to` carry: card k goes on page k / c + 1. None when the block is a
-// label or the range holds no page with QSOs on it.
-QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to);
+// The QSOs that pages `from` to `to` carry: card k goes on page (k + start - 1) / c + 1. None when
+// the block is a label or the range holds no page with QSOs on it.
+QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to, int start = 1);
 
 // Before printing or preview: the number of pages, after the label warning when it is due.
-int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages);
+int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages,
+                      int start = 1);
 
 // Draws page `page` of printing `qsos` on cards of `card` over `wallpaper` (none when null), the
-// QSO values in `qsoStyle`. Screen, printer, preview and files all draw their pages here.
+// QSO values in `qsoStyle`, page 1 from card place `start` on, every card moved by `offset` (a
+// printer's calibration). Screen, printer, preview and files all draw their pages here.
 void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
-              const TextStyle& qsoStyle, int page);
+              const TextStyle& qsoStyle, int page, int start = 1, PrintOffset offset = {});
 
 }  // namespace carteo

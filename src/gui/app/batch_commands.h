@@ -5,9 +5,11 @@ namespace carteo {
 
 // Prints the default card of the user's profile as a template file to standard output.
 int RunPrintDefaultCard(int argc, char** argv);
-// Writes every printed page of the QSO list as one PDF of US Letter pages.
+// Writes every printed page of the QSO list as one PDF, of US Letter pages
+// unless --paper names another paper.
 int RunExportPdf(int argc, char** argv);
-// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...
+// Writes every printed page of the QSO list as PNG images PREFIX-1.png, PREFIX-2.png, ...,
+// each the size of the paper.
 int RunExportPng(int argc, char** argv);
 // --export-labels OUT.pdf [TEMPLATE.qsl] [--sheet NAME|list] [--start K]: one QSO label for each
 // card that printing would fill, as a PDF of label-sized pages (a roll) or of label sheets filled

@@ -36,25 +36,32 @@ bool ExportSession::Open(const char* templatePath) {
 }
 
 int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
-              int (*write)(ExportSession& session, const QString& out, QString* error)) {
+              int (*write)(ExportSession& session, const ExportArgs& args, QString* error)) {
+  std::string why;
   const std::optional<ExportArgs> args =
-      ParseExportArgs(ArgumentsAfterSwitch(argc, argv), mayRemovePrinted);
+      ParseExportArgs(ArgumentsAfterSwitch(argc, argv), mayRemovePrinted, &why);
   if (!args) {
+    if (!why.empty()) std::fprintf(stderr, "carteo: %s\n", why.c_str());
     std::fputs(CommandUsage(command).c_str(), stderr);
     return 2;
   }
   ExportSession session;
   if (!session.Open(args->templatePath ? args->templatePath->c_str() : nullptr)) return 1;
+  // The template tells how many card places a page has.
+  if (const std::string bad = StartPlaceError(session.doc().card, args->start); !bad.empty()) {
+    std::fprintf(stderr, "carteo: %s\n", bad.c_str());
+    std::fputs(CommandUsage(command).c_str(), stderr);
+    return 2;
+  }
   QString error;
-  const int pages = write(session, QString::fromLocal8Bit(args->out), &error);
+  const int pages = write(session, *args, &error);
   if (pages == 0) {
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
     return 1;
   }
   AppState& app = session.app();
-  const QsoSpan printed = PrintedQsos(session.doc().card, app.qsos, 1, pages);
+  const QsoSpan printed = PrintedQsos(session.doc().card, app.qsos, 1, pages, args->start);
   if (args->removePrinted && printed.count > 0) {
-    std::string why;
     if (!RemovePrintedQsos(app.qsos, app.settings, printed, &why)) {
       std::fprintf(stderr, "Can't write %s: %s\n", app.settings.cacheFileName.str().c_str(),
                    why.c_str());

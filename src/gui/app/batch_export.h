@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/batch_args.h"
 #include "app/program_args.h"
 #include "app/qsettings_profile.h"
 #include "app/stderr_messages.h"
@@ -36,10 +37,11 @@ class ExportSession {
   CardDocument doc_;
 };
 
-// Runs one export command: argv is {switch, OUT, [TEMPLATE]}, with `mayRemovePrinted` also
-// "--remove-printed"; `write` writes the pages and returns how many, or 0 with the reason. After a
-// written export, "--remove-printed" takes the QSOs of those pages off the list in the cache file.
+// Runs one export command: argv is {switch, OUT, [TEMPLATE], [--paper PAPER]}, with
+// `mayRemovePrinted` also "--remove-printed"; `write` writes the pages and returns how many, or 0
+// with the reason. After a written export, "--remove-printed" takes the QSOs of those pages off
+// the list in the cache file.
 int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
-              int (*write)(ExportSession& session, const QString& out, QString* error));
+              int (*write)(ExportSession& session, const ExportArgs& args, QString* error));
 
 }  // namespace carteo

@@ -6,9 +6,10 @@ namespace carteo {
 
 int RunExportPdf(int argc, char** argv) {
   return RunExport(argc, argv, BatchCommand::kExportPdf, true,
-                   [](ExportSession& s, const QString& out, QString* error) {
-                     return ExportPdf(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, out,
-                                      error);
+                   [](ExportSession& s, const ExportArgs& args, QString* error) {
+                     return ExportPdf(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages,
+                                      args.paper, QString::fromLocal8Bit(args.out), error,
+                                      args.start);
                    });
 }
 

@@ -6,9 +6,10 @@ namespace carteo {
 
 int RunExportPng(int argc, char** argv) {
   return RunExport(argc, argv, BatchCommand::kExportPng, false,
-                   [](ExportSession& s, const QString& prefix, QString* error) {
-                     return ExportPng(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages, prefix,
-                                      error);
+                   [](ExportSession& s, const ExportArgs& args, QString* error) {
+                     return ExportPng(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages,
+                                      args.paper, QString::fromLocal8Bit(args.out), error,
+                                      args.start);
                    });
 }
 

@@ -26,6 +26,10 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   QApplication::setWindowIcon(AppIcon());
 
   app_.settings.ReadSettings();
+  if (!cmdInfo.error.empty()) {
+    messages_.Show(cmdInfo.error);
+    return 2;
+  }
   // Removing the file type needs no window, so it is done before any is made.
   if (cmdInfo.shellCommand == ShellCommand::AppUnregister) {
     return UnregisterShellFileTypes() ? 0 : 1;
@@ -61,7 +65,8 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
         messages_.Show("No printer was given to print on.");
         return 1;
       }
-      const auto printed = OnFilePrintDirect(*mainFrame_->activeView(), printer, messages_);
+      const auto printed =
+          OnFilePrintDirect(*mainFrame_->activeView(), printer, messages_, cmdInfo.startPlace);
       if (!printed) return 1;
       mainFrame_->OfferToRemovePrinted(*printed);
       return 0;

@@ -24,6 +24,7 @@
 #include "card/carteo_document.h"
 #include "live/live_listener.h"
 #include "qso/transfer_receiver.h"
+#include "render/card_printing.h"
 #include "render/card_view.h"
 
 namespace carteo {
@@ -55,6 +56,7 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
     : QMainWindow(parent), app_(app), profile_(profile), messages_(messages), prompts_(prompts) {
   setWindowTitle(FromCp1252(kAppTitle));
   setWindowIcon(AppIcon());
+  UsePaperSetting(profile_, printer_);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     resize(screen->availableGeometry().size() * 3 / 4);
   }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 
 #include "app/about_dialog.h"
 #include "app/app_state.h"
@@ -10,10 +9,12 @@
 #include "app/commands.h"
 #include "app/help_manual.h"
 #include "app/prompts.h"
+#include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
 #include "render/label_printing.h"
+#include "render/print_setup_dialog.h"
 
 namespace carteo {
 
@@ -58,7 +59,7 @@ void MainFrame::OnFilePrintLabels() {
 }
 
 void MainFrame::OnFilePrintSetup() {
-  QPageSetupDialog dialog(&printer_, this);
+  PrintSetupDialog dialog(printer_, profile_, this);
   dialog.exec();
 }
 

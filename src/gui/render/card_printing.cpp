@@ -1,11 +1,14 @@
 #include "render/card_printing.h"
 
+#include <QFormLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSpinBox>
+#include <string>
 
 #include "app/app_state.h"
 #include "app/text_codec.h"
@@ -13,17 +16,33 @@
 #include "render/card_view.h"
 #include "render/page_composer.h"
 #include "render/page_export.h"
+#include "render/paper.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
+
+void KeepPaperSetting(Profile& profile, const QPrinter& printer) {
+  const QSizeF mm = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+  WritePaperSetting(profile, PaperOfSize(mm.width(), mm.height()));
+}
+
+void UsePaperSetting(Profile& profile, QPrinter& printer) {
+  if (HasPaperSetting(profile)) printer.setPageSize(PageSizeOf(ReadPaperSetting(profile)));
+}
+
+PrintOffset PrinterOffset(Profile& profile, const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat) return {};
+  return ReadPrintOffset(profile);
+}
 
 int OnPreparePrinting(CardView& view, MessageSink& messages) {
   return OnPreparePrinting(view.document()->doc().card, view.app().qsos, messages);
 }
 
-bool PrintPages(CardView& view, QPrinter& printer, int from, int to) {
+bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start) {
   const CardDocument& doc = view.document()->doc();
   const AppState& app = view.app();
+  const PrintOffset offset = PrinterOffset(view.app().settings.profile(), printer);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool ok = true;
@@ -32,40 +51,72 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to) {
     if (!ok) break;
     // The origin is the top-left corner of the printable area.
     QPainterSurface surface(painter, printer.resolution(), view.paintCache());
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page, start, offset);
   }
   return painter.end() && ok;
 }
 
 namespace {
-QsoSpan Printed(const CardView& view, int from, int to) {
-  return PrintedQsos(view.document()->doc().card, view.app().qsos, from, to);
+QsoSpan Printed(const CardView& view, int from, int to, int start = 1) {
+  return PrintedQsos(view.document()->doc().card, view.app().qsos, from, to, start);
+}
+
+const CardTemplate& CardOf(const CardView& view) {
+  return view.document()->doc().card;
+}
+
+// The print dialog's Options tab: the card place of the first page to start at.
+QWidget* StartPlaceTab(int places, QSpinBox*& box) {
+  auto* tab = new QWidget;
+  tab->setWindowTitle(QStringLiteral("Card Place"));
+  auto* form = new QFormLayout(tab);
+  box = new QSpinBox(tab);
+  box->setObjectName(QStringLiteral("startPlace"));
+  box->setRange(1, places);
+  box->setValue(1);
+  box->setToolTip(QStringLiteral(
+      "On a sheet whose first cards were used before, the places before this one stay blank"));
+  form->addRow(QStringLiteral("Start at card place"), box);
+  return tab;
 }
 }  // namespace
 
 std::optional<QsoSpan> OnFilePrint(QWidget* parent, CardView& view, QPrinter& printer,
                                    MessageSink& messages) {
-  const int pages = OnPreparePrinting(view, messages);
+  OnPreparePrinting(view, messages);
+  const CardTemplate& card = CardOf(view);
+  const int places = CardsPerPage(card);
   QPrintDialog dialog(&printer, parent);
-  dialog.setMinMax(1, pages);
-  dialog.setFromTo(1, pages);
+  // The page range may reach the pages of the latest start place; it is cut to the pages of the
+  // place chosen.
+  const int most = PageCount(card, view.app().qsos, places);
+  dialog.setMinMax(1, most);
+  dialog.setFromTo(1, most);
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintShowPageSize);
+  QSpinBox* startBox = nullptr;
+  dialog.setOptionTabs({StartPlaceTab(places, startBox)});
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int start = startBox->value();
+  const int pages = PageCount(card, view.app().qsos, start);
   int from = 1, to = pages;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     from = qBound(1, printer.fromPage(), pages);
     to = qBound(from, printer.toPage(), pages);
   }
-  if (!PrintPages(view, printer, from, to)) {
+  if (!PrintPages(view, printer, from, to, start)) {
     messages.Show("Unable to print the document.");
     return std::nullopt;
   }
-  return Printed(view, from, to);
+  return Printed(view, from, to, start);
 }
 
 std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerName,
-                                         MessageSink& messages) {
+                                         MessageSink& messages, int start) {
+  if (const std::string bad = StartPlaceError(CardOf(view), start); !bad.empty()) {
+    messages.Show("Cannot print: " + bad + ".");
+    return std::nullopt;
+  }
   const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                   : QPrinterInfo::printerInfo(printerName);
   if (info.isNull()) {
@@ -78,18 +129,20 @@ std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerN
   // A printer keeps the paper it was made with unless told otherwise; its own default paper is
   // what the print dialog would offer.
   if (const QPageSize paper = info.defaultPageSize(); paper.isValid()) printer.setPageSize(paper);
-  const int pages = OnPreparePrinting(view, messages);
-  if (!PrintPages(view, printer, 1, pages)) {
+  const int pages = OnPreparePrinting(CardOf(view), view.app().qsos, messages, start);
+  if (!PrintPages(view, printer, 1, pages, start)) {
     messages.Show("Unable to print the document.");
     return std::nullopt;
   }
-  return Printed(view, 1, pages);
+  return Printed(view, 1, pages, start);
 }
 
 std::optional<QsoSpan> OnFileExportPdf(CardView& view, const QString& path, MessageSink& messages) {
   QString error;
+  // The paper chosen in Print Setup, Letter until one was chosen.
+  const Paper paper = ReadPaperSetting(view.app().settings.profile());
   const int pages = ExportPdf(view.document()->doc(), view.app().qsos, view.app().qsoStyle,
-                              messages, path, &error);
+                              messages, paper, path, &error);
   if (pages == 0) {
     messages.Show(ToCp1252(error));
     return std::nullopt;

@@ -38,27 +38,44 @@ QString PngPagePath(const QString& prefix, int page) {
   return QStringLiteral("%1-%2.png").arg(prefix).arg(page);
 }
 
+QPageSize PageSizeOf(const Paper& paper) {
+  switch (paper.kind) {
+    case PaperKind::kLetter:
+      return QPageSize(QPageSize::Letter);
+    case PaperKind::kA4:
+      return QPageSize(QPageSize::A4);
+    case PaperKind::kLegal:
+      return QPageSize(QPageSize::Legal);
+    case PaperKind::kMillimetres:
+      break;
+  }
+  // Exactly the size asked for, not a standard paper that comes near it.
+  return QPageSize(QSizeF(paper.widthUm / 1000.0, paper.heightUm / 1000.0), QPageSize::Millimeter,
+                   QString(), QPageSize::ExactMatch);
+}
+
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-              MessageSink& messages, const QString& path, QString* error) {
+              MessageSink& messages, const Paper& paper, const QString& path, QString* error,
+              int start) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = FileError(file);
     return 0;
   }
-  const int pages = OnPreparePrinting(doc.card, qsos, messages);
+  const int pages = OnPreparePrinting(doc.card, qsos, messages, start);
   {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Carteo"));
     writer.setResolution(kPdfDotsPerInch);
     // No margins: the page's origin is the paper's top-left corner.
     writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter(&writer);
     PaintCache cache;
     for (int page = 1; page <= pages; ++page) {
       if (page > 1) writer.newPage();
       QPainterSurface surface(painter, kPdfDotsPerInch, cache);
-      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
+      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
     }
   }
   if (!file.commit()) {
@@ -97,8 +114,8 @@ constexpr int kPngQuality = 80;
 
 // Page `page` drawn and encoded as PNG; empty when it could not be encoded.
 QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-                         PaintCachePool& caches, int page) {
-  QImage image(kPageWidth * kPngDotsPerInch / 100, kPageHeight * kPngDotsPerInch / 100,
+                         const Paper& paper, int start, PaintCachePool& caches, int page) {
+  QImage image(paper.Width() * kPngDotsPerInch / 100, paper.Height() * kPngDotsPerInch / 100,
                QImage::Format_RGB32);
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
@@ -108,7 +125,7 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterSurface surface(painter, kPngDotsPerInch, *cache);
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
   }
   caches.Give(std::move(cache));
   QByteArray bytes;
@@ -120,8 +137,9 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
 }  // namespace
 
 int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-              MessageSink& messages, const QString& prefix, QString* error) {
-  const int pages = OnPreparePrinting(doc.card, qsos, messages);
+              MessageSink& messages, const Paper& paper, const QString& prefix, QString* error,
+              int start) {
+  const int pages = OnPreparePrinting(doc.card, qsos, messages, start);
   // The pages replace the previous export all together or not at all, so a full disk never leaves
   // a mix of new and old pages. The encoded bytes are written by the core, which keeps the
   // system's reason for a failed write.
@@ -139,7 +157,8 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
     std::vector<int> numbers;
     for (int page = first; page <= pages && page < first + step; ++page) numbers.push_back(page);
     const QList<QByteArray> encoded = QtConcurrent::blockingMapped<QList<QByteArray>>(
-        numbers, [&](int page) { return EncodePngPage(doc, qsos, qsoStyle, caches, page); });
+        numbers,
+        [&](int page) { return EncodePngPage(doc, qsos, qsoStyle, paper, start, caches, page); });
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       const QString path = PngPagePath(prefix, numbers[i]);
       const QByteArray& bytes = encoded[static_cast<qsizetype>(i)];

@@ -1,27 +1,37 @@
 #pragma once
 // Printing to files: every page of the QSO list composed exactly as printing composes it, as one
-// PDF of US Letter pages or as one PNG image per page.
+// PDF or as one PNG image per page, on the paper given.
 
+#include <QPageSize>
 #include <QString>
 
 #include "base/message_sink.h"
 #include "formats/card_document.h"
 #include "model/qso_list.h"
+#include "render/paper.h"
 
 namespace carteo {
 
-inline constexpr int kPageWidth = 850;  // US Letter in hundredths of an inch
+// The card window's page: US Letter in hundredths of an inch.
+inline constexpr int kPageWidth = 850;
 inline constexpr int kPageHeight = 1100;
 
 // Both return the number of pages written, or 0 with `error` set when a file could not be written
 // (a PDF is then not left behind half written). Messages of printing (the label warning) go to
-// `messages` before the first page.
+// `messages` before the first page. A page's origin is the paper's top-left corner; the first
+// page's cards start at card place `start`.
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-              MessageSink& messages, const QString& path, QString* error);
-// Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit); they
-// replace the pages of an earlier export all together, or, when one can't be written, none.
+              MessageSink& messages, const Paper& paper, const QString& path, QString* error,
+              int start = 1);
+// Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit), each
+// the paper's size; they replace the pages of an earlier export all together, or, when one can't
+// be written, none.
 int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
-              MessageSink& messages, const QString& prefix, QString* error);
+              MessageSink& messages, const Paper& paper, const QString& prefix, QString* error,
+              int start = 1);
+
+// The page size of `paper`, for a PDF or a printer.
+QPageSize PageSizeOf(const Paper& paper);
 
 // The file name of page `page` of a PNG export.
 QString PngPagePath(const QString& prefix, int page);

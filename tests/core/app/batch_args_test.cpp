@@ -124,6 +124,63 @@ TEST(ParseExportArgs, TakesTheOutputAndAnOptionalTemplate) {
   EXPECT_FALSE(two->removePrinted);
 }
 
+TEST(ParseExportArgs, TakesThePaperOnceInAnyPlace) {
+  const struct {
+    Args args;
+    const char* paper;  // the paper's name; nothing: refused
+    const char* error;  // the reason given when refused, "" for the usage alone
+  } cases[] = {
+      {{"out.pdf"}, "letter", ""},
+      {{"out.pdf", "--paper", "a4"}, "a4", ""},
+      {{"--paper", "LEGAL", "out.pdf", "card.qsl"}, "legal", ""},
+      {{"out.pdf", "--paper", "140x90mm", "card.qsl"}, "140x90mm", ""},
+      {{"out.pdf", "--paper"}, nullptr, ""},
+      {{"out.pdf", "--paper", "a4", "--paper", "a4"}, nullptr, ""},
+      {{"out.pdf", "--paper", "a5"}, nullptr, "unknown paper \"a5\""},
+      {{"out.pdf", "--paper", "140x90"}, nullptr, "unknown paper \"140x90\""},
+      {{"out.pdf", "--paper", "0x90mm"}, nullptr, "unknown paper \"0x90mm\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto parsed = ParseExportArgs(c.args, false, &error);
+    ASSERT_EQ(parsed.has_value(), c.paper != nullptr) << ::testing::PrintToString(c.args);
+    if (parsed) {
+      EXPECT_EQ(parsed->paper.Name(), c.paper) << ::testing::PrintToString(c.args);
+      EXPECT_EQ(parsed->out, "out.pdf");
+    }
+    EXPECT_EQ(error.substr(0, std::string_view(c.error).size()), c.error)
+        << ::testing::PrintToString(c.args);
+    EXPECT_EQ(error.empty(), *c.error == 0) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(ParseExportArgs, TakesTheStartPlaceOnce) {
+  const struct {
+    Args args;
+    int start;  // 0: refused
+    bool told;  // refused with the reason
+  } cases[] = {
+      {{"out.pdf"}, 1, false},
+      {{"out.pdf", "--start", "1"}, 1, false},
+      {{"--start", "4", "out.pdf", "card.qsl"}, 4, false},
+      {{"out.pdf", "--start", "0"}, 0, true},
+      {{"out.pdf", "--start", "5"}, 0, true},
+      {{"out.pdf", "--start", "+2"}, 0, true},
+      {{"out.pdf", "--start", "22"}, 0, true},
+      {{"out.pdf", "--start"}, 0, false},
+      {{"out.pdf", "--start", "2", "--start", "2"}, 0, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto parsed = ParseExportArgs(c.args, true, &error);
+    ASSERT_EQ(parsed.has_value(), c.start != 0) << ::testing::PrintToString(c.args);
+    if (parsed) {
+      EXPECT_EQ(parsed->start, c.start) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(error, c.told ? kStartPlaceUsage : "") << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(ParseExportArgs, RemovePrintedWhereTheCommandTakesIt) {
   const struct {
     Args args;

@@ -80,6 +80,34 @@ TEST(CommandLine, Cases) {
   }
 }
 
+TEST(CommandLine, StartTakesTheCardPlaceOfTheFirstPage) {
+  const struct {
+    std::vector<std::string> args;
+    int start;
+    const char* error;
+  } cases[] = {
+      {{"-p", "card.qsl"}, 1, ""},
+      {{"-p", "card.qsl", "--start", "3"}, 3, ""},
+      {{"--start", "2", "-pt", "card.qsl", "Laser"}, 2, ""},
+      {{"-p", "card.qsl", "--start"}, 1, "--start takes a card place from 1 to 4"},
+      {{"-p", "card.qsl", "--start", "5"}, 1, "--start takes a card place from 1 to 4"},
+      {{"-p", "card.qsl", "--start", "0"}, 1, "--start takes a card place from 1 to 4"},
+      {{"-p", "card.qsl", "--start", "two"}, 1, "--start takes a card place from 1 to 4"},
+      {{"-p", "--", "--start", "2"}, 1, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLineInfo info = ParseCommandLine(c.args);
+    const std::string name = ::testing::PrintToString(c.args);
+    EXPECT_EQ(info.startPlace, c.start) << name;
+    EXPECT_EQ(info.error, c.error) << name;
+    // The value is no file or printer name.
+    EXPECT_TRUE(info.fileName == "card.qsl" || info.fileName == "--start") << name;
+    if (info.shellCommand == ShellCommand::FilePrintTo) {
+      EXPECT_EQ(info.printerName, "Laser") << name;
+    }
+  }
+}
+
 TEST(CommandLine, PrintToTakesDriverAndPortInOrder) {
   const std::vector<std::string> args = {"-pt", "a.qsl", "Laser", "drv", "port", "extra"};
   const CommandLineInfo info = ParseCommandLine(args);

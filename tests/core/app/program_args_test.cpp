@@ -50,6 +50,15 @@ const Case kCases[] = {
      BatchCommand::kExportPdf,
      "--list"},
     {"names after --", {"--", "--help", "--x.qsl"}, ProgramAction::kWindow},
+    {"the start place of printing", {"-p", "card.qsl", "--start", "2"}, ProgramAction::kWindow},
+    {"the start place's value is the command line's to check",
+     {"--start", "--bogus"},
+     ProgramAction::kWindow},
+    {"an option after the start place",
+     {"--start", "2", "--bogus"},
+     ProgramAction::kUnknownOption,
+     BatchCommand::kExportPdf,
+     "--bogus"},
     {"-- alone", {"--"}, ProgramAction::kWindow},
     {"export pdf", {"--export-pdf", "out.pdf"}, ProgramAction::kBatch, BatchCommand::kExportPdf},
     {"export png", {"--export-png", "p"}, ProgramAction::kBatch, BatchCommand::kExportPng},
@@ -112,9 +121,11 @@ TEST(UsageText, PutsALongCommandsSummaryOnTheNextLine) {
   const std::string usage = UsageText();
   EXPECT_NE(usage.find("\n  --list                      print the QSO list"), std::string::npos)
       << usage;
-  EXPECT_NE(usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed]\n"
-                       "                              write the printed pages"),
-            std::string::npos)
+  EXPECT_NE(
+      usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed] [--paper PAPER]\n"
+                 "    [--start K]\n"
+                 "                              write the printed pages"),
+      std::string::npos)
       << usage;
 }
 

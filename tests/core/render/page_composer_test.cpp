@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -21,9 +22,9 @@ class PageComposerTest : public RenderTest {
     std::vector<std::string> qsos;
     int labels = 0;
   };
-  Page Compose(int page) {
+  Page Compose(int page, int start = 1) {
     RecordingSurface s;
-    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page);
+    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page, start);
     Page out;
     for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
       if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.cards.push_back({c.a, c.b});
@@ -121,6 +122,123 @@ TEST_F(PageComposerTest, FiveQsosOnTwoCardPages) {
   // The last page holds QSO 5 on card 1 and nothing at card 2's place.
   EXPECT_EQ(p3.cards, (std::vector<CardPos>{kSlot1}));
   EXPECT_EQ(p3.qsos, (std::vector<std::string>{"Q5"}));
+}
+
+// Starting at a later card place of a partly used sheet: the first page's places before it stay
+// blank paper, the QSOs fill on from there, and the later pages start at place 1.
+TEST_F(PageComposerTest, AStartPlaceLeavesTheFirstPlacesOfPageOneBlank) {
+  const struct {
+    const char* name;
+    int qsos, cards, start;
+    std::vector<std::vector<std::pair<CardPos, const char*>>> pages;
+  } cases[] = {
+      {"5 on 2-card pages from place 2",
+       5,
+       2,
+       2,
+       {{{kSlot2, "Q1"}}, {{kSlot1, "Q2"}, {kSlot2, "Q3"}}, {{kSlot1, "Q4"}, {kSlot2, "Q5"}}}},
+      {"5 on 3-card pages from place 2",
+       5,
+       3,
+       2,
+       {{{kSlot2, "Q1"}, {kSlot3, "Q2"}}, {{kSlot1, "Q3"}, {kSlot2, "Q4"}, {kSlot3, "Q5"}}}},
+      {"5 on 3-card pages from place 3",
+       5,
+       3,
+       3,
+       {{{kSlot3, "Q1"}}, {{kSlot1, "Q2"}, {kSlot2, "Q3"}, {kSlot3, "Q4"}}, {{kSlot1, "Q5"}}}},
+      {"4 on 2-card pages from place 2",
+       4,
+       2,
+       2,
+       {{{kSlot2, "Q1"}}, {{kSlot1, "Q2"}, {kSlot2, "Q3"}}, {{kSlot1, "Q4"}}}},
+      {"place 3 of 2-card pages taken as 2",
+       3,
+       2,
+       3,
+       {{{kSlot2, "Q1"}}, {{kSlot1, "Q2"}, {kSlot2, "Q3"}}}},
+      {"place 1, as without a start",
+       3,
+       2,
+       1,
+       {{{kSlot1, "Q1"}, {kSlot2, "Q2"}}, {{kSlot1, "Q3"}}}},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddQsos(c.qsos);
+    card.m_numCards = c.cards;
+    RecordingMessages shown;
+    const int pages = OnPreparePrinting(card, app.qsos, shown, c.start);
+    ASSERT_EQ(pages, static_cast<int>(c.pages.size())) << c.name;
+    int first = 0;
+    for (int page = 1; page <= pages; ++page) {
+      const Page drawn = Compose(page, c.start);
+      std::vector<CardPos> cards;
+      std::vector<std::string> qsos;
+      for (const auto& [place, qso] : c.pages[page - 1]) {
+        cards.push_back(place);
+        qsos.emplace_back(qso);
+      }
+      EXPECT_EQ(drawn.cards, cards) << c.name << ", page " << page;
+      EXPECT_EQ(drawn.qsos, qsos) << c.name << ", page " << page;
+      // The page's QSOs are the ones printing it takes off the list.
+      const int count = static_cast<int>(qsos.size());
+      EXPECT_EQ(PrintedQsos(card, app.qsos, page, page, c.start), (QsoSpan{first, count}))
+          << c.name << ", page " << page;
+      first += count;
+    }
+    EXPECT_EQ(PrintedQsos(card, app.qsos, 1, pages, c.start), (QsoSpan{0, c.qsos})) << c.name;
+    EXPECT_EQ(PrintedQsos(card, app.qsos, 2, pages, c.start).first,
+              static_cast<int>(c.pages[0].size()))
+        << c.name;
+  }
+}
+
+TEST_F(PageComposerTest, AStartPlaceAppliesToCardsWithoutQsosToo) {
+  card.m_numCards = 3;
+  EXPECT_EQ(Compose(1, 2).cards, (std::vector<CardPos>{kSlot2, kSlot3}));
+  card.m_blockLabel = 1;
+  AddQsos(4);
+  const Page label = Compose(1, 3);
+  EXPECT_EQ(label.cards, (std::vector<CardPos>{kSlot3}));
+  EXPECT_TRUE(label.qsos.empty());
+  EXPECT_EQ(PageCount(card, app.qsos, 3), 1);
+}
+
+// A printer's offset moves every card place, of QSO cards and of cards without QSOs alike; an
+// extreme place stays at the end of the range.
+TEST_F(PageComposerTest, APrintOffsetMovesEveryCardPlace) {
+  AddQsos(3);
+  card.m_cardOrigin[1] = {2147483647, -750};
+  RecordingSurface moved;
+  DrawPage(moved, card, nullptr, app.qsos, app.qsoStyle, 1, 1, PrintOffset{12, -7});
+  std::vector<CardPos> cards;
+  for (const DrawnCall& c : moved.Of(DrawnCall::kFill)) {
+    if (c.d - c.b == kCardHeight && c.a >= 0) cards.push_back({c.a, c.b});
+  }
+  EXPECT_EQ(cards, (std::vector<CardPos>{{112, -407}, {2147483647, -757}}));
+  app.qsos.Reset();
+  card.m_cardOrigin[1] = kSlot2;
+  const auto placesOf = [&](PrintOffset offset) {
+    RecordingSurface s;
+    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1, 1, offset);
+    std::vector<CardPos> out;
+    for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
+      if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.push_back({c.a, c.b});
+    }
+    return out;
+  };
+  EXPECT_EQ(placesOf({}), (std::vector<CardPos>{kSlot1, kSlot2}));
+  EXPECT_EQ(placesOf({-5, 3}), (std::vector<CardPos>{{95, -397}, {95, -747}}));
+}
+
+TEST_F(PageComposerTest, StartPlaceErrorNamesThePlacesOfThePage) {
+  card.m_numCards = 3;
+  for (int start : {1, 2, 3}) EXPECT_EQ(StartPlaceError(card, start), "") << start;
+  EXPECT_EQ(StartPlaceError(card, 4), "the start place 4 is not one of the card's places 1 to 3");
+  EXPECT_EQ(StartPlaceError(card, 0), "the start place 0 is not one of the card's places 1 to 3");
+  EXPECT_EQ(StartPlace(card, 7), 3);
+  EXPECT_EQ(StartPlace(card, -2147483647 - 1), 1);
 }
 
 TEST_F(PageComposerTest, FourCardPagesFillTheSlotsInOrder) {
@@ -240,9 +358,9 @@ class SeveralQsosPerCard : public RenderTest {
     }
   }
   // The QSOs on each card of `page`, by their numbers, card by card.
-  std::vector<std::string> Cards(int page) {
+  std::vector<std::string> Cards(int page, int start = 1) {
     RecordingSurface s;
-    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page);
+    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page, start);
     std::vector<std::string> cards;
     for (const DrawnCall& c : s.calls) {
       if (c.kind == DrawnCall::kFill && c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) {
@@ -327,6 +445,26 @@ TEST_F(SeveralQsosPerCard, PrintedQsosAreAllTheQsosOfThePrintedCards) {
                {2, 3, {4, 4}}, {4, 9, {8, 0}}, {0, 1, {0, 4}}, {3, 2, {7, 0}}};
   for (const auto& c : cases) {
     EXPECT_EQ(PrintedQsos(card, app.qsos, c.from, c.to), c.printed)
+        << "pages " << c.from << " to " << c.to;
+  }
+}
+
+TEST_F(SeveralQsosPerCard, AStartPlaceCountsCardsNotQsos) {
+  AddCalls({"K1A", "K1A", "K1A", "K1A", "K1A", "W2B", "W2B", "N3C"});
+  card.m_qsosPerCard = 2;
+  card.m_numCards = 2;
+  // Place 1 of page 1 blank, then cards #1#2 | #3#4, #5 | #6#7, #8.
+  RecordingMessages shown;
+  ASSERT_EQ(OnPreparePrinting(card, app.qsos, shown, 2), 3);
+  EXPECT_EQ(Cards(1, 2), (std::vector<std::string>{"#1#2"}));
+  EXPECT_EQ(Cards(2, 2), (std::vector<std::string>{"#3#4", "#5"}));
+  EXPECT_EQ(Cards(3, 2), (std::vector<std::string>{"#6#7", "#8"}));
+  const struct {
+    int from, to;
+    QsoSpan printed;
+  } cases[] = {{1, 1, {0, 2}}, {2, 2, {2, 3}}, {3, 3, {5, 3}}, {1, 3, {0, 8}}, {2, 3, {2, 6}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintedQsos(card, app.qsos, c.from, c.to, 2), c.printed)
         << "pages " << c.from << " to " << c.to;
   }
 }
