@@ -1,6 +1,6 @@
 #pragma once
 // Builds the datagrams of WSJT-X's UDP protocol byte by byte, big-endian as a Qt data stream writes
-// them, for the tests, the benchmark and the fuzz seeds.
+// them, for the tests, the benchmark and the fuzz targets' first inputs.
 
 #include <cstdint>
 #include <string>
