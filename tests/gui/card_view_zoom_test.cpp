@@ -10,27 +10,17 @@
 #include "app/qsettings_profile.h"
 #include "render/card_view.h"
 #include "support/gui_test_support.h"
+#include "support/main_window_test.h"
 
 using namespace carteo;
 
-class CardViewZoomTest : public QObject {
+class CardViewZoomTest : public test::MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    profile_ = std::make_unique<QSettingsProfile>();
-    app_ = std::make_unique<AppState>(*profile_);
-    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
-    frame_->resize(900, 700);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-  }
+  void init() { QVERIFY(OpenMainWindow()); }
 
-  void cleanup() {
-    frame_.reset();
-    app_.reset();
-    profile_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void zoomCommandsNeedACardWindow() {
     for (int command : {cmd::kViewZoomIn, cmd::kViewZoomOut, cmd::kViewFitPage})
@@ -68,13 +58,6 @@ class CardViewZoomTest : public QObject {
     const QSize larger = view.pageSizeInPixels();
     QVERIFY(larger.width() > area.width() || larger.height() > area.height());
   }
-
- private:
-  std::unique_ptr<QSettingsProfile> profile_;
-  std::unique_ptr<AppState> app_;
-  RecordingMessages messages_;
-  test::ScriptedPrompts prompts_;
-  std::unique_ptr<MainFrame> frame_;
 };
 
 CARTEO_GUI_TEST_MAIN(CardViewZoomTest)

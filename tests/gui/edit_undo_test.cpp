@@ -19,6 +19,7 @@
 #include "dialogs/call_sign_form.h"
 #include "render/card_view.h"
 #include "support/gui_test_support.h"
+#include "support/main_window_test.h"
 #include "support/when_shown.h"
 
 using namespace carteo;
@@ -55,30 +56,17 @@ int RedPixels(CardView& view) {
 
 }  // namespace
 
-class EditUndoTest : public QObject {
+class EditUndoTest : public test::MainWindowTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    profile_ = std::make_unique<QSettingsProfile>();
-    profile_->settings().clear();
-    app_ = std::make_unique<AppState>(*profile_);
-    app_->settings.ReadSettings();
-    messages_.texts.clear();
-    prompts_ = test::ScriptedPrompts();
-    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
-    frame_->resize(900, 700);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    QVERIFY(OpenMainWindow());
     doc_ = frame_->OnFileNew();
     QVERIFY(doc_ != nullptr);
   }
 
-  void cleanup() {
-    frame_.reset();
-    app_.reset();
-    profile_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void undoAndRedoTakeBackAndMakeAgainTheChange() {
     QAction* undo = frame_->action(cmd::kEditUndo);
@@ -186,11 +174,6 @@ class EditUndoTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QSettingsProfile> profile_;
-  std::unique_ptr<AppState> app_;
-  RecordingMessages messages_;
-  test::ScriptedPrompts prompts_;
-  std::unique_ptr<MainFrame> frame_;
   CarteoDocument* doc_ = nullptr;
 };
 
