@@ -15,6 +15,7 @@
 #include "app/version.h"
 #include "formats/qso_cache.h"
 #include "support/gui_test_support.h"
+#include "support/main_window_test.h"
 #include "support/when_shown.h"
 
 using namespace carteo;
@@ -42,7 +43,7 @@ QByteArray SentToday(char via) {
 
 }  // namespace
 
-class AdifExportTest : public QObject {
+class AdifExportTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
@@ -67,21 +68,10 @@ class AdifExportTest : public QObject {
  private slots:
   void init() {
     QFile::remove(QString::fromLatin1(kCacheFileName));
-    profile_ = std::make_unique<QSettingsProfile>();
-    profile_->settings().clear();
-    app_ = std::make_unique<AppState>(*profile_);
-    app_->settings.ReadSettings();
-    messages_.texts.clear();
-    frame_ = std::make_unique<MainFrame>(*app_, *profile_, messages_, prompts_);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    QVERIFY(OpenMainWindow());
   }
 
-  void cleanup() {
-    frame_.reset();
-    app_.reset();
-    profile_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void theMenuCommandAsksWhereAndWritesTheList() {
     WriteCache();
@@ -164,13 +154,6 @@ class AdifExportTest : public QObject {
     }
     QVERIFY(!QFile::exists(QStringLiteral("out.adi")));
   }
-
- private:
-  std::unique_ptr<QSettingsProfile> profile_;
-  std::unique_ptr<AppState> app_;
-  RecordingMessages messages_;
-  test::ScriptedPrompts prompts_;
-  std::unique_ptr<MainFrame> frame_;
 };
 
 CARTEO_GUI_TEST_MAIN(AdifExportTest)
