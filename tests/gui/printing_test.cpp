@@ -1,6 +1,7 @@
 // Printing and print preview through the card view: the page count, the label warning, a page
-// range to PDF, File > Export as PDF, and the question that offers to take the printed QSOs off the
-// list.
+// range to PDF, File > Export as PDF, the question that offers to take the printed QSOs off the
+// list, the preview's start place and its mark on cards past the printable area, and the labels'
+// preview.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -32,6 +34,7 @@
 #include "formats/qso_cache.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
+#include "render/label_options_dialog.h"
 #include "support/gui_test_support.h"
 
 using namespace carteo;
@@ -381,6 +384,43 @@ class PrintingTest : public QObject {
     frame_->action(cmd::kFilePrintLabels)->trigger();
     QCOMPARE(messages_.texts,
              std::vector<std::string>{"no labels to print: the QSO list is empty"});
+  }
+
+  void printLabelsPreviewsTheLabelPages_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("roll: a label a page") << QString() << 1 << 5;
+    QTest::newRow("sheet of 14 from place 13") << QStringLiteral("a4-2x7") << 13 << 2;
+    QTest::newRow("sheet of 14 from place 1") << QStringLiteral("a4-2x7") << 1 << 1;
+  }
+
+  void printLabelsPreviewsTheLabelPages() {
+    QFETCH(QString, sheet);
+    QFETCH(int, start);
+    QFETCH(int, pages);
+    for (int i = 0; i < 5; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    int previewed = -1;
+    QTimer::singleShot(0, this, [&] {
+      auto* options = qobject_cast<LabelOptionsDialog*>(QApplication::activeModalWidget());
+      if (options == nullptr) return;
+      options->paperBox()->setCurrentIndex(options->paperBox()->findData(sheet));
+      options->startBox()->setValue(start);
+      QTimer::singleShot(0, this, [&previewed] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+          previewed = widget->pageCount();
+        preview->reject();
+      });
+      // The preview runs and closes within the click; the labels are not printed.
+      options->previewButton()->click();
+      options->reject();
+    });
+    frame_->action(cmd::kFilePrintLabels)->trigger();
+    QCOMPARE(previewed, pages);
+    QVERIFY(messages_.texts.empty());
   }
 
   void directPrintWithoutAPrinterIsTold() {
