@@ -1,9 +1,8 @@
 #pragma once
-// The card view: one printed page, on the printer's paper (Letter until another is chosen), at its
-// real size on the screen, scrollable,
-// with the cards at their places filled with the first QSOs of the list as page 1 prints. View >
-// Zoom shows it larger or smaller. It is also the view through which its document is printed and
-// previewed. The mouse changes nothing.
+// The card view: one printed page, of the paper chosen in Print Setup (Letter until one is chosen),
+// at its real size on the screen, scrollable, with the cards at their places filled with the first
+// QSOs of the list as page 1 prints. View > Zoom shows it larger or smaller. It is also the view
+// through which its document is printed and previewed. The mouse changes nothing.
 
 #include <QAbstractScrollArea>
 
