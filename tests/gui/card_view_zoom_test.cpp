@@ -1,6 +1,10 @@
-// View > Zoom In, Zoom Out and Fit Page on the card window in front.
+// View > Zoom In, Zoom Out and Fit Page on the card window in front, and the paper its page
+// shows.
 
+#include <QApplication>
+#include <QDialog>
 #include <QScrollBar>
+#include <QTimer>
 #include <memory>
 
 #include "app/app_state.h"
@@ -9,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "render/card_view.h"
+#include "render/paper.h"
 #include "support/gui_test_support.h"
 #include "support/main_window_test.h"
 
@@ -57,6 +62,27 @@ class CardViewZoomTest : public test::MainWindowTest {
     view.setZoom(view.zoom() + 1);
     const QSize larger = view.pageSizeInPixels();
     QVERIFY(larger.width() > area.width() || larger.height() > area.height());
+  }
+
+  // Letter until Print Setup chose a paper; then that paper, in the windows open and those opened
+  // after.
+  void thePageIsThePaperOfPrintSetup() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    CardView& view = *frame_->activeView();
+    QCOMPARE(view.page().width, 850);
+    QCOMPARE(view.page().height, 1100);
+    const QSize letter = view.pageSizeInPixels();
+    WritePaperSetting(*profile_, kA4Paper);
+    QTimer::singleShot(0, this, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    frame_->action(cmd::kFilePrintSetup)->trigger();
+    QCOMPARE(view.page().width, 827);
+    QCOMPARE(view.page().height, 1169);
+    QVERIFY(view.pageSizeInPixels().height() > letter.height());
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    QCOMPARE(frame_->activeView()->page().height, 1169);
   }
 };
 

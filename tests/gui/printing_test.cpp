@@ -1,21 +1,26 @@
 // Printing and print preview through the card view: the page count, the label warning, a page
-// range to PDF, File > Export as PDF, and the question that offers to take the printed QSOs off the
-// list.
+// range to PDF, File > Export as PDF, the question that offers to take the printed QSOs off the
+// list, the preview's start place and its mark on cards past the printable area, and the labels'
+// preview.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +34,7 @@
 #include "formats/qso_cache.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
+#include "render/label_options_dialog.h"
 #include "support/gui_test_support.h"
 
 using namespace carteo;
@@ -188,36 +194,93 @@ class PrintingTest : public QObject {
       app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
     prompts_.yes = true;
     const QString path = QDir::currentPath() + QStringLiteral("/preview.pdf");
-    // The preview's Print asks where to print: the print dialog when a printer is installed, a
-    // file dialog for a PDF file when none is.
-    const auto answerWhereTo = [this, path] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-      } else if (qobject_cast<QPrintDialog*>(modal) != nullptr) {
-        AnswerPrintDialog(path, 0, 0, nullptr);
-      }
-    };
-    bool printed = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-      if (preview == nullptr) return;
-      for (QAction* action : preview->findChildren<QAction*>()) {
-        if (action->text() != QStringLiteral("Print")) continue;
-        printed = true;
-        QTimer::singleShot(0, this, answerWhereTo);
-        action->trigger();
-        return;
-      }
-      preview->reject();
-    });
-    frame_->action(cmd::kFilePrintPreview)->trigger();
-    QVERIFY(printed);
+    QVERIFY(PrintFromThePreview(path));
     QCOMPARE(PdfPageCount(path), 2);
     QCOMPARE(prompts_.yesNoQuestions,
              QStringList{QStringLiteral("Remove the 3 printed QSOs from the list?")});
     QCOMPARE(app_->qsos.Count(), 0);
+  }
+
+  void thePreviewMarksCardPlacesPastThePrintableArea_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("marked");
+    // Past the printable area of Letter and A4 alike, whichever the printer has.
+    QTest::newRow("both places fit") << 100 << -750 << false;
+    QTest::newRow("card 2 past the right edge") << 400 << -750 << true;
+    QTest::newRow("card 2 past the bottom edge") << 100 << -1200 << true;
+  }
+
+  void thePreviewMarksCardPlacesPastThePrintableArea() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, marked);
+    for (int i = 0; i < 2; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    doc_->doc().card.m_cardOrigin[1] = {x, y};
+    int red = -1;
+    InThePreview([&red](QPrintPreviewDialog&, QPrintPreviewWidget& pages) {
+      pages.fitInView();
+      red = MarkPixels(pages.grab().toImage());
+    });
+    QVERIFY2(marked ? red > 0 : red == 0, qPrintable(QString::number(red)));
+  }
+
+  // The mark is the preview's: neither the pages printed from it nor an exported file carry it.
+  void theMarkStaysOffPrintedPagesAndFiles() {
+    for (int i = 0; i < 2; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    doc_->doc().card.m_cardOrigin[1] = {400, -750};
+    prompts_.exportName = QDir::currentPath() + QStringLiteral("/marked-export.pdf");
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    const QString printed = QDir::currentPath() + QStringLiteral("/marked-print.pdf");
+    QVERIFY(PrintFromThePreview(printed));
+    for (const QString& pdf : {prompts_.exportName, printed}) {
+      QProcess raster;
+      raster.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, pdf});
+      QVERIFY2(raster.waitForFinished(30000) && raster.exitCode() == 0,
+               "pdftoppm (poppler-utils) did not run");
+      const QImage page(pdf + QStringLiteral(".png"));
+      QVERIFY2(!page.isNull(), qPrintable(pdf));
+      QCOMPARE(MarkPixels(page), 0);
+    }
+  }
+
+  void thePreviewStartsAtTheChosenCardPlace_data() {
+    QTest::addColumn<int>("qsos");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pages");
+    // 2 cards a page; from place 2 the first page holds one card.
+    QTest::newRow("5 QSOs from place 2") << 5 << 2 << 3;
+    QTest::newRow("4 QSOs from place 2") << 4 << 2 << 3;
+    QTest::newRow("4 QSOs from place 1") << 4 << 1 << 2;
+    QTest::newRow("1 QSO from place 2") << 1 << 2 << 1;
+  }
+
+  void thePreviewStartsAtTheChosenCardPlace() {
+    QFETCH(int, qsos);
+    QFETCH(int, start);
+    QFETCH(int, pages);
+    for (int i = 0; i < qsos; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    prompts_.yes = false;
+    const QString path = QDir::currentPath() + QStringLiteral("/from-place.pdf");
+    int previewed = -1;
+    QVERIFY(PrintFromThePreview(path, [&](QPrintPreviewDialog& dialog) {
+      auto* place = dialog.findChild<QSpinBox*>(QStringLiteral("startPlace"));
+      auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+      if (place == nullptr || widget == nullptr) return;
+      QCOMPARE(place->maximum(), 2);
+      place->setValue(start);
+      previewed = widget->pageCount();
+    }));
+    QCOMPARE(previewed, pages);
+    // Printing from the preview prints the pages it showed.
+    QCOMPARE(PdfPageCount(path), pages);
+    QCOMPARE(prompts_.yesNoQuestions,
+             QStringList{QStringLiteral("Remove the %1 printed QSOs from the list?").arg(qsos)});
   }
 
   void nothingPrintedAsksNothing() {
@@ -323,6 +386,43 @@ class PrintingTest : public QObject {
              std::vector<std::string>{"no labels to print: the QSO list is empty"});
   }
 
+  void printLabelsPreviewsTheLabelPages_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("roll: a label a page") << QString() << 1 << 5;
+    QTest::newRow("sheet of 14 from place 13") << QStringLiteral("a4-2x7") << 13 << 2;
+    QTest::newRow("sheet of 14 from place 1") << QStringLiteral("a4-2x7") << 1 << 1;
+  }
+
+  void printLabelsPreviewsTheLabelPages() {
+    QFETCH(QString, sheet);
+    QFETCH(int, start);
+    QFETCH(int, pages);
+    for (int i = 0; i < 5; ++i)
+      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    int previewed = -1;
+    QTimer::singleShot(0, this, [&] {
+      auto* options = qobject_cast<LabelOptionsDialog*>(QApplication::activeModalWidget());
+      if (options == nullptr) return;
+      options->paperBox()->setCurrentIndex(options->paperBox()->findData(sheet));
+      options->startBox()->setValue(start);
+      QTimer::singleShot(0, this, [&previewed] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+          previewed = widget->pageCount();
+        preview->reject();
+      });
+      // The preview runs and closes within the click; the labels are not printed.
+      options->previewButton()->click();
+      options->reject();
+    });
+    frame_->action(cmd::kFilePrintLabels)->trigger();
+    QCOMPARE(previewed, pages);
+    QVERIFY(messages_.texts.empty());
+  }
+
   void directPrintWithoutAPrinterIsTold() {
     CardView& view = *frame_->activeView();
     QVERIFY(!OnFilePrintDirect(view, QStringLiteral("No Such Printer 42"), messages_));
@@ -331,6 +431,68 @@ class PrintingTest : public QObject {
   }
 
  private:
+  // Pixels of the red that marks a card place past the printable area.
+  static int MarkPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++count;
+      }
+    }
+    return count;
+  }
+
+  // Opens File > Print Preview, lets `look` at it and closes it.
+  void InThePreview(const std::function<void(QPrintPreviewDialog&, QPrintPreviewWidget&)>& look) {
+    bool looked = false;
+    // The preview is modal: it is looked at and closed from the event loop it runs.
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) {
+        look(*dialog, *widget);
+        looked = true;
+      }
+      dialog->reject();
+    });
+    frame_->action(cmd::kFilePrintPreview)->trigger();
+    QVERIFY(looked);
+  }
+
+  // Prints from File > Print Preview to the PDF file `path`, after `before` had the preview; false
+  // when the preview or its Print was not found.
+  bool PrintFromThePreview(const QString& path,
+                           const std::function<void(QPrintPreviewDialog&)>& before = {}) {
+    // The preview's Print asks where to print: the print dialog when a printer is installed, a
+    // file dialog for a PDF file when none is.
+    const auto answerWhereTo = [this, path] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+      } else if (qobject_cast<QPrintDialog*>(modal) != nullptr) {
+        AnswerPrintDialog(path, 0, 0, nullptr);
+      }
+    };
+    bool printed = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) return;
+      if (before) before(*preview);
+      for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() != QStringLiteral("Print")) continue;
+        printed = true;
+        QTimer::singleShot(0, this, answerWhereTo);
+        action->trigger();
+        return;
+      }
+      preview->reject();
+    });
+    frame_->action(cmd::kFilePrintPreview)->trigger();
+    return printed;
+  }
+
   // Answers the print dialog in front: printing to the PDF file `path`, pages `from` to `to`
   // (every page when 0); `printers` gets the printers it offered.
   void AnswerPrintDialog(const QString& path, int from, int to, QStringList* printers,

@@ -37,6 +37,12 @@ int CardStart(const CardTemplate& card, const QsoList& qsos, std::int64_t index)
   return first;
 }
 
+// The card, counted from 0, that place 1 of page `page` would take: the blank places of the first
+// page count as cards before the first.
+std::int64_t CardAtFirstPlace(const CardTemplate& card, int page, int start) {
+  return (std::int64_t{page} - 1) * CardsPerPage(card) - (StartPlace(card, start) - 1);
+}
+
 // A card place moved by a printer's offset; a place at the end of the range stays there.
 CardPos Placed(CardPos place, PrintOffset offset) {
   return {SaturateToInt32(std::int64_t{place.x} + offset.x),
@@ -71,11 +77,27 @@ int PageCount(const CardTemplate& card, const QsoList& qsos, int start) {
   return (cards + StartPlace(card, start) - 1 + c - 1) / c;
 }
 
-int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
+PlaceRange PlacesOnPage(const CardTemplate& card, const QsoList& qsos, int page, int start) {
   const int c = CardsPerPage(card);
-  if (page < 1 || qsos.Count() <= 0 || card.m_blockLabel != 0) return c;
-  const std::int64_t left = CardCount(card, qsos) - (std::int64_t{page} - 1) * c;
-  return static_cast<int>(std::clamp<std::int64_t>(left, 0, c));
+  // The places of the first page before the start place stay blank paper.
+  const int first = page == 1 ? StartPlace(card, start) - 1 : 0;
+  if (page < 1 || qsos.Count() <= 0 || card.m_blockLabel != 0) return {first, c};
+  const std::int64_t left = CardCount(card, qsos) - CardAtFirstPlace(card, page, start) - first;
+  return {first, first + static_cast<int>(std::clamp<std::int64_t>(left, 0, c - first))};
+}
+
+int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page) {
+  return PlacesOnPage(card, qsos, page).end;
+}
+
+std::vector<int> PlacesPastPrintableArea(const CardTemplate& card, const QsoList& qsos, int page,
+                                         int start, const Paper& paper, bool landscape) {
+  std::vector<int> past;
+  const PlaceRange places = PlacesOnPage(card, qsos, page, start);
+  for (int k = places.first; k < places.end; ++k) {
+    if (PastPrintableArea(card.m_cardOrigin[k], paper, landscape)) past.push_back(k);
+  }
+  return past;
 }
 
 QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to, int start) {
@@ -102,16 +124,12 @@ int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink
 void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
               const TextStyle& qsoStyle, int page, int start, PrintOffset offset) {
   const CardRenderer renderer(card, wallpaper, qsoStyle);
-  const int c = CardsPerPage(card);
-  const int n = qsos.Count();
-  // The places of the first page before the start place stay blank paper.
-  const int firstPlace = page == 1 ? StartPlace(card, start) - 1 : 0;
-  const std::int64_t firstCard =
-      (static_cast<std::int64_t>(page) - 1) * c - (StartPlace(card, start) - 1) + firstPlace;
-  if (n > 0 && page >= 1 && card.m_blockLabel == 0) {
+  const PlaceRange places = PlacesOnPage(card, qsos, page, start);
+  if (qsos.Count() > 0 && page >= 1 && card.m_blockLabel == 0) {
     // A card whose turn finds no QSO left stays blank paper, and so does a whole page past the
     // last QSO (which printing never asks for).
-    for (int k = firstPlace, next = CardStart(card, qsos, firstCard); k < c && next < n; ++k) {
+    const std::int64_t firstCard = CardAtFirstPlace(card, page, start) + places.first;
+    for (int k = places.first, next = CardStart(card, qsos, firstCard); k < places.end; ++k) {
       const int end = CardEnd(card, qsos, next);
       const CardPos origin = Placed(card.m_cardOrigin[k], offset);
       renderer.DrawCard(surface, origin.x, origin.y,
@@ -120,7 +138,7 @@ void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, 
     }
   } else {
     // No QSOs, or a label in place of the block: complete cards without QSO values.
-    for (int k = firstPlace; k < c; ++k) {
+    for (int k = places.first; k < places.end; ++k) {
       const CardPos origin = Placed(card.m_cardOrigin[k], offset);
       renderer.DrawCard(surface, origin.x, origin.y, {});
     }

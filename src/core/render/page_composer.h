@@ -5,6 +5,7 @@
 // the same way.
 
 #include <string>
+#include <vector>
 
 #include "base/message_sink.h"
 #include "model/card_template.h"
@@ -37,6 +38,19 @@ int PageCount(const CardTemplate& card, const QsoList& qsos, int start = 1);
 // The cards that page `page` carries, at the first card origins: all of them without QSOs or with
 // a label (or before page 1), else one for each card of QSOs the page has left.
 int CardsOnPage(const CardTemplate& card, const QsoList& qsos, int page);
+// The card places, counted from 0, that page `page` draws cards at when page 1 starts at card
+// place `start`: from `first` up to before `end`. Cards without QSOs (no QSOs, a label, or before
+// page 1) take every place from the start place on.
+struct PlaceRange {
+  int first = 0;
+  int end = 0;
+  bool operator==(const PlaceRange&) const = default;
+};
+PlaceRange PlacesOnPage(const CardTemplate& card, const QsoList& qsos, int page, int start = 1);
+// The places of PlacesOnPage that run past the printable area of `paper` (turned on its side when
+// `landscape`), which the print preview marks.
+std::vector<int> PlacesPastPrintableArea(const CardTemplate& card, const QsoList& qsos, int page,
+                                         int start, const Paper& paper, bool landscape);
 // A label in place of the info block leaves the QSOs of the list unprinted, which the user is told
 // before printing starts.
 bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);

@@ -117,15 +117,11 @@ void WritePrintOffset(Profile& profile, const PrintOffset& offset) {
   profile.WriteInt(kSettingsSection, kPrintOffsetYKey, offset.y);
 }
 
-namespace {
-struct Sheet {
-  std::int32_t width, height;
-};
-
 Sheet SheetOf(const Paper& paper, bool landscape) {
   return landscape ? Sheet{paper.Height(), paper.Width()} : Sheet{paper.Width(), paper.Height()};
 }
 
+namespace {
 // `columns` by `rows` cards, centred on the sheet, filled column by column as the default card's
 // places are; nothing when they don't fit the printable area.
 std::optional<CardLayout> Centred(const Paper& paper, bool landscape, int columns, int rows) {

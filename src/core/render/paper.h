@@ -78,6 +78,14 @@ void WritePrintOffset(Profile& profile, const PrintOffset& offset);
 // most printers manage; card places are measured from the paper's top-left corner, as in a PDF.
 inline constexpr std::int32_t kPrintableMargin = 25;
 
+// The paper as it lies, upright or turned on its side (`landscape`): its width and height in
+// hundredths of an inch.
+struct Sheet {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+Sheet SheetOf(const Paper& paper, bool landscape);
+
 // Card places that fit a paper, offered by Set > Page besides typing the origins.
 struct CardLayout {
   std::string name;  // "3 cards, portrait"

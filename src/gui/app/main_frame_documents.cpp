@@ -17,6 +17,7 @@
 #include "app/text_codec.h"
 #include "card/carteo_document.h"
 #include "dialogs/save_modified.h"
+#include "render/card_printing.h"
 #include "render/card_view.h"
 
 namespace carteo {
@@ -136,6 +137,7 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   }
   auto* frame = new ChildFrame(
       doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);
+  ShowPaperSetting(*frame->view(), profile_, printer_);
   mdiArea_->addSubWindow(frame);
   connect(frame, &ChildFrame::closed, this, [this, doc] { OnChildFrameClosed(doc); });
   // A maximised window's title moves into the main window's.

@@ -61,6 +61,7 @@ void MainFrame::OnFilePrintLabels() {
 void MainFrame::OnFilePrintSetup() {
   PrintSetupDialog dialog(printer_, profile_, this);
   dialog.exec();
+  for (ChildFrame* frame : childFrames()) ShowPaperSetting(*frame->view(), profile_, printer_);
 }
 
 void MainFrame::OnAppAbout() {

@@ -1,14 +1,19 @@
 #include "render/card_printing.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSpinBox>
+#include <QToolBar>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/text_codec.h"
@@ -17,17 +22,35 @@
 #include "render/page_composer.h"
 #include "render/page_export.h"
 #include "render/paper.h"
+#include "render/printable_area_mark.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
 
-void KeepPaperSetting(Profile& profile, const QPrinter& printer) {
+namespace {
+Paper PaperOf(const QPrinter& printer) {
   const QSizeF mm = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
-  WritePaperSetting(profile, PaperOfSize(mm.width(), mm.height()));
+  return PaperOfSize(mm.width(), mm.height());
+}
+
+// The print preview draws its pages as pictures, which a printer or a PDF file never does.
+bool Previewing(const QPrinter& printer) {
+  const QPaintEngine* engine = printer.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+}  // namespace
+
+void KeepPaperSetting(Profile& profile, const QPrinter& printer) {
+  WritePaperSetting(profile, PaperOf(printer));
 }
 
 void UsePaperSetting(Profile& profile, QPrinter& printer) {
   if (HasPaperSetting(profile)) printer.setPageSize(PageSizeOf(ReadPaperSetting(profile)));
+}
+
+void ShowPaperSetting(CardView& view, Profile& profile, const QPrinter& printer) {
+  view.setPaper(ReadPaperSetting(profile),
+                printer.pageLayout().orientation() == QPageLayout::Landscape);
 }
 
 PrintOffset PrinterOffset(Profile& profile, const QPrinter& printer) {
@@ -43,15 +66,26 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start) 
   const CardDocument& doc = view.document()->doc();
   const AppState& app = view.app();
   const PrintOffset offset = PrinterOffset(view.app().settings.profile(), printer);
+  const bool preview = Previewing(printer);
+  const Paper paper = PaperOf(printer);
+  const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool ok = true;
   for (int page = from; page <= to && ok; ++page) {
     if (page > from) ok = printer.newPage();
     if (!ok) break;
-    // The origin is the top-left corner of the printable area.
-    QPainterSurface surface(painter, printer.resolution(), view.paintCache());
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page, start, offset);
+    {
+      // The origin is the top-left corner of the printable area.
+      QPainterSurface surface(painter, printer.resolution(), view.paintCache());
+      DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page, start,
+               offset);
+    }
+    if (preview) {
+      const std::vector<int> past =
+          PlacesPastPrintableArea(doc.card, app.qsos, page, start, paper, landscape);
+      MarkPastPrintableArea(painter, printer.resolution(), doc.card, past, offset);
+    }
   }
   return painter.end() && ok;
 }
@@ -152,12 +186,32 @@ std::optional<QsoSpan> OnFileExportPdf(CardView& view, const QString& path, Mess
 
 std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer,
                                           MessageSink& messages) {
-  const int pages = OnPreparePrinting(view, messages);
+  OnPreparePrinting(view, messages);
+  const CardTemplate& card = CardOf(view);
   QPrintPreviewDialog preview(&printer, parent);
+  // The card place of the first page, beside the preview's own tools: the preview shows the pages
+  // that printing from it gives.
+  auto* startBox = new QSpinBox(&preview);
+  startBox->setObjectName(QStringLiteral("startPlace"));
+  startBox->setRange(1, CardsPerPage(card));
+  startBox->setToolTip(QStringLiteral(
+      "On a sheet whose first cards were used before, the places before this one stay blank"));
+  auto* startLabel = new QLabel(QStringLiteral(" Start at card place "), &preview);
+  if (auto* tools = preview.findChild<QToolBar*>()) {
+    tools->addSeparator();
+    tools->addWidget(startLabel);
+    tools->addWidget(startBox);
+  }
+  if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+    QObject::connect(startBox, &QSpinBox::valueChanged, pages, &QPrintPreviewWidget::updatePreview);
+  }
   bool printed = false;
+  int start = 1;
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&view, &printed, pages](QPrinter* target) {
-                     printed = PrintPages(view, *target, 1, pages);
+                   [&view, &printed, &start, startBox](QPrinter* target) {
+                     start = startBox->value();
+                     const int pages = PageCount(CardOf(view), view.app().qsos, start);
+                     printed = PrintPages(view, *target, 1, pages, start);
                    });
   // The preview ends accepted when the user printed from it; its last paint went to the printer.
   if (preview.exec() != QDialog::Accepted) return std::nullopt;
@@ -165,7 +219,7 @@ std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrin
     messages.Show("Unable to print the document.");
     return std::nullopt;
   }
-  return Printed(view, 1, pages);
+  return Printed(view, 1, PageCount(card, view.app().qsos, start), start);
 }
 
 }  // namespace carteo

@@ -22,14 +22,18 @@ class CardView;
 // that paper again (nothing is changed while the profile has none).
 void KeepPaperSetting(Profile& profile, const QPrinter& printer);
 void UsePaperSetting(Profile& profile, QPrinter& printer);
+// The card view shows a page of the paper chosen in Print Setup (Letter until one is chosen, as in
+// an exported file), upright or on its side as `printer` has it.
+void ShowPaperSetting(CardView& view, Profile& profile, const QPrinter& printer);
 // The offset of Print Setup on a printer; none when the printer writes a file, whose origin is the
 // paper's corner.
 PrintOffset PrinterOffset(Profile& profile, const QPrinter& printer);
 
 // The number of pages, after the label warning when it is due.
 int OnPreparePrinting(CardView& view, MessageSink& messages);
-// Composes pages `from` to `to` on `printer`, the first page's cards from card place `start` on;
-// false when printing could not start.
+// Composes pages `from` to `to` on `printer`, the first page's cards from card place `start` on,
+// and in the print preview marks the cards past the paper's printable area; false when printing
+// could not start.
 bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start = 1);
 
 // Each command returns the QSOs it put on paper when it printed without error, and nothing when
@@ -47,7 +51,9 @@ std::optional<QsoSpan> OnFilePrintDirect(CardView& view, const QString& printerN
 // File > Export as PDF: every page, as printing composes them, to the PDF file `path`, on the
 // paper chosen in Print Setup.
 std::optional<QsoSpan> OnFileExportPdf(CardView& view, const QString& path, MessageSink& messages);
-// File > Print Preview: every page, from which the user may print them all.
+// File > Print Preview: every page from the card place chosen in its tool bar on, each card place
+// that runs past the paper's printable area marked (on the screen only); the user may print them
+// all from there.
 std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrinter& printer,
                                           MessageSink& messages);
 

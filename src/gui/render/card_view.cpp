@@ -6,7 +6,6 @@
 #include "app/app_state.h"
 #include "card/carteo_document.h"
 #include "render/page_composer.h"
-#include "render/page_export.h"
 #include "render/past_edge.h"
 #include "render/qpainter_surface.h"
 #include "render/zoom.h"
@@ -25,8 +24,16 @@ CardView::CardView(CarteoDocument* doc, AppState& app, QWidget* parent)
 
 QSize CardView::pageSizeInPixels() const {
   // Hundredths of an inch times dots per inch times percent.
-  return QSize(kPageWidth * logicalDpiX() * zoom_ / 10000,
-               kPageHeight * logicalDpiY() * zoom_ / 10000);
+  return QSize(page_.width * logicalDpiX() * zoom_ / 10000,
+               page_.height * logicalDpiY() * zoom_ / 10000);
+}
+
+void CardView::setPaper(const Paper& paper, bool landscape) {
+  const Sheet page = SheetOf(paper, landscape);
+  if (page.width == page_.width && page.height == page_.height) return;
+  page_ = page;
+  UpdateScrollBars();
+  viewport()->update();
 }
 
 void CardView::setZoom(int percent) {
@@ -54,7 +61,7 @@ void CardView::zoomOut() {
 void CardView::fitPage() {
   // Both sizes in hundredths of a pixel, so the page's size is not rounded before the fit.
   const QSize area = maximumViewportSize();
-  setZoom(FitPageZoom(kPageWidth * logicalDpiX(), kPageHeight * logicalDpiY(), area.width() * 100,
+  setZoom(FitPageZoom(page_.width * logicalDpiX(), page_.height * logicalDpiY(), area.width() * 100,
                       area.height() * 100));
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The card view: one printed page (8.5 x 11 inches) at its real size on the screen, scrollable,
-// with the cards at their places filled with the first QSOs of the list as page 1 prints. View >
-// Zoom shows it larger or smaller. It is also the view through which its document is printed and
-// previewed. The mouse changes nothing.
+// The card view: one printed page, of the paper chosen in Print Setup (Letter until one is chosen),
+// at its real size on the screen, scrollable, with the cards at their places filled with the first
+// QSOs of the list as page 1 prints. View > Zoom shows it larger or smaller. It is also the view
+// through which its document is printed and previewed. The mouse changes nothing.
 
 #include <QAbstractScrollArea>
 
 #include "render/paint_cache.h"
+#include "render/paper.h"
 
 namespace carteo {
 
@@ -25,6 +26,10 @@ class CardView : public QAbstractScrollArea {
   PaintCache& paintCache() { return cache_; }
   // The page's size in pixels of this screen at the view's zoom.
   QSize pageSizeInPixels() const;
+  // The page shows `paper`, upright or turned on its side (`landscape`).
+  void setPaper(const Paper& paper, bool landscape);
+  // The page in hundredths of an inch.
+  Sheet page() const { return page_; }
   // The zoom in percent of the page's real size.
   int zoom() const { return zoom_; }
   void setZoom(int percent);
@@ -45,6 +50,7 @@ class CardView : public QAbstractScrollArea {
   const AppState& app_;
   PaintCache cache_;
   int zoom_;
+  Sheet page_ = SheetOf(kLetterPaper, false);
 };
 
 }  // namespace carteo

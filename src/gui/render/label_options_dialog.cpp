@@ -3,12 +3,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace carteo {
 
 LabelOptionsDialog::LabelOptionsDialog(const CardTemplate& card, QWidget* parent)
-    : QDialog(parent), paper_(new QComboBox(this)), start_(new QSpinBox(this)) {
+    : QDialog(parent),
+      paper_(new QComboBox(this)),
+      start_(new QSpinBox(this)),
+      preview_(new QPushButton(QStringLiteral("Pre&view..."), this)) {
   setWindowTitle(QStringLiteral("Print Labels"));
   paper_->addItem(QStringLiteral("Roll: one label a page"), QString());
   // Only the sheets whose labels hold the template's label.
@@ -23,7 +27,9 @@ LabelOptionsDialog::LabelOptionsDialog(const CardTemplate& card, QWidget* parent
   form->addRow(QStringLiteral("&Labels on:"), paper_);
   form->addRow(QStringLiteral("&Start at place:"), start_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->addButton(preview_, QDialogButtonBox::ActionRole);
   form->addRow(buttons);
+  connect(preview_, &QPushButton::clicked, this, &LabelOptionsDialog::previewRequested);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(paper_, &QComboBox::currentIndexChanged, this, &LabelOptionsDialog::OnPaperChanged);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -63,6 +64,20 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
   return LabelPageCount(doc.card, qsos, layout);
 }
 
+void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                   const TextStyle& qsoStyle, const LabelLayout& layout) {
+  // A printer of the preview's own, so that the cards' printer keeps its paper; the labels are
+  // placed from the paper's corner.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle(QStringLiteral("Print Labels Preview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    PaintLabelPages(*target, target->resolution(), card, qsos, qsoStyle, layout);
+  });
+  preview.exec();
+}
+
 bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
                        const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages) {
   if (LabelCount(card, qsos) == 0) {
@@ -70,6 +85,8 @@ bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList&
     return false;
   }
   LabelOptionsDialog options(card, parent);
+  QObject::connect(&options, &LabelOptionsDialog::previewRequested, &options,
+                   [&] { PreviewLabels(&options, card, qsos, qsoStyle, options.layout()); });
   if (options.exec() != QDialog::Accepted) return false;
   QPrintDialog dialog(&printer, parent);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);

@@ -25,9 +25,14 @@ bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTem
 int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
                     const LabelLayout& layout, const QString& path, QString* error);
 
-// File > Print Labels: the label options, then the print dialog, then the labels of the QSO list
-// on the printer. Says so and prints nothing when the list is empty; false when nothing was
-// printed.
+// The labels of `qsos` in `layout`, page by page, in a print preview (from which they may also be
+// printed).
+void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                   const TextStyle& qsoStyle, const LabelLayout& layout);
+
+// File > Print Labels: the label options (whose Preview... shows the labels), then the print
+// dialog, then the labels of the QSO list on the printer. Says so and prints nothing when the list
+// is empty; false when nothing was printed.
 bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
                        const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages);
 

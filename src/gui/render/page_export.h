@@ -12,10 +12,6 @@
 
 namespace carteo {
 
-// The card window's page: US Letter in hundredths of an inch.
-inline constexpr int kPageWidth = 850;
-inline constexpr int kPageHeight = 1100;
-
 // Both return the number of pages written, or 0 with `error` set when a file could not be written
 // (a PDF is then not left behind half written). Messages of printing (the label warning) go to
 // `messages` before the first page. A page's origin is the paper's top-left corner; the first

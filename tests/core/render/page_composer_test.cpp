@@ -319,6 +319,61 @@ TEST_F(PageComposerTest, CardsOnPageCountsTheCardsThePageDraws) {
   }
 }
 
+TEST_F(PageComposerTest, PlacesOnPageAreThePlacesThePageDraws) {
+  const struct {
+    int qsos, cards, label, start, page;
+    PlaceRange places;
+  } cases[] = {
+      {5, 2, 0, 2, 1, {1, 2}}, {5, 2, 0, 2, 2, {0, 2}}, {5, 2, 0, 2, 3, {0, 2}},
+      {5, 2, 0, 2, 4, {0, 0}}, {5, 4, 0, 3, 1, {2, 4}}, {5, 4, 0, 3, 2, {0, 3}},
+      {1, 4, 0, 3, 1, {2, 3}}, {0, 2, 0, 2, 1, {1, 2}}, {3, 4, 1, 4, 1, {3, 4}},
+      {5, 2, 0, 9, 1, {1, 2}}, {5, 2, 0, 0, 1, {0, 2}}, {3, 2, 0, 2, 0, {0, 2}},
+  };
+  for (const auto& c : cases) {
+    app.qsos.Reset();
+    AddQsos(c.qsos);
+    card.m_numCards = c.cards;
+    card.m_blockLabel = c.label;
+    const std::string name = std::to_string(c.qsos) + " QSOs, " + std::to_string(c.cards) +
+                             " cards, label " + std::to_string(c.label) + ", start " +
+                             std::to_string(c.start) + ", page " + std::to_string(c.page);
+    const PlaceRange places = PlacesOnPage(card, app.qsos, c.page, c.start);
+    EXPECT_EQ(places, c.places) << name;
+    const std::vector<CardPos> drawn = Compose(c.page, c.start).cards;
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(c.places.end - c.places.first)) << name;
+    for (int k = places.first; k < places.end; ++k) {
+      EXPECT_EQ(drawn[static_cast<std::size_t>(k - places.first)], card.m_cardOrigin[k]) << name;
+    }
+  }
+}
+
+TEST_F(PageComposerTest, PlacesPastThePrintableAreaAreThoseOfDrawnCards) {
+  card.m_numCards = 4;
+  card.m_cardOrigin[0] = {10, -400};    // too near the left edge
+  card.m_cardOrigin[1] = {100, -750};   // fits
+  card.m_cardOrigin[2] = {500, -400};   // past the right edge of upright Letter only
+  card.m_cardOrigin[3] = {100, -1080};  // past the bottom edge
+  AddQsos(6);
+  const struct {
+    const char* name;
+    int start, page;
+    bool landscape;
+    std::vector<int> past;
+  } cases[] = {
+      {"every place of page 1", 1, 1, false, {0, 2, 3}},
+      {"page 2 holds two cards", 1, 2, false, {0}},
+      {"the blank places before the start are not looked at", 3, 1, false, {2, 3}},
+      {"page 2 from start place 3 holds four cards", 3, 2, false, {0, 2, 3}},
+      {"a page past the last card holds none", 1, 3, false, {}},
+      {"the paper on its side", 1, 1, true, {0, 3}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlacesPastPrintableArea(card, app.qsos, c.page, c.start, kLetterPaper, c.landscape),
+              c.past)
+        << c.name;
+  }
+}
+
 TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
   app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
   app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});
