@@ -91,14 +91,12 @@ std::uint64_t LowBytes(int n) {
 constexpr int kShortTagRoom = 33;
 
 // What ScanShortTag found. The name comes as whole words, for the reader to store as they are: they
-// carry its NUL already, so no byte is stored over a word just written, and the first word is the
-// name's key as it is.
+// carry its NUL already, and the first word is the name's key as it is.
 struct ShortTag {
   bool found = false;
   int inner = 0;  // characters between the brackets
   int nameLength = 0;
   std::uint64_t name0 = 0, name1 = 0;  // the name in upper case, then NULs
-  std::int32_t fieldLength = 0;
   int nextTag = 0;  // offset of the next tag's '<' from this one's; 0 when not among the words read
 };
 
@@ -140,21 +138,22 @@ ShortTag ScanShortTag(const char* start) {
     tag.nextTag = 25 + FirstFlagged(lt3);
   }
   if (tag.nextTag <= tag.inner + 1) tag.nextTag = 0;
-  if (start[tag.nameLength + 1] == ':') {
-    const char* const digits = start + tag.nameLength + 2;
-    const char* d = digits;
-    std::uint32_t n = 0;
-    for (; *d >= '0' && *d <= '9'; ++d) n = n * 10 + static_cast<std::uint32_t>(*d - '0');
-    // Up to eight digits can't overflow. Blanks or a sign before the digits, as the C library reads
-    // them, and longer numbers are left to ParseLeadingInt.
-    if (d > digits && d - digits <= 8) {
-      tag.fieldLength = static_cast<std::int32_t>(n);
-    } else if (const auto parsed = ParseLeadingInt(std::string_view(
-                   digits, static_cast<std::size_t>(start + tag.inner + 1 - digits)))) {
-      tag.fieldLength = parsed->value;
-    }
-  }
   return tag;
+}
+
+// The declared length of a tag that ScanShortTag took: 0 without a ':' after the name.
+std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
+  if (start[nameLength + 1] != ':') return 0;
+  const char* const digits = start + nameLength + 2;
+  const char* d = digits;
+  std::uint32_t n = 0;
+  for (; *d >= '0' && *d <= '9'; ++d) n = n * 10 + static_cast<std::uint32_t>(*d - '0');
+  // Up to eight digits can't overflow. Blanks or a sign before the digits, as the C library reads
+  // them, and longer numbers are left to ParseLeadingInt.
+  if (d > digits && d - digits <= 8) return static_cast<std::int32_t>(n);
+  const auto parsed = ParseLeadingInt(
+      std::string_view(digits, static_cast<std::size_t>(start + inner + 1 - digits)));
+  return parsed ? parsed->value : 0;
 }
 
 }  // namespace
@@ -169,12 +168,33 @@ void AdifReader::Reset() {
 }
 
 void AdifReader::ForgetTag() {
+  shortTag_ = nullptr;
   rawTagLength_ = 0;
   tagNameLength_ = 0;
   tagNameKey_ = 0;
 }
 
+void AdifReader::KeepShortTag() {
+  const std::size_t n = static_cast<std::size_t>(shortInner_) + 2;
+  std::memcpy(rawTag_, shortTag_, n);
+  rawTag_[n] = '\0';
+  rawTagLength_ = static_cast<int>(n);
+  fieldLength_ = ShortTagLength(shortTag_, tagNameLength_, shortInner_);
+  shortTag_ = nullptr;
+}
+
+std::string_view AdifReader::RawTag() const {
+  if (shortTag_ != nullptr) return {shortTag_, static_cast<std::size_t>(shortInner_) + 2};
+  return {rawTag_, static_cast<std::size_t>(rawTagLength_)};
+}
+
+std::int32_t AdifReader::FieldLength() const {
+  return shortTag_ != nullptr ? ShortTagLength(shortTag_, tagNameLength_, shortInner_)
+                              : fieldLength_;
+}
+
 bool AdifReader::NextLine() {
+  if (shortTag_ != nullptr) KeepShortTag();
   nextTag_ = -1;
   if (!source_.ReadWholeLines(line_)) {
     position_ = lineLength_;
@@ -255,26 +275,28 @@ bool AdifReader::ReadTag() {
       }
     }
   }
-  if (line_.data() + lineLength_ - lt >= kShortTagRoom) {
+  const int at = static_cast<int>(lt - line_.data());
+  if (lineLength_ - at >= kShortTagRoom) {
     if (const ShortTag tag = ScanShortTag(lt); tag.found) {
-      const int at = static_cast<int>(lt - line_.data());
-      // The raw tag is copied from the text, not from the words scanned: two words stored and then
-      // read back as one would wait for the stores.
-      std::memcpy(rawTag_, lt, 1 + 16);
-      rawTag_[tag.inner + 2] = '\0';
-      rawTagLength_ = tag.inner + 2;
+      // The raw tag and the length stay in the text until they are asked for or the text is left.
+      shortTag_ = lt;
+      shortInner_ = tag.inner;
       StoreWord(tagName_, tag.name0);
       if (tag.nameLength > 8) StoreWord(tagName_ + 8, tag.name1);
       tagNameLength_ = tag.nameLength;
       tagNameKey_ = tag.nameLength <= 8 ? tag.name0 : 0;
-      fieldLength_ = tag.fieldLength;
       position_ = at + tag.inner + 1;
       nextTag_ = tag.nextTag ? at + tag.nextTag : -1;
       return true;
     }
   }
   nextTag_ = -1;
-  position_ = static_cast<int>(lt - line_.data());
+  position_ = at;
+  // The last tag's length stays while this one is taken, as it does when the file ends inside it.
+  if (shortTag_ != nullptr) {
+    fieldLength_ = ShortTagLength(shortTag_, tagNameLength_, shortInner_);
+    shortTag_ = nullptr;
+  }
   if (!TakeTagAcrossTexts()) {
     ForgetTag();
     return false;
@@ -282,15 +304,9 @@ bool AdifReader::ReadTag() {
   return true;
 }
 
-void AdifValue::assign(std::string_view s) {
-  const std::size_t n = s.size() < sizeof text - 1 ? s.size() : sizeof text - 1;
-  if (n > 0) std::memcpy(text, s.data(), n);
-  text[n] = '\0';
-  length = static_cast<int>(n);
-}
-
 bool AdifReader::ReadValue(AdifValue& value) {
-  const int n = fieldLength_ < kMaxValueChars ? fieldLength_ : kMaxValueChars;
+  const std::int32_t length = FieldLength();
+  const int n = length < kMaxValueChars ? length : kMaxValueChars;
   if (n <= 0) {
     value.text[0] = '\0';
     value.length = 0;

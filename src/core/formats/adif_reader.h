@@ -4,6 +4,7 @@
 // importer.
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "formats/text_source.h"
@@ -16,7 +17,13 @@ struct AdifValue {
   int length = 0;
 
   std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
-  void assign(std::string_view s);
+  // Inline: every record starts from set values.
+  void assign(std::string_view s) {
+    const std::size_t n = s.size() < sizeof text - 1 ? s.size() : sizeof text - 1;
+    if (n > 0) std::memcpy(text, s.data(), n);
+    text[n] = '\0';
+    length = static_cast<int>(n);
+  }
 };
 
 // A tag name of one to eight characters as one number, its first character in the lowest byte, so
@@ -69,20 +76,22 @@ class AdifReader {
   // skipped by the next ReadTag. False when the file ends first.
   bool ReadValue(AdifValue& value);
 
-  std::string_view RawTag() const { return {rawTag_, static_cast<std::size_t>(rawTagLength_)}; }
+  std::string_view RawTag() const;
   // Upper case, up to the first ':'.
   std::string_view TagName() const { return {tagName_, static_cast<std::size_t>(tagNameLength_)}; }
   // The tag name as AdifNameKey gives it when it has one to eight characters; 0 otherwise, which
   // no name gives.
   std::uint64_t TagNameKey() const { return tagNameKey_; }
   // The declared value length; 0 when the tag gives none.
-  std::int32_t FieldLength() const { return fieldLength_; }
+  std::int32_t FieldLength() const;
 
  private:
   // Reads the next text; false at the end of the file.
   bool NextLine();
   // No tag is current: at the start, and once the file has ended before or inside a tag.
   void ForgetTag();
+  // Copies the raw tag and its length out of the text, before the text is left.
+  void KeepShortTag();
   // Takes the tag whose '<' is at `position_` character by character, across texts; false at the
   // end of the file.
   bool TakeTagAcrossTexts();
@@ -95,6 +104,11 @@ class AdifReader {
   // didn't or the reader stepped back. No '<' stands between that tag's '<' and this one, so it is
   // the next tag as long as `position_`, which only moves forward, is below it.
   int nextTag_ = -1;
+  // A tag that lies whole in this text, short and with nothing to skip, is left there: its raw text
+  // and length are taken from it when asked for, or kept once the reader leaves the text. Most
+  // tags are of fields that are skipped and never asked for. nullptr when the tag is kept.
+  const char* shortTag_ = nullptr;
+  int shortInner_ = 0;  // its characters between the brackets
   char rawTag_[kTagSize] = {};
   int rawTagLength_ = 0;
   char tagName_[kTagSize] = {};

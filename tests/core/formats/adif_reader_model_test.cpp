@@ -178,6 +178,7 @@ TEST(AdifReader, MatchesTheRulesReadACharacterAtATime) {
       PlainReader plain(plainSource);
       std::mt19937 steps(static_cast<unsigned>(round));
       bool stepBack = false;
+      std::string lastRaw;  // the raw tag stays the same until the next tag, wherever reading goes
       for (int step = 0;; ++step) {
         const std::string where = "round " + std::to_string(round) + ", step " +
                                   std::to_string(step) + (trickle ? ", trickled" : "");
@@ -191,6 +192,7 @@ TEST(AdifReader, MatchesTheRulesReadACharacterAtATime) {
           ASSERT_EQ(reader.RawTag(), raw) << where;
           ASSERT_EQ(reader.TagName(), name) << where;
           ASSERT_EQ(reader.FieldLength(), length) << where;
+          lastRaw = raw;
           stepBack = false;
         } else if (pick < 92) {
           AdifValue value;
@@ -198,6 +200,7 @@ TEST(AdifReader, MatchesTheRulesReadACharacterAtATime) {
           const bool got = reader.ReadValue(value);
           ASSERT_EQ(got, plain.ReadValue(reader.FieldLength(), expected)) << where;
           ASSERT_EQ(value.view(), expected) << where;
+          ASSERT_EQ(reader.RawTag(), lastRaw) << where;
           if (!got) break;
           stepBack = false;
         } else if (pick < 98 || !stepBack) {
