@@ -1,6 +1,5 @@
 #include "render/page_export.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
@@ -12,6 +11,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +20,7 @@
 #include "base/atomic_file.h"
 #include "render/page_composer.h"
 #include "render/paint_cache.h"
+#include "render/png_writer.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
@@ -87,30 +88,22 @@ int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
 
 namespace {
 
-// Page caches for the threads that draw PNG pages: a page takes one that no other page uses, so
-// fonts are resolved and bitmaps decoded once per thread, not once per page.
+// Page caches for the threads that draw PNG pages, one for each: a cache holds glyphs of its
+// thread's own font engines, which Qt keeps per thread, and fonts are resolved, texts shaped and
+// bitmaps decoded once per thread, not once per page.
 class PaintCachePool {
  public:
-  std::unique_ptr<PaintCache> Take() {
+  PaintCache& ForThisThread() {
     const QMutexLocker lock(&mutex_);
-    if (free_.empty()) return std::make_unique<PaintCache>();
-    std::unique_ptr<PaintCache> cache = std::move(free_.back());
-    free_.pop_back();
-    return cache;
-  }
-  void Give(std::unique_ptr<PaintCache> cache) {
-    const QMutexLocker lock(&mutex_);
-    free_.push_back(std::move(cache));
+    std::unique_ptr<PaintCache>& cache = caches_[QThread::currentThread()];
+    if (!cache) cache = std::make_unique<PaintCache>();
+    return *cache;
   }
 
  private:
   QMutex mutex_;
-  std::vector<std::unique_ptr<PaintCache>> free_;
+  std::map<QThread*, std::unique_ptr<PaintCache>> caches_;
 };
-
-// zlib's fastest level: a batch of pages is written several times faster for files about a
-// quarter larger. Qt's PNG writer maps a quality q to the level (100 - q) * 9 / 91.
-constexpr int kPngQuality = 80;
 
 // Page `page` drawn and encoded as PNG; empty when it could not be encoded.
 QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
@@ -120,18 +113,13 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
   image.fill(Qt::white);
-  std::unique_ptr<PaintCache> cache = caches.Take();
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterSurface surface(painter, kPngDotsPerInch, *cache);
+    QPainterSurface surface(painter, kPngDotsPerInch, caches.ForThisThread());
     DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
   }
-  caches.Give(std::move(cache));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kPngQuality)) return {};
-  return bytes;
+  return EncodeOpaquePng(image);
 }
 
 }  // namespace

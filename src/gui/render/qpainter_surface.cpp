@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/qt_color.h"
-#include "app/text_codec.h"
 #include "base/saturate.h"
 #include "model/dib.h"
 
@@ -83,14 +82,13 @@ void QPainterSurface::TextOut(int x, int y, std::string_view text) {
   // ascent below that corner.
   const qreal s = font_->scale;
   painter_.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * units_);
-  painter_.setFont(font_->font);
   painter_.setPen(textColor_);
-  painter_.drawText(QPointF(0, font_->metrics.ascent()), FromCp1252(text));
+  font_->Draw(painter_, text);
   painter_.setWorldTransform(units_);
 }
 
 int QPainterSurface::TextWidth(std::string_view text) {
-  const qreal w = font_->metrics.horizontalAdvance(FromCp1252(text)) * font_->scale;
+  const qreal w = font_->Width(text) * font_->scale;
   return SaturateToInt32(static_cast<std::int64_t>(std::clamp<qreal>(std::round(w), 0, 2e9)));
 }
 

@@ -33,7 +33,7 @@ class QPainterSurface : public Surface {
   PaintCache& cache_;
   // Surface units (with y turned downward) onto the device.
   QTransform units_;
-  const ResolvedFont* font_;
+  ResolvedFont* font_;
   QColor textColor_ = Qt::black;
 };
 
