@@ -1,6 +1,7 @@
 #include "render/page_export.h"
 
 #include <QFile>
+#include <QFuture>
 #include <QImage>
 #include <QMutex>
 #include <QPageLayout>
@@ -15,7 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "base/atomic_file.h"
 #include "render/page_composer.h"
@@ -122,6 +123,18 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
   return EncodeOpaquePng(image);
 }
 
+// A batch of pages being drawn and encoded; cancelled and waited for when left.
+struct PagesInFlight {
+  explicit PagesInFlight(QFuture<QByteArray> batch) : pages(std::move(batch)) {}
+  PagesInFlight(const PagesInFlight&) = delete;
+  PagesInFlight& operator=(const PagesInFlight&) = delete;
+  ~PagesInFlight() {
+    pages.cancel();
+    pages.waitForFinished();
+  }
+  QFuture<QByteArray> pages;
+};
+
 }  // namespace
 
 int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
@@ -138,18 +151,26 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
       *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
     return 0;
   };
-  // Pages are drawn and encoded on every core, a few at a time for each, and written in order.
+  // Pages are drawn and encoded on every core, a few at a time for each, while the batch before
+  // them is written, in order.
   PaintCachePool caches;
   const int step = 4 * std::max(1, QThread::idealThreadCount());
-  for (int first = 1; first <= pages; first += step) {
-    std::vector<int> numbers;
+  const auto encode = [&](int first) {
+    QList<int> numbers;
     for (int page = first; page <= pages && page < first + step; ++page) numbers.push_back(page);
-    const QList<QByteArray> encoded = QtConcurrent::blockingMapped<QList<QByteArray>>(
-        numbers,
-        [&](int page) { return EncodePngPage(doc, qsos, qsoStyle, paper, start, caches, page); });
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const QString path = PngPagePath(prefix, numbers[i]);
-      const QByteArray& bytes = encoded[static_cast<qsizetype>(i)];
+    return QtConcurrent::mapped(std::move(numbers), [&](int page) {
+      return EncodePngPage(doc, qsos, qsoStyle, paper, start, caches, page);
+    });
+  };
+  // Declared after what the pages are drawn from, so that a failed write waits here for the
+  // pages still being drawn before those go.
+  PagesInFlight next{encode(1)};
+  for (int first = 1; first <= pages; first += step) {
+    const QList<QByteArray> encoded = next.pages.results();
+    if (first + step <= pages) next.pages = encode(first + step);
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+      const QString path = PngPagePath(prefix, first + static_cast<int>(i));
+      const QByteArray& bytes = encoded[i];
       if (bytes.isEmpty()) {
         reason = "the page could not be encoded";
         return fail(path);
