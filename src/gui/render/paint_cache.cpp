@@ -1,6 +1,7 @@
 #include "render/paint_cache.h"
 
 #include <QByteArray>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
@@ -67,28 +68,50 @@ qreal ResolvedFont::Width(std::string_view text) {
   return width;
 }
 
-void ResolvedFont::Draw(QPainter& painter, std::string_view text) {
+ResolvedFont::Shaped& ResolvedFont::Shape(std::string_view text) {
   bool found = false;
   Shaped& shaped = Kept(shaped_, text, &found);
-  if (!found) {
-    const QString unicode = FromCp1252(text);
-    if (HasControl(unicode)) {
-      shaped.unshaped = unicode;
-    } else {
-      QTextLayout layout(unicode, font);
-      layout.beginLayout();
-      const QTextLine line = layout.createLine();
-      layout.endLayout();
-      shaped.runs = layout.glyphRuns();
-      shaped.y = metrics.ascent() - line.ascent();
-    }
+  if (found) return shaped;
+  const QString unicode = FromCp1252(text);
+  if (HasControl(unicode)) {
+    shaped.unshaped = unicode;
+    return shaped;
   }
+  QTextLayout layout(unicode, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  shaped.runs = layout.glyphRuns();
+  shaped.y = metrics.ascent() - line.ascent();
+  return shaped;
+}
+
+void ResolvedFont::Draw(QPainter& painter, std::string_view text) {
+  const Shaped& shaped = Shape(text);
   if (!shaped.unshaped.isEmpty()) {
     painter.setFont(font);
     painter.drawText(QPointF(0, metrics.ascent()), shaped.unshaped);
     return;
   }
   for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(0, shaped.y), run);
+}
+
+bool ResolvedFont::DrawScaled(QPainter& painter, QPointF at, std::string_view text) {
+  Shaped& shaped = Shape(text);
+  if (!shaped.unshaped.isEmpty()) return false;
+  if (shaped.scaled.isEmpty()) {
+    for (QGlyphRun run : shaped.runs) {
+      QRawFont raw = run.rawFont();
+      raw.setPixelSize(raw.pixelSize() * scale);
+      run.setRawFont(raw);
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p = (p + QPointF(0, shaped.y)) * scale;
+      run.setPositions(positions);
+      shaped.scaled.push_back(run);
+    }
+  }
+  for (const QGlyphRun& run : shaped.scaled) painter.drawGlyphRun(at, run);
+  return true;
 }
 
 ResolvedFont& PaintCache::Font(const FontSpec& spec) {

@@ -36,6 +36,11 @@ class ResolvedFont {
   // Draws the 8-bit `text` in reference pixels, its cell's top-left corner at the origin, as
   // QPainter::drawText draws it.
   void Draw(QPainter& painter, std::string_view text);
+  // Draws it at the font's size in surface units, its cell's top-left corner at `at`, for an
+  // engine that writes glyphs rather than pixels (PDF): the painter keeps its transform, so the
+  // engine doesn't restate its drawing state for every text. False, having drawn nothing, for a
+  // text that only Draw draws.
+  bool DrawScaled(QPainter& painter, QPointF at, std::string_view text);
 
   QFont font;
   QFontMetricsF metrics;
@@ -49,7 +54,9 @@ class ResolvedFont {
     // A text with control characters (a tab, a line break) is left to QPainter::drawText, which
     // places them otherwise than a text layout does.
     QString unshaped;
+    QList<QGlyphRun> scaled;  // the runs at the font's size in surface units
   };
+  Shaped& Shape(std::string_view text);
   std::unordered_map<std::string, Shaped> shaped_;
 };
 

@@ -1,5 +1,6 @@
 #include "render/qpainter_surface.h"
 
+#include <QPaintEngine>
 #include <QPen>
 #include <QRectF>
 #include <algorithm>
@@ -44,6 +45,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCach
   units_ = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
   painter_.setWorldTransform(units_);
   painter_.setBrush(Qt::NoBrush);
+  glyphDevice_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
 QPainterSurface::~QPainterSurface() {
@@ -80,9 +82,10 @@ void QPainterSurface::TextOut(int x, int y, std::string_view text) {
   if (text.empty() || font_->scale <= 0) return;
   // The reference-size font is scaled about the cell's top-left corner; its baseline lies one
   // ascent below that corner.
+  painter_.setPen(textColor_);
+  if (glyphDevice_ && font_->DrawScaled(painter_, QPointF(X(x), Y(y)), text)) return;
   const qreal s = font_->scale;
   painter_.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * units_);
-  painter_.setPen(textColor_);
   font_->Draw(painter_, text);
   painter_.setWorldTransform(units_);
 }

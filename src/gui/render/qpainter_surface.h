@@ -35,6 +35,8 @@ class QPainterSurface : public Surface {
   QTransform units_;
   ResolvedFont* font_;
   QColor textColor_ = Qt::black;
+  // The device keeps glyphs as glyphs (a PDF): texts go to it at their size, not scaled.
+  bool glyphDevice_ = false;
 };
 
 }  // namespace carteo
