@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/text_codec.h"
@@ -164,6 +166,47 @@ class RenderExportTest : public QObject {
         QCOMPARE(font.Width(text), font.metrics.horizontalAdvance(FromCp1252(text)));
       }
     }
+  }
+
+  // Drawn at its size under the page's transform, as a PDF gets it, a text inks the place that
+  // the scaled reference font inks; a text with a tab is left to the scaled font.
+  void textsAtTheirSizeLandWhereScaledFontsDo() {
+    ResolvedFont font(FontSpec{"Liberation Sans", 40, 400, false, 0});
+    const auto inked = [](const std::function<void(QPainter&)>& how) {
+      QImage image(1000, 300, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        painter.setTransform(QTransform::fromScale(4, 4));
+        how(painter);
+      }
+      QRect box;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        }
+      }
+      return box;
+    };
+    const QPointF at(20, 10);
+    const QRect expected = inked([&](QPainter& p) {
+      p.setTransform(QTransform(font.scale, 0, 0, font.scale, at.x(), at.y()), true);
+      font.Draw(p, "W1AW Qy");
+    });
+    bool drawn = false;
+    const QRect atSize = inked([&](QPainter& p) { drawn = font.DrawScaled(p, at, "W1AW Qy"); });
+    QVERIFY(drawn);
+    QVERIFY(!expected.isEmpty());
+    for (const auto& [got, want] :
+         {std::pair(atSize.left(), expected.left()), std::pair(atSize.top(), expected.top()),
+          std::pair(atSize.right(), expected.right()),
+          std::pair(atSize.bottom(), expected.bottom())}) {
+      QVERIFY2(std::abs(got - want) <= 1,
+               qPrintable(QStringLiteral("%1 for %2").arg(got).arg(want)));
+    }
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QVERIFY(!font.DrawScaled(painter, at, "a\tb"));
   }
 
   void wallpaperCoversTheCard() {
