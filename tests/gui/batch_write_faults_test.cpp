@@ -85,13 +85,13 @@ class BatchWriteFaults : public QObject {
   }
 
   void aPngExportKeepsThePreviousPagesWholeAndSaysWhy() {
-    // Three pages before; the new export of two pages fails on its first.
+    // Three pages before; the new export of 40 pages fails on its first, while pages after it
+    // are still being drawn.
     const QStringList pages = {QStringLiteral("p-1.png"), QStringLiteral("p-2.png"),
                                QStringLiteral("p-3.png")};
     for (const QString& page : pages) Put(page, "previous " + page.toLatin1());
-    QByteArray cache("\x03\x00\x00\x00", 4);
-    for (const char* call : {"W1AW", "K1ABC", "DL2XYZ"})
-      cache += QByteArray(call).leftJustified(120, '\0');
+    QByteArray cache("\x50\x00\x00\x00", 4);
+    for (int i = 0; i < 80; ++i) cache += ("K" + QByteArray::number(i)).leftJustified(120, '\0');
     Put(QStringLiteral("CarteoSavedQSOCache.bin"), cache);
     const Run r = CarteoOnAFullDisk({QStringLiteral("--export-png"), QStringLiteral("p")});
     QCOMPARE(r.status, 1);

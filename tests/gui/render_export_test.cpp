@@ -3,17 +3,25 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "app/app_state.h"
+#include "app/text_codec.h"
 #include "base/memory_profile.h"
 #include "formats/card_document.h"
 #include "formats/qso_cache.h"
 #include "render/page_composer.h"
 #include "render/page_export.h"
+#include "render/paint_cache.h"
+#include "render/png_writer.h"
 
 using namespace carteo;
 
@@ -114,6 +122,91 @@ class RenderExportTest : public QObject {
     // The lower card's place has no QSO, so it stays blank paper.
     QVERIFY(AllWhite(page, QRect(QPoint(90, 402), QPoint(660, 760))));
     QVERIFY(messages.texts.empty());
+  }
+
+  // Every pixel comes back from the file as it was drawn, whatever its neighbours; an odd width
+  // leaves rows that are no whole number of words.
+  void pngKeepsEveryPixel() {
+    QImage image(37, 23, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(2000);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 11 + x) & 0xFF, (x * y * 13) & 0xFF));
+      }
+    }
+    const QByteArray png = EncodeOpaquePng(image);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1A\n"));
+    const QImage read = QImage::fromData(png, "PNG");
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
+    QCOMPARE(read.dotsPerMeterX(), 3937);
+    QCOMPARE(read.dotsPerMeterY(), 2000);
+    QVERIFY(EncodeOpaquePng(QImage()).isEmpty());
+  }
+
+  // A font draws a text from its kept glyphs as QPainter::drawText draws it, the first time and
+  // again, with a tab or a line break in it too, and measures it as its metrics do.
+  void keptTextsDrawAsDrawTextDoes() {
+    ResolvedFont font(FontSpec{"Liberation Sans", 40, 700, false, 0});
+    const auto draw = [](const std::function<void(QPainter&)>& how) {
+      QImage image(2000, 260, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      how(painter);
+      return image;
+    };
+    for (const std::string text : {"W1AW", "Office fluff 73", "Caf\xE9 \x80 5", "a\tb", "x\ny"}) {
+      const QImage expected = draw([&](QPainter& p) {
+        p.setFont(font.font);
+        p.drawText(QPointF(0, font.metrics.ascent()), FromCp1252(text));
+      });
+      QVERIFY(!AllWhite(expected, expected.rect()));
+      for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(draw([&](QPainter& p) { font.Draw(p, text); }), expected);
+        QCOMPARE(font.Width(text), font.metrics.horizontalAdvance(FromCp1252(text)));
+      }
+    }
+  }
+
+  // Drawn at its size under the page's transform, as a PDF gets it, a text inks the place that
+  // the scaled reference font inks; a text with a tab is left to the scaled font.
+  void textsAtTheirSizeLandWhereScaledFontsDo() {
+    ResolvedFont font(FontSpec{"Liberation Sans", 40, 400, false, 0});
+    const auto inked = [](const std::function<void(QPainter&)>& how) {
+      QImage image(1000, 300, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        painter.setTransform(QTransform::fromScale(4, 4));
+        how(painter);
+      }
+      QRect box;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        }
+      }
+      return box;
+    };
+    const QPointF at(20, 10);
+    const QRect expected = inked([&](QPainter& p) {
+      p.setTransform(QTransform(font.scale, 0, 0, font.scale, at.x(), at.y()), true);
+      font.Draw(p, "W1AW Qy");
+    });
+    bool drawn = false;
+    const QRect atSize = inked([&](QPainter& p) { drawn = font.DrawScaled(p, at, "W1AW Qy"); });
+    QVERIFY(drawn);
+    QVERIFY(!expected.isEmpty());
+    for (const auto& [got, want] :
+         {std::pair(atSize.left(), expected.left()), std::pair(atSize.top(), expected.top()),
+          std::pair(atSize.right(), expected.right()),
+          std::pair(atSize.bottom(), expected.bottom())}) {
+      QVERIFY2(std::abs(got - want) <= 1,
+               qPrintable(QStringLiteral("%1 for %2").arg(got).arg(want)));
+    }
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QVERIFY(!font.DrawScaled(painter, at, "a\tb"));
   }
 
   void wallpaperCoversTheCard() {

@@ -1,7 +1,7 @@
 #include "render/page_export.h"
 
-#include <QBuffer>
 #include <QFile>
+#include <QFuture>
 #include <QImage>
 #include <QMutex>
 #include <QPageLayout>
@@ -12,14 +12,16 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "base/atomic_file.h"
 #include "render/page_composer.h"
 #include "render/paint_cache.h"
+#include "render/png_writer.h"
 #include "render/qpainter_surface.h"
 
 namespace carteo {
@@ -87,30 +89,22 @@ int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
 
 namespace {
 
-// Page caches for the threads that draw PNG pages: a page takes one that no other page uses, so
-// fonts are resolved and bitmaps decoded once per thread, not once per page.
+// Page caches for the threads that draw PNG pages, one for each: a cache holds glyphs of its
+// thread's own font engines, which Qt keeps per thread, and fonts are resolved, texts shaped and
+// bitmaps decoded once per thread, not once per page.
 class PaintCachePool {
  public:
-  std::unique_ptr<PaintCache> Take() {
+  PaintCache& ForThisThread() {
     const QMutexLocker lock(&mutex_);
-    if (free_.empty()) return std::make_unique<PaintCache>();
-    std::unique_ptr<PaintCache> cache = std::move(free_.back());
-    free_.pop_back();
-    return cache;
-  }
-  void Give(std::unique_ptr<PaintCache> cache) {
-    const QMutexLocker lock(&mutex_);
-    free_.push_back(std::move(cache));
+    std::unique_ptr<PaintCache>& cache = caches_[QThread::currentThread()];
+    if (!cache) cache = std::make_unique<PaintCache>();
+    return *cache;
   }
 
  private:
   QMutex mutex_;
-  std::vector<std::unique_ptr<PaintCache>> free_;
+  std::map<QThread*, std::unique_ptr<PaintCache>> caches_;
 };
-
-// zlib's fastest level: a batch of pages is written several times faster for files about a
-// quarter larger. Qt's PNG writer maps a quality q to the level (100 - q) * 9 / 91.
-constexpr int kPngQuality = 80;
 
 // Page `page` drawn and encoded as PNG; empty when it could not be encoded.
 QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
@@ -120,19 +114,26 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
   image.fill(Qt::white);
-  std::unique_ptr<PaintCache> cache = caches.Take();
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterSurface surface(painter, kPngDotsPerInch, *cache);
+    QPainterSurface surface(painter, kPngDotsPerInch, caches.ForThisThread());
     DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
   }
-  caches.Give(std::move(cache));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kPngQuality)) return {};
-  return bytes;
+  return EncodeOpaquePng(image);
 }
+
+// A batch of pages being drawn and encoded; cancelled and waited for when left.
+struct PagesInFlight {
+  explicit PagesInFlight(QFuture<QByteArray> batch) : pages(std::move(batch)) {}
+  PagesInFlight(const PagesInFlight&) = delete;
+  PagesInFlight& operator=(const PagesInFlight&) = delete;
+  ~PagesInFlight() {
+    pages.cancel();
+    pages.waitForFinished();
+  }
+  QFuture<QByteArray> pages;
+};
 
 }  // namespace
 
@@ -150,18 +151,26 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
       *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
     return 0;
   };
-  // Pages are drawn and encoded on every core, a few at a time for each, and written in order.
+  // Pages are drawn and encoded on every core, a few at a time for each, while the batch before
+  // them is written, in order.
   PaintCachePool caches;
   const int step = 4 * std::max(1, QThread::idealThreadCount());
-  for (int first = 1; first <= pages; first += step) {
-    std::vector<int> numbers;
+  const auto encode = [&](int first) {
+    QList<int> numbers;
     for (int page = first; page <= pages && page < first + step; ++page) numbers.push_back(page);
-    const QList<QByteArray> encoded = QtConcurrent::blockingMapped<QList<QByteArray>>(
-        numbers,
-        [&](int page) { return EncodePngPage(doc, qsos, qsoStyle, paper, start, caches, page); });
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const QString path = PngPagePath(prefix, numbers[i]);
-      const QByteArray& bytes = encoded[static_cast<qsizetype>(i)];
+    return QtConcurrent::mapped(std::move(numbers), [&](int page) {
+      return EncodePngPage(doc, qsos, qsoStyle, paper, start, caches, page);
+    });
+  };
+  // Declared after what the pages are drawn from, so that a failed write waits here for the
+  // pages still being drawn before those go.
+  PagesInFlight next{encode(1)};
+  for (int first = 1; first <= pages; first += step) {
+    const QList<QByteArray> encoded = next.pages.results();
+    if (first + step <= pages) next.pages = encode(first + step);
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+      const QString path = PngPagePath(prefix, first + static_cast<int>(i));
+      const QByteArray& bytes = encoded[i];
       if (bytes.isEmpty()) {
         reason = "the page could not be encoded";
         return fail(path);

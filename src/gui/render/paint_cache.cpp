@@ -1,6 +1,9 @@
 #include "render/paint_cache.h"
 
 #include <QByteArray>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextLine>
 #include <algorithm>
 #include <string>
 
@@ -14,6 +17,26 @@ namespace {
 // cell; larger sizes only make FreeType slower (1000 pixels took twice the time of a whole PDF
 // export).
 constexpr int kReferencePixels = 200;
+
+// Texts kept per font; past that the kept ones are dropped, so a long session that edits many
+// texts doesn't keep them all.
+constexpr std::size_t kKeptTexts = 4096;
+
+template <typename Map>
+typename Map::mapped_type& Kept(Map& map, std::string_view text, bool* found) {
+  if (auto it = map.find(std::string(text)); it != map.end()) {
+    *found = true;
+    return it->second;
+  }
+  if (map.size() >= kKeptTexts) map.clear();
+  *found = false;
+  return map[std::string(text)];
+}
+
+bool HasControl(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 QFont MakeFont(const FontSpec& spec) {
   QFont font;
@@ -38,7 +61,60 @@ ResolvedFont::ResolvedFont(const FontSpec& spec) : font(MakeFont(spec)), metrics
   scale = cell > 0 ? CellHeight(spec) / cell : 0;
 }
 
-const ResolvedFont& PaintCache::Font(const FontSpec& spec) {
+qreal ResolvedFont::Width(std::string_view text) {
+  bool found = false;
+  qreal& width = Kept(widths_, text, &found);
+  if (!found) width = metrics.horizontalAdvance(FromCp1252(text));
+  return width;
+}
+
+ResolvedFont::Shaped& ResolvedFont::Shape(std::string_view text) {
+  bool found = false;
+  Shaped& shaped = Kept(shaped_, text, &found);
+  if (found) return shaped;
+  const QString unicode = FromCp1252(text);
+  if (HasControl(unicode)) {
+    shaped.unshaped = unicode;
+    return shaped;
+  }
+  QTextLayout layout(unicode, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  shaped.runs = layout.glyphRuns();
+  shaped.y = metrics.ascent() - line.ascent();
+  return shaped;
+}
+
+void ResolvedFont::Draw(QPainter& painter, std::string_view text) {
+  const Shaped& shaped = Shape(text);
+  if (!shaped.unshaped.isEmpty()) {
+    painter.setFont(font);
+    painter.drawText(QPointF(0, metrics.ascent()), shaped.unshaped);
+    return;
+  }
+  for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(0, shaped.y), run);
+}
+
+bool ResolvedFont::DrawScaled(QPainter& painter, QPointF at, std::string_view text) {
+  Shaped& shaped = Shape(text);
+  if (!shaped.unshaped.isEmpty()) return false;
+  if (shaped.scaled.isEmpty()) {
+    for (QGlyphRun run : shaped.runs) {
+      QRawFont raw = run.rawFont();
+      raw.setPixelSize(raw.pixelSize() * scale);
+      run.setRawFont(raw);
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p = (p + QPointF(0, shaped.y)) * scale;
+      run.setPositions(positions);
+      shaped.scaled.push_back(run);
+    }
+  }
+  for (const QGlyphRun& run : shaped.scaled) painter.drawGlyphRun(at, run);
+  return true;
+}
+
+ResolvedFont& PaintCache::Font(const FontSpec& spec) {
   for (const auto& [key, font] : fonts_) {
     if (key == spec) return *font;
   }

@@ -5,9 +5,16 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,16 +26,43 @@ class Dib;
 
 // A Qt font whose character cell (ascent + descent) is a given height in surface units. Qt takes
 // whole pixel sizes, so the font is made at a large reference size and scaled down when drawn.
-struct ResolvedFont {
+// Shaping a text is most of the work of drawing it, and most texts (the call, the address, the
+// captions) come again on every card, so a text's width and glyphs are worked out once.
+class ResolvedFont {
+ public:
   explicit ResolvedFont(const FontSpec& spec);
+  // The width of the 8-bit `text` in reference pixels, as QFontMetricsF::horizontalAdvance gives.
+  qreal Width(std::string_view text);
+  // Draws the 8-bit `text` in reference pixels, its cell's top-left corner at the origin, as
+  // QPainter::drawText draws it.
+  void Draw(QPainter& painter, std::string_view text);
+  // Draws it at the font's size in surface units, its cell's top-left corner at `at`, for an
+  // engine that writes glyphs rather than pixels (PDF): the painter keeps its transform, so the
+  // engine doesn't restate its drawing state for every text. False, having drawn nothing, for a
+  // text that only Draw draws.
+  bool DrawScaled(QPainter& painter, QPointF at, std::string_view text);
+
   QFont font;
   QFontMetricsF metrics;
   qreal scale = 1;  // surface units per reference pixel
+
+ private:
+  std::unordered_map<std::string, qreal> widths_;
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    qreal y = 0;  // where the runs' baseline goes
+    // A text with control characters (a tab, a line break) is left to QPainter::drawText, which
+    // places them otherwise than a text layout does.
+    QString unshaped;
+    QList<QGlyphRun> scaled;  // the runs at the font's size in surface units
+  };
+  Shaped& Shape(std::string_view text);
+  std::unordered_map<std::string, Shaped> shaped_;
 };
 
 class PaintCache {
  public:
-  const ResolvedFont& Font(const FontSpec& spec);
+  ResolvedFont& Font(const FontSpec& spec);
   // The bitmap decoded by Qt's BMP reader; a null image when it has no pixels or can't be decoded.
   // Kept per bitmap object and decoded again when that bitmap loads another file, so a cache
   // serves the drawing of one document.

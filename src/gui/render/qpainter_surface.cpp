@@ -1,12 +1,12 @@
 #include "render/qpainter_surface.h"
 
+#include <QPaintEngine>
 #include <QPen>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
 
 #include "app/qt_color.h"
-#include "app/text_codec.h"
 #include "base/saturate.h"
 #include "model/dib.h"
 
@@ -45,6 +45,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCach
   units_ = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
   painter_.setWorldTransform(units_);
   painter_.setBrush(Qt::NoBrush);
+  glyphDevice_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
 QPainterSurface::~QPainterSurface() {
@@ -81,16 +82,16 @@ void QPainterSurface::TextOut(int x, int y, std::string_view text) {
   if (text.empty() || font_->scale <= 0) return;
   // The reference-size font is scaled about the cell's top-left corner; its baseline lies one
   // ascent below that corner.
+  painter_.setPen(textColor_);
+  if (glyphDevice_ && font_->DrawScaled(painter_, QPointF(X(x), Y(y)), text)) return;
   const qreal s = font_->scale;
   painter_.setWorldTransform(QTransform(s, 0, 0, s, X(x), Y(y)) * units_);
-  painter_.setFont(font_->font);
-  painter_.setPen(textColor_);
-  painter_.drawText(QPointF(0, font_->metrics.ascent()), FromCp1252(text));
+  font_->Draw(painter_, text);
   painter_.setWorldTransform(units_);
 }
 
 int QPainterSurface::TextWidth(std::string_view text) {
-  const qreal w = font_->metrics.horizontalAdvance(FromCp1252(text)) * font_->scale;
+  const qreal w = font_->Width(text) * font_->scale;
   return SaturateToInt32(static_cast<std::int64_t>(std::clamp<qreal>(std::round(w), 0, 2e9)));
 }
 

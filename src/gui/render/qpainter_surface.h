@@ -33,8 +33,10 @@ class QPainterSurface : public Surface {
   PaintCache& cache_;
   // Surface units (with y turned downward) onto the device.
   QTransform units_;
-  const ResolvedFont* font_;
+  ResolvedFont* font_;
   QColor textColor_ = Qt::black;
+  // The device keeps glyphs as glyphs (a PDF): texts go to it at their size, not scaled.
+  bool glyphDevice_ = false;
 };
 
 }  // namespace carteo
