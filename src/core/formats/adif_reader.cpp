@@ -128,21 +128,25 @@ ShortTag ScanShortTag(const char* start) {
   tag.name0 = ToUpperWord(w0) & LowBytes(tag.nameLength);
   tag.name1 = ToUpperWord(w1) & LowBytes(tag.nameLength - 8);
   // The first '<' after this one; it counts only when it comes after the '>'.
-  if (const std::uint64_t lt = BytesEqual(w0, '<')) {
-    tag.nextTag = 1 + FirstFlagged(lt);
-  } else if (const std::uint64_t lt1 = BytesEqual(w1, '<')) {
-    tag.nextTag = 9 + FirstFlagged(lt1);
-  } else if (const std::uint64_t lt2 = BytesEqual(LoadWord(start + 17), '<')) {
-    tag.nextTag = 17 + FirstFlagged(lt2);
-  } else if (const std::uint64_t lt3 = BytesEqual(LoadWord(start + 25), '<')) {
-    tag.nextTag = 25 + FirstFlagged(lt3);
-  }
-  if (tag.nextTag <= tag.inner + 1) tag.nextTag = 0;
+  // Counted without a branch per word: FirstFlagged gives 8 for a word without one, and each
+  // word counts only while no word before it had one.
+  int at = FirstFlagged(BytesEqual(w0, '<'));
+  if (at == 8) at += FirstFlagged(BytesEqual(w1, '<'));
+  if (at == 16) at += FirstFlagged(BytesEqual(LoadWord(start + 17), '<'));
+  if (at == 24) at += FirstFlagged(BytesEqual(LoadWord(start + 25), '<'));
+  tag.nextTag = at < 32 && at > tag.inner ? 1 + at : 0;
   return tag;
 }
 
+// The length after the ':' of a short tag, when it is not plain digits.
+std::int32_t ParsedTagLength(const char* digits, const char* close) {
+  const auto parsed =
+      ParseLeadingInt(std::string_view(digits, static_cast<std::size_t>(close - digits)));
+  return parsed ? parsed->value : 0;
+}
+
 // The declared length of a tag that ScanShortTag took: 0 without a ':' after the name.
-std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
+inline std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
   if (start[nameLength + 1] != ':') return 0;
   const char* const digits = start + nameLength + 2;
   const char* d = digits;
@@ -151,9 +155,7 @@ std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
   // Up to eight digits can't overflow. Blanks or a sign before the digits, as the C library reads
   // them, and longer numbers are left to ParseLeadingInt.
   if (d > digits && d - digits <= 8) return static_cast<std::int32_t>(n);
-  const auto parsed = ParseLeadingInt(
-      std::string_view(digits, static_cast<std::size_t>(start + inner + 1 - digits)));
-  return parsed ? parsed->value : 0;
+  return ParsedTagLength(digits, start + inner + 1);
 }
 
 }  // namespace
@@ -305,7 +307,10 @@ bool AdifReader::ReadTag() {
 }
 
 bool AdifReader::ReadValue(AdifValue& value) {
-  const std::int32_t length = FieldLength();
+  return ReadValue(value, FieldLength());
+}
+
+bool AdifReader::ReadValue(AdifValue& value, std::int32_t length) {
   const int n = length < kMaxValueChars ? length : kMaxValueChars;
   if (n <= 0) {
     value.text[0] = '\0';

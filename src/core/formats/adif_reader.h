@@ -75,6 +75,8 @@ class AdifReader {
   // Reads the value that follows the last tag, at most 79 characters; the rest of a longer value is
   // skipped by the next ReadTag. False when the file ends first.
   bool ReadValue(AdifValue& value);
+  // As ReadValue, for a caller that has taken FieldLength already.
+  bool ReadValue(AdifValue& value, std::int32_t length);
 
   std::string_view RawTag() const;
   // Upper case, up to the first ':'.

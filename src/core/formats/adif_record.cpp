@@ -71,12 +71,12 @@ AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec) {
       read = reader.ReadValue(rec.call);
       break;
     case AdifField::kTimeOn:
-      read = reader.ReadValue(rec.time);
       rec.timeLength = reader.FieldLength();
+      read = reader.ReadValue(rec.time, rec.timeLength);
       break;
     case AdifField::kQsoDate:
-      read = reader.ReadValue(rec.dateKey);
       rec.dateLength = reader.FieldLength();
+      read = reader.ReadValue(rec.dateKey, rec.dateLength);
       break;
     case AdifField::kMode:
       read = reader.ReadValue(rec.mode);
