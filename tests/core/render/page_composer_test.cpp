@@ -22,6 +22,13 @@ class PageComposerTest : public RenderTest {
     std::vector<std::string> qsos;
     int labels = 0;
   };
+  // A list of `qsos` QSOs on pages of `cards` cards, with the given label mode.
+  void Lay(int qsos, int cards, int label = 0) {
+    app.qsos.Reset();
+    AddQsos(qsos);
+    card.m_numCards = cards;
+    card.m_blockLabel = label;
+  }
   Page Compose(int page, int start = 1) {
     RecordingSurface s;
     DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page, start);
@@ -59,10 +66,7 @@ TEST_F(PageComposerTest, PageCountAndWarning) {
       {"7 cards taken as 4", 9, 7, 0, 3, false},
   };
   for (const auto& c : cases) {
-    app.qsos.Reset();
-    AddQsos(c.qsos);
-    card.m_numCards = c.cards;
-    card.m_blockLabel = c.label;
+    Lay(c.qsos, c.cards, c.label);
     RecordingMessages shown;
     EXPECT_EQ(OnPreparePrinting(card, app.qsos, shown), c.pages) << c.name;
     EXPECT_EQ(PageCount(card, app.qsos), c.pages) << c.name;
@@ -94,10 +98,7 @@ TEST_F(PageComposerTest, PrintedQsosAreTheOnesOnThePagesOfTheRange) {
       {"the whole int range", 1000, 4, 0, -2147483647 - 1, 2147483647, {0, 1000}},
   };
   for (const auto& c : cases) {
-    app.qsos.Reset();
-    AddQsos(c.qsos);
-    card.m_numCards = c.cards;
-    card.m_blockLabel = c.label;
+    Lay(c.qsos, c.cards, c.label);
     const QsoSpan printed = PrintedQsos(card, app.qsos, c.from, c.to);
     EXPECT_EQ(printed, c.printed) << c.name;
     // The span is exactly what composing those pages puts on cards.
@@ -164,9 +165,7 @@ TEST_F(PageComposerTest, AStartPlaceLeavesTheFirstPlacesOfPageOneBlank) {
        {{{kSlot1, "Q1"}, {kSlot2, "Q2"}}, {{kSlot1, "Q3"}}}},
   };
   for (const auto& c : cases) {
-    app.qsos.Reset();
-    AddQsos(c.qsos);
-    card.m_numCards = c.cards;
+    Lay(c.qsos, c.cards);
     RecordingMessages shown;
     const int pages = OnPreparePrinting(card, app.qsos, shown, c.start);
     ASSERT_EQ(pages, static_cast<int>(c.pages.size())) << c.name;
@@ -307,10 +306,7 @@ TEST_F(PageComposerTest, CardsOnPageCountsTheCardsThePageDraws) {
       {3, 2, 0, 0, 2}, {0, 0, 0, 1, 1}, {3, 2, 0, 2147483647, 0},
   };
   for (const auto& c : cases) {
-    app.qsos.Reset();
-    AddQsos(c.qsos);
-    card.m_numCards = c.cards;
-    card.m_blockLabel = c.label;
+    Lay(c.qsos, c.cards, c.label);
     const std::string name = std::to_string(c.qsos) + " QSOs, " + std::to_string(c.cards) +
                              " cards, label " + std::to_string(c.label) + ", page " +
                              std::to_string(c.page);
@@ -330,10 +326,7 @@ TEST_F(PageComposerTest, PlacesOnPageAreThePlacesThePageDraws) {
       {5, 2, 0, 9, 1, {1, 2}}, {5, 2, 0, 0, 1, {0, 2}}, {3, 2, 0, 2, 0, {0, 2}},
   };
   for (const auto& c : cases) {
-    app.qsos.Reset();
-    AddQsos(c.qsos);
-    card.m_numCards = c.cards;
-    card.m_blockLabel = c.label;
+    Lay(c.qsos, c.cards, c.label);
     const std::string name = std::to_string(c.qsos) + " QSOs, " + std::to_string(c.cards) +
                              " cards, label " + std::to_string(c.label) + ", start " +
                              std::to_string(c.start) + ", page " + std::to_string(c.page);
