@@ -4,7 +4,7 @@
 #   ./test.sh --sanitize    AddressSanitizer + UndefinedBehaviorSanitizer, in build-sanitize/
 #   ./test.sh --release     the Release build type (-O3) that packagers use, in build-release/
 #   ./test.sh --fuzz SECS   also builds the libFuzzer targets with clang (fuzz-build/) and runs each
-#                           for SECS seconds from its seed corpus
+#                           for SECS seconds from its first inputs
 set -euo pipefail
 cd "$(dirname "$0")"
 

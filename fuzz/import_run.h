@@ -2,7 +2,7 @@
 // Runs one import over arbitrary bytes as the Import dialog runs it once the file is open: the
 // options (ADIF), the remembered folder, the importer, closing the file and the trailing-duplicate
 // check. The file is the whole input; its last byte also picks the options and whether the list
-// starts nearly full, so the fixtures serve as seed corpus as they are. Aborts when the list breaks
+// starts nearly full, so the fixtures serve as they are. Aborts when the list breaks
 // its rules, more than one message is shown, or the import gives anything else when the file's
 // bytes arrive in small pieces.
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into fuzz-build/ and runs each for the given seconds,
-# starting from its committed seed corpus (new inputs go to a scratch folder, not into the tree).
+# starting from its committed first inputs (new inputs go to a scratch folder, not into the tree).
 # Usage: scripts/fuzz.sh SECONDS [TARGET...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,7 +6,7 @@ namespace carteo {
 
 namespace {
 
-constexpr LiveSourceSpec kSpecs[] = {
+constexpr LiveSourceTraits kTraits[] = {
     {LiveSourceKind::kWsjtx, "WSJT-X", "Wsjtx", "--wsjtx", 2237},
     {LiveSourceKind::kAdifUdp, "ADIF", "AdifUdp", "--adif-udp", 2333},
     {LiveSourceKind::kN1mm, "N1MM", "N1mm", "--n1mm", 12060},
@@ -22,24 +22,20 @@ std::optional<int> ReadDecimal(std::string_view text, int max) {
   return v;
 }
 
-std::string Key(const LiveSourceSpec& spec, std::string_view what) {
-  return std::string(spec.key).append(what);
+std::string Key(const LiveSourceTraits& traits, std::string_view what) {
+  return std::string(traits.key).append(what);
 }
 
 }  // namespace
 
-std::span<const LiveSourceSpec> LiveSourceSpecs() {
-  return kSpecs;
-}
-
-const LiveSourceSpec& SpecOf(LiveSourceKind kind) {
-  return kSpecs[static_cast<std::size_t>(kind)];
+const LiveSourceTraits& TraitsOf(LiveSourceKind kind) {
+  return kTraits[static_cast<std::size_t>(kind)];
 }
 
 LiveSources DefaultLiveSources() {
   LiveSources sources;
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    sources[i] = {kSpecs[i].kind, false, kDefaultLiveAddress, kSpecs[i].defaultPort};
+    sources[i] = {kTraits[i].kind, false, kDefaultLiveAddress, kTraits[i].defaultPort};
   }
   return sources;
 }
@@ -47,11 +43,11 @@ LiveSources DefaultLiveSources() {
 LiveSources ReadLiveSources(Profile& profile) {
   LiveSources sources = DefaultLiveSources();
   for (LiveSource& s : sources) {
-    const LiveSourceSpec& spec = SpecOf(s.kind);
-    s.on = profile.GetInt(kLiveSection, Key(spec, "On"), 0) != 0;
-    const std::string address = profile.GetString(kLiveSection, Key(spec, "Address"), "");
+    const LiveSourceTraits& traits = TraitsOf(s.kind);
+    s.on = profile.GetInt(kLiveSection, Key(traits, "On"), 0) != 0;
+    const std::string address = profile.GetString(kLiveSection, Key(traits, "Address"), "");
     if (IsIpv4Address(address)) s.address = address;
-    const int port = profile.GetInt(kLiveSection, Key(spec, "Port"), spec.defaultPort);
+    const int port = profile.GetInt(kLiveSection, Key(traits, "Port"), traits.defaultPort);
     if (port >= 1 && port <= 65535) s.port = port;
   }
   return sources;
@@ -59,10 +55,10 @@ LiveSources ReadLiveSources(Profile& profile) {
 
 void WriteLiveSources(Profile& profile, const LiveSources& sources) {
   for (const LiveSource& s : sources) {
-    const LiveSourceSpec& spec = SpecOf(s.kind);
-    profile.WriteInt(kLiveSection, Key(spec, "On"), s.on ? 1 : 0);
-    profile.WriteString(kLiveSection, Key(spec, "Address"), s.address);
-    profile.WriteInt(kLiveSection, Key(spec, "Port"), s.port);
+    const LiveSourceTraits& traits = TraitsOf(s.kind);
+    profile.WriteInt(kLiveSection, Key(traits, "On"), s.on ? 1 : 0);
+    profile.WriteString(kLiveSection, Key(traits, "Address"), s.address);
+    profile.WriteInt(kLiveSection, Key(traits, "Port"), s.port);
   }
 }
 
@@ -108,7 +104,7 @@ std::optional<ListenArgs> ParseListenArgs(std::span<const std::string_view> args
   for (std::size_t i = 0; i < args.size(); i += 2) {
     LiveSource* source = nullptr;
     for (LiveSource& s : out.sources) {
-      if (args[i] == SpecOf(s.kind).option) source = &s;
+      if (args[i] == TraitsOf(s.kind).option) source = &s;
     }
     if (source == nullptr || source->on || i + 1 >= args.size()) return std::nullopt;
     const std::optional<AddressPort> at = ParseAddressPort(args[i + 1], kDefaultLiveAddress);

@@ -28,7 +28,7 @@ struct LiveSource {
 
 using LiveSources = std::array<LiveSource, 3>;  // in the order of LiveSourceKind
 
-struct LiveSourceSpec {
+struct LiveSourceTraits {
   LiveSourceKind kind;
   std::string_view name;    // as the user sees it: "WSJT-X"
   std::string_view key;     // the profile's keys begin with it: "Wsjtx"
@@ -40,9 +40,8 @@ inline constexpr char kLiveSection[] = "Live";
 inline constexpr char kDefaultLiveAddress[] = "127.0.0.1";
 inline constexpr char kAnyAddress[] = "0.0.0.0";
 
-// The three sources, in the order of LiveSourceKind.
-std::span<const LiveSourceSpec> LiveSourceSpecs();
-const LiveSourceSpec& SpecOf(LiveSourceKind kind);
+// What sets a source apart: its name, its profile keys, its switch, its port.
+const LiveSourceTraits& TraitsOf(LiveSourceKind kind);
 
 // All off, at 127.0.0.1 and each source's own port.
 LiveSources DefaultLiveSources();

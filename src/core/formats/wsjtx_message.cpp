@@ -35,17 +35,17 @@ struct UtcTime {
   std::int64_t msOfDay = 0;
 };
 
-// A QDateTime: the Julian day (qint64), the milliseconds of the day (quint32), the time spec
+// A QDateTime: the Julian day (qint64), the milliseconds of the day (quint32), the kind of time
 // (quint8) and, for an offset from UTC, the offset in seconds (qint32).
 LiveRefusal ReadDateTime(BigEndianReader& in, UtcTime& out) {
   std::int64_t day = 0;
   std::uint32_t ms = 0;
-  std::uint8_t spec = 0;
+  std::uint8_t kind = 0;
   in.ReadI64(day);
   in.ReadU32(ms);
-  if (!in.ReadU8(spec)) return LiveRefusal::kCut;
+  if (!in.ReadU8(kind)) return LiveRefusal::kCut;
   std::int64_t offsetMs = 0;
-  switch (spec) {
+  switch (kind) {
     case kLocalTime:
     case kUtc:
       break;

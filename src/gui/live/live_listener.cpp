@@ -60,7 +60,7 @@ QStringList LiveListener::Start(const LiveSources& sources) {
   QStringList problems;
   for (const LiveSource& config : sources) {
     if (!config.on) continue;
-    const QString name = Latin1(SpecOf(config.kind).name);
+    const QString name = Latin1(TraitsOf(config.kind).name);
     const QHostAddress address(QString::fromStdString(config.address));
     const bool multicast = IsMulticastAddress(config.address);
     auto* socket = new QUdpSocket(this);
@@ -117,9 +117,9 @@ void LiveListener::Stop() {
 QString LiveListener::listening() const {
   QStringList parts;
   for (const auto& s : sources_) {
-    const LiveSourceSpec& spec = SpecOf(s->config.kind);
+    const LiveSourceTraits& traits = TraitsOf(s->config.kind);
     parts << QStringLiteral("%1 %2:%3")
-                 .arg(Latin1(spec.name), QString::fromStdString(s->config.address))
+                 .arg(Latin1(traits.name), QString::fromStdString(s->config.address))
                  .arg(s->config.port);
   }
   return parts.join(QStringLiteral(", "));
@@ -158,7 +158,7 @@ void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram) {
   }
   if (refusal != LiveRefusal::kNone) {
     const std::string_view why = LiveRefusalText(refusal);
-    const std::string_view name = SpecOf(source.config.kind).name;
+    const std::string_view name = TraitsOf(source.config.kind).name;
     emit refused(tr("%1 datagram from %2 refused: %3").arg(Latin1(name), from, Latin1(why)));
   }
   Take(std::move(updates));

@@ -68,7 +68,7 @@ void LiveSourcesDialog::accept() {
   for (const LiveSource& s : sources()) {
     if (IsIpv4Address(s.address)) continue;
     messages_.Show("Please enter an IPv4 address such as 127.0.0.1 for " +
-                   std::string(SpecOf(s.kind).name) + ".");
+                   std::string(TraitsOf(s.kind).name) + ".");
     rows_[Index(s.kind)].address->setFocus();
     return;
   }
