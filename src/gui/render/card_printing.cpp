@@ -33,6 +33,10 @@ Paper PaperOf(const QPrinter& printer) {
   return PaperOfSize(mm.width(), mm.height());
 }
 
+bool Landscape(const QPrinter& printer) {
+  return printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
 // The print preview draws its pages as pictures, which a printer or a PDF file never does.
 bool Previewing(const QPrinter& printer) {
   const QPaintEngine* engine = printer.paintEngine();
@@ -49,8 +53,7 @@ void UsePaperSetting(Profile& profile, QPrinter& printer) {
 }
 
 void ShowPaperSetting(CardView& view, Profile& profile, const QPrinter& printer) {
-  view.setPaper(ReadPaperSetting(profile),
-                printer.pageLayout().orientation() == QPageLayout::Landscape);
+  view.setPaper(ReadPaperSetting(profile), Landscape(printer));
 }
 
 PrintOffset PrinterOffset(Profile& profile, const QPrinter& printer) {
@@ -68,7 +71,6 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start) 
   const PrintOffset offset = PrinterOffset(view.app().settings.profile(), printer);
   const bool preview = Previewing(printer);
   const Paper paper = PaperOf(printer);
-  const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool ok = true;
@@ -83,7 +85,7 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start) 
     }
     if (preview) {
       const std::vector<int> past =
-          PlacesPastPrintableArea(doc.card, app.qsos, page, start, paper, landscape);
+          PlacesPastPrintableArea(doc.card, app.qsos, page, start, paper, Landscape(printer));
       MarkPastPrintableArea(painter, printer.resolution(), doc.card, past, offset);
     }
   }
