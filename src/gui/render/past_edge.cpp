@@ -11,14 +11,8 @@
 namespace carteo {
 
 namespace {
-// Coordinates beyond any page are brought within 10,000 inches, as the page's own drawing does.
-constexpr qreal kFar = 1'000'000;
 // The outline stands this far (hundredths of an inch) around what the element draws.
 constexpr qreal kMargin = 2;
-
-qreal Near(qreal v) {
-  return std::clamp(v, -kFar, kFar);
-}
 }  // namespace
 
 std::vector<ElementOverflow> MeasurePastEdge(const CardTemplate& card) {
@@ -43,10 +37,10 @@ void MarkPastEdge(QPainter& painter, qreal dotsPerInch, const CardTemplate& card
     const CardPos& origin = card.m_cardOrigin[k];
     for (const ElementOverflow& p : past) {
       // Surface y grows upward, the painter's downward.
-      const QPointF topLeft(Near(qreal(origin.x) + p.bounds.left - kMargin),
-                            Near(-(qreal(origin.y) + p.bounds.top + kMargin)));
-      const QPointF bottomRight(Near(qreal(origin.x) + p.bounds.right + kMargin),
-                                Near(-(qreal(origin.y) + p.bounds.bottom - kMargin)));
+      const QPointF topLeft(NearPage(qreal(origin.x) + p.bounds.left - kMargin),
+                            NearPage(-(qreal(origin.y) + p.bounds.top + kMargin)));
+      const QPointF bottomRight(NearPage(qreal(origin.x) + p.bounds.right + kMargin),
+                                NearPage(-(qreal(origin.y) + p.bounds.bottom - kMargin)));
       painter.drawRect(QRectF(topLeft, bottomRight));
     }
   }

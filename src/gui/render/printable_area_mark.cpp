@@ -4,22 +4,17 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <algorithm>
+
+#include "render/qpainter_surface.h"
 
 namespace carteo {
 
 namespace {
-// Coordinates beyond any page are brought within 10,000 inches, as the page's own drawing does.
-constexpr qreal kFar = 1'000'000;
 // The outline's width and the note's height, in hundredths of an inch: plain at any zoom of the
 // preview.
 constexpr qreal kOutlineWidth = 4;
 constexpr int kNoteHeight = 14;
 constexpr qreal kNoteMargin = 8;
-
-qreal Near(qreal v) {
-  return std::clamp(v, -kFar, kFar);
-}
 }  // namespace
 
 void MarkPastPrintableArea(QPainter& painter, qreal dotsPerInch, const CardTemplate& card,
@@ -41,8 +36,8 @@ void MarkPastPrintableArea(QPainter& painter, qreal dotsPerInch, const CardTempl
     const CardPos& origin = card.m_cardOrigin[k];
     // A place's origin is the card's lower-left corner with y upward; the painter's y grows
     // downward.
-    const QPointF topLeft(Near(qreal(origin.x) + offset.x),
-                          Near(-(qreal(origin.y) + offset.y + kCardHeight)));
+    const QPointF topLeft(NearPage(qreal(origin.x) + offset.x),
+                          NearPage(-(qreal(origin.y) + offset.y + kCardHeight)));
     const QRectF place(topLeft, QSizeF(kCardWidth, kCardHeight));
     painter.drawRect(place);
     const QRectF shown = place.intersected(page);

@@ -14,16 +14,12 @@ namespace carteo {
 
 namespace {
 
-// Coordinates far beyond any page (a template may carry extreme numbers) are brought within
-// 10,000 inches, where drawing engines still work exactly and nothing shows anyway.
-constexpr qreal kFar = 1'000'000;
-
 qreal X(int x) {
-  return std::clamp<qreal>(x, -kFar, kFar);
+  return NearPage(x);
 }
 // Surface y grows upward, the painter's downward.
 qreal Y(int y) {
-  return std::clamp<qreal>(-static_cast<qreal>(y), -kFar, kFar);
+  return NearPage(-static_cast<qreal>(y));
 }
 
 QPen ToQPen(const Pen& pen) {

@@ -5,11 +5,19 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 
 #include "render/paint_cache.h"
 #include "render/surface.h"
 
 namespace carteo {
+
+// A coordinate in hundredths of an inch far beyond any page (a template may carry extreme numbers)
+// brought within 10,000 inches, where drawing engines still work exactly and nothing shows anyway.
+inline qreal NearPage(qreal v) {
+  constexpr qreal kFar = 1'000'000;
+  return std::clamp(v, -kFar, kFar);
+}
 
 class QPainterSurface : public Surface {
  public:
