@@ -24,13 +24,13 @@ constexpr std::size_t kKeptTexts = 4096;
 
 template <typename Map>
 typename Map::mapped_type& Kept(Map& map, std::string_view text, bool* found) {
-  if (auto it = map.find(std::string(text)); it != map.end()) {
+  if (auto it = map.find(text); it != map.end()) {
     *found = true;
     return it->second;
   }
   if (map.size() >= kKeptTexts) map.clear();
   *found = false;
-  return map[std::string(text)];
+  return map.try_emplace(std::string(text)).first->second;
 }
 
 bool HasControl(const QString& text) {

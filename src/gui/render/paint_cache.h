@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +48,16 @@ class ResolvedFont {
   qreal scale = 1;  // surface units per reference pixel
 
  private:
-  std::unordered_map<std::string, qreal> widths_;
+  // Looked up by the drawn text itself, with no string made for the lookup.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  template <typename T>
+  using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+  TextMap<qreal> widths_;
   struct Shaped {
     QList<QGlyphRun> runs;
     qreal y = 0;  // where the runs' baseline goes
@@ -57,7 +67,7 @@ class ResolvedFont {
     QList<QGlyphRun> scaled;  // the runs at the font's size in surface units
   };
   Shaped& Shape(std::string_view text);
-  std::unordered_map<std::string, Shaped> shaped_;
+  TextMap<Shaped> shaped_;
 };
 
 class PaintCache {
