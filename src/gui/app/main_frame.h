@@ -63,7 +63,6 @@ class MainFrame : public QMainWindow, public RepaintPort {
   const RecentFileList& recentFiles() const { return recentFiles_; }
   LockIndicators* lockIndicators() const { return lockIndicators_; }
   TransferReceiver* transferReceiver() const { return receiver_; }
-  LiveListener* liveListener() const { return live_; }
   ContextHelpMode* contextHelp() const { return contextHelp_; }
 
   // The card views show the QSO list as it now is.

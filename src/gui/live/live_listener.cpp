@@ -22,6 +22,10 @@ std::string_view View(const QByteArray& bytes) {
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+void AppendAdds(std::vector<LiveQso>&& qsos, std::vector<LiveUpdate>& updates) {
+  for (LiveQso& q : qsos) updates.push_back({LiveUpdate::Kind::kAdd, {}, std::move(q)});
+}
 }  // namespace
 
 struct LiveListener::Source {
@@ -95,7 +99,8 @@ QStringList LiveListener::Start(const LiveSources& sources) {
     source->config = config;
     source->socket = socket;
     Source* added = source.get();
-    connect(socket, &QUdpSocket::readyRead, this, [this, added] { Drain(*added, perTurn_); });
+    connect(socket, &QUdpSocket::readyRead, this,
+            [this, added] { Drain(*added, kDatagramsPerTurn); });
     sources_.push_back(std::move(source));
   }
   return problems;
@@ -108,7 +113,7 @@ void LiveListener::Stop() {
   pairing_.Flush(waiting);
   pairingTimer_.stop();
   std::vector<LiveUpdate> updates;
-  for (LiveQso& q : waiting) updates.push_back({LiveUpdate::Kind::kAdd, {}, std::move(q)});
+  AppendAdds(std::move(waiting), updates);
   Take(std::move(updates));
   for (auto& s : sources_) delete s->socket;
   sources_.clear();
@@ -146,7 +151,7 @@ void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram) {
     case LiveSourceKind::kAdifUdp: {
       std::vector<LiveQso> qsos;
       refusal = DecodeAdifText(View(datagram.data()), qsos);
-      for (LiveQso& q : qsos) updates.push_back({LiveUpdate::Kind::kAdd, {}, std::move(q)});
+      AppendAdds(std::move(qsos), updates);
       break;
     }
     case LiveSourceKind::kN1mm: {
@@ -179,7 +184,7 @@ LiveRefusal LiveListener::HandleWsjtx(const QNetworkDatagram& datagram,
   } else if (m.kind == WsjtxKind::kLoggedAdif) {
     pairing_.LoggedAdif(sender, m.qsos, taken);
   }
-  for (LiveQso& q : taken) updates.push_back({LiveUpdate::Kind::kAdd, {}, std::move(q)});
+  AppendAdds(std::move(taken), updates);
   ArmPairingTimer();
   return LiveRefusal::kNone;
 }
@@ -194,7 +199,7 @@ void LiveListener::TakeDuePairings() {
   std::vector<LiveQso> due;
   pairing_.Expire(clock_.elapsed(), due);
   std::vector<LiveUpdate> updates;
-  for (LiveQso& q : due) updates.push_back({LiveUpdate::Kind::kAdd, {}, std::move(q)});
+  AppendAdds(std::move(due), updates);
   Take(std::move(updates));
   ArmPairingTimer();
 }

@@ -31,7 +31,7 @@ class LiveListener : public QObject {
   Q_OBJECT
 
  public:
-  // Datagrams of one socket handled per turn of the event loop, by default. Each QSO taken rewrites
+  // Datagrams of one socket handled per turn of the event loop. Each QSO taken rewrites
   // the cache file to the disk (a few milliseconds), so a turn under a flood stays short.
   static constexpr int kDatagramsPerTurn = 8;
 
@@ -51,7 +51,6 @@ class LiveListener : public QObject {
   QString listening() const;
   // QSOs taken live since the program started.
   int takenCount() const { return intake_.TakenCount(); }
-  void setDatagramsPerTurn(int n) { perTurn_ = n; }
   // The interfaces on which a multicast group is joined: by default the loopback and every
   // interface that is up and can multicast, looked up at each Start.
   void setMulticastInterfaces(QList<QNetworkInterface> interfaces) {
@@ -86,7 +85,6 @@ class LiveListener : public QObject {
   WsjtxPairing pairing_;
   QElapsedTimer clock_;
   QTimer pairingTimer_;
-  int perTurn_ = kDatagramsPerTurn;
   std::optional<QList<QNetworkInterface>> multicastInterfaces_;
 };
 

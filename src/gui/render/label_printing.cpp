@@ -19,8 +19,9 @@ namespace carteo {
 
 namespace {
 constexpr int kPdfDotsPerInch = 1200;
-}  // namespace
 
+// Sets the device's paper to the layout's page, without margins, and draws every label page on
+// it at `dotsPerInch`; false when the device could not be painted on or take a new page.
 bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTemplate& card,
                      const QsoList& qsos, const TextStyle& qsoStyle, const LabelLayout& layout) {
   const LabelSize size = LabelPageSize(card, layout);
@@ -43,6 +44,23 @@ bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTem
   return painter.end() && ok;
 }
 
+// The labels of `qsos` in `layout`, page by page, in a print preview (from which they may also be
+// printed).
+void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+                   const TextStyle& qsoStyle, const LabelLayout& layout) {
+  // A printer of the preview's own, so that the cards' printer keeps its paper; the labels are
+  // placed from the paper's corner.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle(QStringLiteral("Print Labels Preview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    PaintLabelPages(*target, target->resolution(), card, qsos, qsoStyle, layout);
+  });
+  preview.exec();
+}
+}  // namespace
+
 int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
                     const LabelLayout& layout, const QString& path, QString* error) {
   QSaveFile file(path);
@@ -62,20 +80,6 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
   }
   if (!file.commit()) return fail();
   return LabelPageCount(doc.card, qsos, layout);
-}
-
-void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
-                   const TextStyle& qsoStyle, const LabelLayout& layout) {
-  // A printer of the preview's own, so that the cards' printer keeps its paper; the labels are
-  // placed from the paper's corner.
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setFullPage(true);
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QStringLiteral("Print Labels Preview"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-    PaintLabelPages(*target, target->resolution(), card, qsos, qsoStyle, layout);
-  });
-  preview.exec();
 }
 
 bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,

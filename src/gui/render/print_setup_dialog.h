@@ -23,9 +23,6 @@ class PrintSetupDialog : public QDialog {
   void accept() override;
   void reject() override;
 
-  QSpinBox* offsetX() const { return offsetX_; }
-  QSpinBox* offsetY() const { return offsetY_; }
-
  private:
   void ShowPaper();
 
