@@ -101,17 +101,23 @@ const CardTemplate& CardOf(const CardView& view) {
   return view.document()->doc().card;
 }
 
-// The print dialog's Options tab: the card place of the first page to start at.
-QWidget* StartPlaceTab(int places, QSpinBox*& box) {
-  auto* tab = new QWidget;
-  tab->setWindowTitle(QStringLiteral("Card Place"));
-  auto* form = new QFormLayout(tab);
-  box = new QSpinBox(tab);
+// The card place of the first page to start at, 1 to `places`.
+QSpinBox* StartPlaceBox(int places, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
   box->setObjectName(QStringLiteral("startPlace"));
   box->setRange(1, places);
   box->setValue(1);
   box->setToolTip(QStringLiteral(
       "On a sheet whose first cards were used before, the places before this one stay blank"));
+  return box;
+}
+
+// The print dialog's Options tab with the start place.
+QWidget* StartPlaceTab(int places, QSpinBox*& box) {
+  auto* tab = new QWidget;
+  tab->setWindowTitle(QStringLiteral("Card Place"));
+  auto* form = new QFormLayout(tab);
+  box = StartPlaceBox(places, tab);
   form->addRow(QStringLiteral("Start at card place"), box);
   return tab;
 }
@@ -193,11 +199,7 @@ std::optional<QsoSpan> OnFilePrintPreview(QWidget* parent, CardView& view, QPrin
   QPrintPreviewDialog preview(&printer, parent);
   // The card place of the first page, beside the preview's own tools: the preview shows the pages
   // that printing from it gives.
-  auto* startBox = new QSpinBox(&preview);
-  startBox->setObjectName(QStringLiteral("startPlace"));
-  startBox->setRange(1, CardsPerPage(card));
-  startBox->setToolTip(QStringLiteral(
-      "On a sheet whose first cards were used before, the places before this one stay blank"));
+  QSpinBox* startBox = StartPlaceBox(CardsPerPage(card), &preview);
   auto* startLabel = new QLabel(QStringLiteral(" Start at card place "), &preview);
   if (auto* tools = preview.findChild<QToolBar*>()) {
     tools->addSeparator();
