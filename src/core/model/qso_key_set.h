@@ -35,9 +35,6 @@ class QsoKeySet {
     }
   };
   static Key KeyOf(const QsoRecord& r);
-  // The zeros that end the decimals of a frequency at the start of the text (with the point when
-  // no other decimal is left), which the key leaves out; empty when there are none.
-  static std::string_view TrailingZeros(std::string_view freqMode);
 
   std::unordered_set<Key, KeyHash> keys_;
 };
