@@ -138,8 +138,7 @@ std::vector<PlacedLabel> LabelsOnPage(const CardTemplate& card, const QsoList& q
   if (page < 1 || page > LabelPageCount(card, qsos, layout)) return placed;
   // The label that each place of the page takes, counted over every page's places.
   const int firstPlace = (page - 1) * perPage;
-  int qso = 0;
-  for (int label = 0; label < firstPlace - skipped; ++label) qso = CardEnd(card, qsos, qso);
+  int qso = CardStart(card, qsos, firstPlace - skipped);
   for (int place = 0; place < perPage; ++place) {
     const int label = firstPlace + place - skipped;
     if (label < 0) continue;

@@ -26,9 +26,6 @@ int CardEnd(const CardTemplate& card, const QsoList& qsos, int first) {
   return end;
 }
 
-namespace {
-// The position of the first QSO of card `index` (counted from 0); the list's count for a card
-// past the last.
 int CardStart(const CardTemplate& card, const QsoList& qsos, std::int64_t index) {
   const int n = qsos.Count();
   if (QsosPerCard(card) == 1) return static_cast<int>(std::clamp<std::int64_t>(index, 0, n));
@@ -37,6 +34,7 @@ int CardStart(const CardTemplate& card, const QsoList& qsos, std::int64_t index)
   return first;
 }
 
+namespace {
 // The card, counted from 0, that place 1 of page `page` would take: the blank places of the first
 // page count as cards before the first.
 std::int64_t CardAtFirstPlace(const CardTemplate& card, int page, int start) {

@@ -4,6 +4,7 @@
 // of consecutive QSOs with the same station, up to that many. The screen shows page 1 composed
 // the same way.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ int CardsPerPage(const CardTemplate& card);
 // The end of the card that begins with QSO `first`: the position after its last QSO. A card holds
 // up to QsosPerCard QSOs, consecutive and with the same call.
 int CardEnd(const CardTemplate& card, const QsoList& qsos, int first);
+// The position of the first QSO of card `index` (counted from 0); the list's count for a card
+// past the last, 0 for an index below 0.
+int CardStart(const CardTemplate& card, const QsoList& qsos, std::int64_t index);
 // Cards that the QSOs of the list fill.
 int CardCount(const CardTemplate& card, const QsoList& qsos);
 // Printing may start at card place `start` (1 to cards per page) of the first page, on a sheet
