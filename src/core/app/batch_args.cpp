@@ -20,19 +20,12 @@ std::optional<ImportFormat> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// A run of decimal digits alone, as a number.
-std::optional<std::int32_t> Digits(std::string_view s) {
-  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  const auto n = ParseLeadingInt(s);
-  return n ? std::optional<std::int32_t>(n->value) : std::nullopt;
-}
-
 // --after YYYYMMDD: the date test on, from that day. The bounds are the Import Options dialog's.
 bool SetAfter(std::string_view arg, ImportOptions& options) {
-  if (arg.size() != 8 || !Digits(arg)) return false;
-  const std::int32_t year = *Digits(arg.substr(0, 4));
-  const std::int32_t month = *Digits(arg.substr(4, 2));
-  const std::int32_t day = *Digits(arg.substr(6, 2));
+  if (arg.size() != 8 || !ParseDigits(arg)) return false;
+  const std::int32_t year = *ParseDigits(arg.substr(0, 4));
+  const std::int32_t month = *ParseDigits(arg.substr(4, 2));
+  const std::int32_t day = *ParseDigits(arg.substr(6, 2));
   if (year < kFirstFilterYear || year > kLastFilterYear || month < 1 || month > 12 || day < 1 ||
       day > 31) {
     return false;
@@ -48,8 +41,8 @@ bool SetAfter(std::string_view arg, ImportOptions& options) {
 bool SetRange(std::string_view arg, ImportOptions& options) {
   const std::size_t dash = arg.find('-');
   if (dash == std::string_view::npos) return false;
-  const auto first = Digits(arg.substr(0, dash));
-  const auto last = Digits(arg.substr(dash + 1));
+  const auto first = ParseDigits(arg.substr(0, dash));
+  const auto last = ParseDigits(arg.substr(dash + 1));
   if (!first || !last || *first < 1 || *last < *first) return false;
   options.m_rangeOn = 1;
   options.m_rangeFrom = *first;
@@ -72,7 +65,7 @@ bool SetSent(std::string_view arg, ImportOptions& options) {
 }  // namespace
 
 std::optional<std::int32_t> StartPlaceArg(std::string_view arg) {
-  const auto start = arg.size() == 1 ? Digits(arg) : std::nullopt;
+  const auto start = arg.size() == 1 ? ParseDigits(arg) : std::nullopt;
   if (!start || *start < 1 || *start > kCardSlots) return std::nullopt;
   return start;
 }

@@ -55,14 +55,12 @@ std::optional<LabelLayout> LabelLayoutOf(const LabelExportArgs& args, std::strin
   }
   if (args.start) {
     const int places = LabelsPerSheet(*layout.sheet);
-    const auto k = ParseLeadingInt(*args.start);
-    const bool digits =
-        !args.start->empty() && args.start->find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || !k || k->value < 1 || k->value > places) {
+    const auto k = ParseDigits(*args.start);
+    if (!k || *k < 1 || *k > places) {
       *error = "--start must be 1 to " + std::to_string(places) + " on label sheet " + *args.sheet;
       return std::nullopt;
     }
-    layout.start = k->value;
+    layout.start = *k;
   }
   return layout;
 }

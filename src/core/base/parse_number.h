@@ -41,6 +41,13 @@ inline std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
   return ParsedNumber{static_cast<std::int32_t>(v), i};
 }
 
+// `s` when it is decimal digits alone (no blanks, no sign), as a number; values beyond the 32-bit
+// range saturate.
+inline std::optional<std::int32_t> ParseDigits(std::string_view s) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return ParseLeadingInt(s)->value;
+}
+
 // The leading hexadecimal digits of `s` (either case) as a 32-bit value, or nothing when `s` does
 // not start with a hex digit. Longer runs keep the low 32 bits.
 std::optional<ParsedNumber> ParseLeadingHex(std::string_view s);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/parse_number.h"
 #include "model/settings.h"
 
 namespace carteo {
@@ -33,12 +34,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 // Whole millimetres in range, digits only.
 std::optional<std::int32_t> Millimetres(std::string_view s) {
-  if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  std::int32_t mm = 0;
-  for (const char c : s) mm = mm * 10 + (c - '0');
-  if (mm < kMinPaperMm || mm > kMaxPaperMm) return std::nullopt;
+  const auto mm = s.size() <= 4 ? ParseDigits(s) : std::nullopt;
+  if (!mm || *mm < kMinPaperMm || *mm > kMaxPaperMm) return std::nullopt;
   return mm;
 }
 }  // namespace
