@@ -2,7 +2,10 @@
 // One contact: six NUL-terminated 8-bit texts of 20 bytes each, 120 bytes with nothing between
 // them. This is the byte layout of the cache file's records.
 
+#include <array>
 #include <string_view>
+
+#include "base/fixed_text.h"
 
 namespace carteo {
 
@@ -16,6 +19,12 @@ struct QsoRecord {
   char report[kFieldSize];
 };
 static_assert(sizeof(QsoRecord) == 120, "QSORecord is stored as 120 raw bytes");
+
+// The six texts of a record, in field order.
+inline std::array<std::string_view, 6> FieldTexts(const QsoRecord& r) {
+  return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
+          TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)};
+}
 
 // The six texts of a record, in field order, as the list's operations take them.
 struct QsoTexts {

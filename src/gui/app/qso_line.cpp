@@ -1,16 +1,13 @@
 #include "app/qso_line.h"
 
 #include "app/text_codec.h"
-#include "base/fixed_text.h"
 
 namespace carteo {
 
 QString QsoListLine(const QsoRecord& r) {
-  QString line = FromCp1252(TextOf(r.call));
-  for (std::string_view field :
-       {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)}) {
-    line += QLatin1Char('\t') + FromCp1252(field);
-  }
+  const auto fields = FieldTexts(r);
+  QString line = FromCp1252(fields[0]);
+  for (std::size_t i = 1; i < fields.size(); ++i) line += QLatin1Char('\t') + FromCp1252(fields[i]);
   return line;
 }
 

@@ -16,11 +16,6 @@ constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
 // Where the profile keeps the size the dialog was last closed at.
 constexpr std::string_view kSizeSection = "QSO List";
-
-std::array<std::string_view, 6> Fields(const QsoRecord& r) {
-  return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
-          TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)};
-}
 }  // namespace
 
 QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
@@ -164,7 +159,7 @@ void QsoListDialog::DeleteAllRows() {
 
 void QsoListDialog::InsertRow(int row, const QsoRecord& record) {
   table_->insertRow(row);
-  const auto fields = Fields(record);
+  const auto fields = FieldTexts(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
     auto* item = new QTableWidgetItem(FromCp1252(fields[static_cast<std::size_t>(c)]));
     if (c == 0) item->setData(Qt::UserRole, row);
@@ -173,7 +168,7 @@ void QsoListDialog::InsertRow(int row, const QsoRecord& record) {
 }
 
 void QsoListDialog::SetRow(int row, const QsoRecord& record) {
-  const auto fields = Fields(record);
+  const auto fields = FieldTexts(record);
   for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
     if (QTableWidgetItem* item = table_->item(row, c)) {
       item->setText(FromCp1252(fields[static_cast<std::size_t>(c)]));
