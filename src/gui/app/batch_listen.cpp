@@ -1,6 +1,5 @@
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -43,10 +42,7 @@ void Say(const QString& text) {
 // A Carteo window answers on the transfer socket; it writes the same cache file.
 bool WindowRunning() {
   const QString name = TransferServerName();
-  if (name.isEmpty()) return false;
-  QLocalSocket probe;
-  probe.connectToServer(name);
-  return probe.waitForConnected(1000);
+  return !name.isEmpty() && ReceiverAnswers(name);
 }
 
 }  // namespace

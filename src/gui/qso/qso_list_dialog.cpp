@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
-#include <array>
 #include <string_view>
 
 #include "app/text_codec.h"

@@ -42,9 +42,7 @@ bool TransferReceiver::Listen(QString* error, const QString& name) {
   if (address.isEmpty()) return fail(NoRuntimeFolderMessage());
   // Listening with restricted access puts the new socket in place by renaming it over any file of
   // that name, so a receiver that still answers there must be found first.
-  QLocalSocket probe;
-  probe.connectToServer(address);
-  if (probe.waitForConnected(1000)) {
+  if (ReceiverAnswers(address)) {
     return fail(tr("Another Carteo is already receiving QSOs at %1.").arg(address));
   }
   QLocalServer::removeServer(address);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
 #if defined(Q_OS_UNIX)
@@ -68,6 +69,12 @@ bool PeerIsCurrentUser(qintptr fd) {
   Q_UNUSED(fd);
   return true;
 #endif
+}
+
+bool ReceiverAnswers(const QString& address) {
+  QLocalSocket probe;
+  probe.connectToServer(address);
+  return probe.waitForConnected(1000);
 }
 
 }  // namespace carteo

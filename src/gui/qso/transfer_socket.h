@@ -17,6 +17,9 @@ QString TransferServerName();
 // temporary folder; a folder serves when it is the user's own and closed to everybody else.
 QString NoRuntimeFolderMessage();
 
+// Whether a receiver answers at `address` within a second.
+bool ReceiverAnswers(const QString& address);
+
 // Whether the peer on the connected local socket `fd` runs as the current user. Platforms that
 // can't tell rely on the socket's access rights alone.
 bool PeerIsCurrentUser(qintptr fd);
