@@ -70,8 +70,8 @@ class BatchImportCommands : public QObject {
     const QString file = Fixture(QStringLiteral("adif_crlf.adi"));
     const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"), file});
     QCOMPARE(r.status, 0);
+    // The count line is printed when it changes, not once more for every record read.
     QCOMPARE(r.out, (QStringList{file, QStringLiteral("1 QSOs in memory."),
-                                 QStringLiteral("2 QSOs in memory."),
                                  QStringLiteral("2 QSOs in memory.")}));
     QVERIFY(r.err.isEmpty());
     QCOMPARE(List(), (QStringList{QStringLiteral("K1ABC\t15-Mar-02\t12:35\t14.025 CW\t100\t599"),

@@ -52,19 +52,19 @@ class BatchImportPort : public ImportPort {
     if (profile_.saveFailed()) settingsNotWritten_ = true;
   }
 
-  // The count line is shown after every record, mostly with the same text as before, so the text
-  // is converted only when it changes.
+  // The count line is shown after every record, mostly with the same text as before; a line is
+  // printed only when the text changes, so a long log gives one line per stored QSO, not one per
+  // record read.
   void SetText(std::string_view text) override {
-    if (text != shownText_) {
-      shownText_.assign(text);
-      // Up to a NUL, as printing the text with %s would end it.
-      shownLine_ = QByteArray(FromCp1252(text).toLocal8Bit().constData());
-      shownLine_.append('\n');
-    }
-    std::fwrite(shownLine_.constData(), 1, static_cast<std::size_t>(shownLine_.size()), stdout);
+    if (shownText_ && *shownText_ == text) return;
+    shownText_.emplace(text);
+    Print(text);
   }
 
-  void AddLine(std::string_view text) override { SetText(text); }
+  void AddLine(std::string_view text) override {
+    shownText_.emplace(text);
+    Print(text);
+  }
 
   void Show(std::string_view text) override { messages_.Show(text); }
 
@@ -80,8 +80,14 @@ class BatchImportPort : public ImportPort {
   QString openError_;
   bool settingsNotWritten_ = false;
   StderrMessages messages_;
-  std::string shownText_;
-  QByteArray shownLine_{"\n"};  // the empty text's line
+  // Up to a NUL, as printing the text with %s would end it.
+  static void Print(std::string_view text) {
+    QByteArray line(FromCp1252(text).toLocal8Bit().constData());
+    line.append('\n');
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+  }
+
+  std::optional<std::string> shownText_;  // the last line printed
 };
 
 int Usage() {
