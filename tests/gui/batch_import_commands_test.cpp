@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class BatchImportCommands : public QObject {
   Q_OBJECT
 
@@ -78,6 +80,15 @@ class BatchImportCommands : public QObject {
                                   QStringLiteral("W1AW\t16-Mar-02\t09:05\t40M SSB\t \t59")}));
     QCOMPARE(Setting(QStringLiteral("DirectoryADI")), QStringLiteral(CARTEO_TEST_DATA "/import"));
     QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("CarteoSavedQSOCache.bin"))));
+    // The profile holds every value already: a second import from that folder leaves the file be.
+    const QString ini = dir_.filePath(QStringLiteral("config/Quorvale/Carteo.ini"));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(ini).constData(), &before), 0);
+    QCOMPARE(Carteo({QStringLiteral("--import"), QStringLiteral("adif"), file}).status, 0);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(ini).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   }
 
   void adifOptions() {

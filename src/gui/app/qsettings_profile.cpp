@@ -43,17 +43,34 @@ std::string QSettingsProfile::GetString(std::string_view section, std::string_vi
 
 void QSettingsProfile::WriteInt(std::string_view section, std::string_view key,
                                 std::int32_t value) {
-  settings_.setValue(KeyPath(section, key), value);
+  Write(KeyPath(section, key), value, QString::number(value));
 }
 
 void QSettingsProfile::WriteString(std::string_view section, std::string_view key,
                                    std::string_view value) {
-  settings_.setValue(KeyPath(section, key), FromCp1252(value));
+  const QString text = FromCp1252(value);
+  Write(KeyPath(section, key), text, text);
+}
+
+void QSettingsProfile::Write(const QString& path, const QVariant& value, const QString& text) {
+  // The file's values come back as texts; a value that is stored already is left alone.
+  const QVariant stored = settings_.value(path);
+  if (stored.isValid() && stored.typeId() != QMetaType::QStringList && stored.toString() == text) {
+    return;
+  }
+  settings_.setValue(path, value);
+  changed_ = true;
 }
 
 void QSettingsProfile::SaveBarState(std::string_view name) {
-  if (barStateSaver_) barStateSaver_(settings_, FromCp1252(name));
-  saveFailed_ = !Sync();
+  if (barStateSaver_) {
+    barStateSaver_(settings_, FromCp1252(name));
+    changed_ = true;
+  }
+  // Nothing new, nothing written: the file holds every value already. After a failed write the
+  // next save tries again.
+  saveFailed_ = changed_ && !Sync();
+  changed_ = saveFailed_;
 }
 
 bool QSettingsProfile::Sync() {

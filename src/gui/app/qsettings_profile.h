@@ -29,12 +29,15 @@ class QSettingsProfile : public Profile {
   bool saveFailed() const { return saveFailed_; }
 
  private:
+  // Sets the value unless the profile holds it already (`text` is how the file writes it).
+  void Write(const QString& path, const QVariant& value, const QString& text);
   // Writes what is pending to the settings file; false when it could not be written whole.
   bool Sync();
   bool WrittenWhole() const;
 
   QSettings settings_;
   bool saveFailed_ = false;
+  bool changed_ = false;  // a value was set since the file was last written
   std::function<void(QSettings&, const QString&)> barStateSaver_;
 };
 
