@@ -435,8 +435,8 @@ bool IsSubsetName(std::string_view name) {
                      [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// Gives the subset tags of a later part's fonts tags that no earlier part uses: readers may take
-// two subsets with the same tag for one font.
+// Renames the subset tags of a later part's fonts to tags that no other part uses: a reader may
+// take two subsets that share a tag for one font.
 class SubsetTags {
  public:
   void Use(const Part& part) {
