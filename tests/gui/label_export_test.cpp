@@ -11,8 +11,11 @@
 #include "formats/qso_cache.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
+#include "support/pdf_tools.h"
 
 using namespace carteo;
+using carteo::test::Info;
+using carteo::test::PageText;
 
 namespace {
 
@@ -33,26 +36,6 @@ Run RunCarteo(const QString& dir, const QStringList& args) {
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
           QString::fromLocal8Bit(p.readAllStandardOutput()),
           QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
-// The output of a poppler tool on `pdf`.
-QString Tool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("failed");
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString Info(const QString& pdf, const QString& field) {
-  const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                QRegularExpression::MultilineOption);
-  return line.match(Tool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
-}
-
-QString PageText(const QString& pdf, int page) {
-  return Tool(QStringLiteral("pdftotext"),
-              {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-               QString::number(page), pdf, QStringLiteral("-")});
 }
 
 }  // namespace

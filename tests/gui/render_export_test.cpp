@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -22,8 +24,11 @@
 #include "render/page_export.h"
 #include "render/paint_cache.h"
 #include "render/png_writer.h"
+#include "support/pdf_tools.h"
 
 using namespace carteo;
+using carteo::test::Info;
+using carteo::test::PageText;
 
 namespace {
 
@@ -485,6 +490,48 @@ class RenderExportTest : public QObject {
     QsoList left;
     LoadQsoCacheIfEmpty(left, cache);
     QCOMPARE(left.Count(), 0);
+  }
+
+  // Pages drawn in runs, each by a writer of its own (in process, and on every core by the export
+  // command without a display), join into a file that reads as one writer's: the same pages with
+  // the same text, page by page, in a structure that qpdf finds sound.
+  void pdfDrawnInRunsReadsAsOneWritersPdf() {
+    QTemporaryDir work;
+    app->qsos.Reset();
+    for (int i = 1; i <= 32; ++i) {
+      const std::string n = std::to_string(i);
+      QVERIFY(app->qsos.Append({"K" + n, "5-Mar-02", "12:34", "14.025 CW", "100", "T" + n}));
+    }
+    QVERIFY(
+        SaveQsoCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+    const QString one = work.filePath(QStringLiteral("one.pdf"));
+    const QString runs = work.filePath(QStringLiteral("runs.pdf"));
+    QString error;
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper, one, &error, 1, 1),
+             16);
+    QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, messages, kLetterPaper, runs, &error, 1, 3),
+             16);
+    const Run r =
+        RunCarteo(work.path(), {QStringLiteral("--export-pdf"), QStringLiteral("all.pdf")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    // Each run's writer embeds the fonts of its own pages.
+    const auto fonts = [](const QString& path) {
+      QFile f(path);
+      return f.open(QIODevice::ReadOnly) ? f.readAll().count("/Type /FontDescriptor") : -1;
+    };
+    QVERIFY(fonts(one) > 0);
+    QCOMPARE(fonts(runs), 3 * fonts(one));
+    QCOMPARE(fonts(work.filePath(QStringLiteral("all.pdf"))),
+             std::min(2, QThread::idealThreadCount()) * fonts(one));
+    QVERIFY(PageText(one, 16).contains(QStringLiteral("T32")));
+    for (const QString& joined : {runs, work.filePath(QStringLiteral("all.pdf"))}) {
+      QCOMPARE(Info(joined, QStringLiteral("Pages")), QStringLiteral("16"));
+      for (int page = 1; page <= 16; ++page) QCOMPARE(PageText(joined, page), PageText(one, page));
+      QProcess check;
+      check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), joined});
+      QVERIFY2(check.waitForFinished(60000), "qpdf did not run");
+      QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+    }
   }
 
   void exportCommandFailuresSayWhy() {

@@ -9,12 +9,16 @@
 namespace carteo {
 
 namespace {
-// Qt compresses every PDF page with a fresh zlib state of some 300 KB. The C library would hand
-// the freed state back to the system after each page and take it again for the next, faulting
-// its pages in every time; this process keeps what it freed instead.
+// Qt compresses every PDF page with a fresh zlib state of some 300 KB, and the writers' buffers
+// grow past the size the C library maps on its own. The library would hand such freed memory
+// back to the system and take it again for the next page, faulting its pages in every time (and,
+// with writers on several threads, stopping every core to forget the mapping); this process keeps
+// what it freed instead.
 void KeepFreedMemory() {
 #if defined(__GLIBC__)
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  // Setting the trim threshold also fixes the size of what is mapped apart at its default, 128 KB.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "render/page_export.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFuture>
 #include <QImage>
@@ -11,14 +12,18 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/atomic_file.h"
+#include "formats/pdf_join.h"
 #include "render/page_composer.h"
 #include "render/paint_cache.h"
 #include "render/png_writer.h"
@@ -56,29 +61,79 @@ QPageSize PageSizeOf(const Paper& paper) {
                    QString(), QPageSize::ExactMatch);
 }
 
+namespace {
+
+// Each writer embeds the fonts of its pages once more, so a run of pages is worth a writer of its
+// own only when it is this long.
+constexpr int kMinPdfPagesPerPart = 8;
+
+int PdfParts(int pages, int parts) {
+  if (parts > 0) return std::clamp(parts, 1, std::max(1, pages));
+  return std::clamp(pages / kMinPdfPagesPerPart, 1, std::max(1, QThread::idealThreadCount()));
+}
+
+// Pages `first` to `last` drawn by one PDF writer into `device`.
+void WritePdf(QIODevice* device, const CardDocument& doc, const QsoList& qsos,
+              const TextStyle& qsoStyle, const Paper& paper, int start, int first, int last) {
+  QPdfWriter writer(device);
+  writer.setCreator(QStringLiteral("Carteo"));
+  writer.setResolution(kPdfDotsPerInch);
+  // No margins: the page's origin is the paper's top-left corner.
+  writer.setPageLayout(
+      QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter painter(&writer);
+  // Fonts and shaped texts belong to the thread that made them, so each writer has its own.
+  PaintCache cache;
+  for (int page = first; page <= last; ++page) {
+    if (page > first) writer.newPage();
+    QPainterSurface surface(painter, kPdfDotsPerInch, cache);
+    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
+  }
+}
+
+// The pages drawn in `parts` runs, each by a writer of its own on a thread of its own (Qt
+// compresses every page as it is finished, most of a PDF's cost), and joined into one file; none
+// when the writers' files could not be joined.
+std::optional<std::string> WritePdfInParts(const CardDocument& doc, const QsoList& qsos,
+                                           const TextStyle& qsoStyle, const Paper& paper, int start,
+                                           int pages, int parts) {
+  std::vector<QByteArray> files(static_cast<std::size_t>(parts));
+  const auto draw = [&](int part) {
+    QBuffer buffer(&files[static_cast<std::size_t>(part)]);
+    buffer.open(QIODevice::WriteOnly);
+    WritePdf(&buffer, doc, qsos, qsoStyle, paper, start, 1 + pages * part / parts,
+             pages * (part + 1) / parts);
+  };
+  std::vector<QFuture<void>> others;
+  for (int part = 1; part < parts; ++part) others.push_back(QtConcurrent::run(draw, part));
+  draw(0);
+  for (QFuture<void>& other : others) other.waitForFinished();
+  std::vector<std::string_view> views;
+  for (const QByteArray& file : files) {
+    views.emplace_back(file.constData(), static_cast<std::size_t>(file.size()));
+  }
+  return JoinPdfs(views);
+}
+
+}  // namespace
+
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const Paper& paper, const QString& path, QString* error,
-              int start) {
+              int start, int parts) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = FileError(file);
     return 0;
   }
   const int pages = OnPreparePrinting(doc.card, qsos, messages, start);
-  {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Carteo"));
-    writer.setResolution(kPdfDotsPerInch);
-    // No margins: the page's origin is the paper's top-left corner.
-    writer.setPageLayout(
-        QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter(&writer);
-    PaintCache cache;
-    for (int page = 1; page <= pages; ++page) {
-      if (page > 1) writer.newPage();
-      QPainterSurface surface(painter, kPdfDotsPerInch, cache);
-      DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
-    }
+  parts = PdfParts(pages, parts);
+  const std::optional<std::string> joined =
+      parts > 1 ? WritePdfInParts(doc, qsos, qsoStyle, paper, start, pages, parts) : std::nullopt;
+  if (joined) {
+    file.write(joined->data(), static_cast<qint64>(joined->size()));
+  } else {
+    // One writer draws every page, also when the runs' files could not be joined.
+    WritePdf(&file, doc, qsos, qsoStyle, paper, start, 1, pages);
   }
   if (!file.commit()) {
     if (error) *error = FileError(file);

@@ -16,9 +16,11 @@ namespace carteo {
 // (a PDF is then not left behind half written). Messages of printing (the label warning) go to
 // `messages` before the first page. A page's origin is the paper's top-left corner; the first
 // page's cards start at card place `start`.
+// A PDF's pages are drawn in `parts` runs at once, each by a writer of its own, and joined into one
+// file; 0 chooses one run for each core when the pages are enough for each.
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const Paper& paper, const QString& path, QString* error,
-              int start = 1);
+              int start = 1, int parts = 0);
 // Pages go to "<prefix>-1.png", "<prefix>-2.png", ... at 100 pixels per inch (one per unit), each
 // the paper's size; they replace the pages of an earlier export all together, or, when one can't
 // be written, none.
