@@ -7,55 +7,38 @@
 
 #include "app/batch_args.h"
 #include "app/batch_commands.h"
-#include "app/program_args.h"
 #include "app/version.h"
 
 namespace carteo {
 
 namespace {
-// Each command lives in its own batch_*.cpp; argv[0] is the command's own switch.
-int RunCommand(BatchCommand command, int argc, char** argv) {
-  switch (command) {
-    case BatchCommand::kExportPdf:
-      return RunExportPdf(argc, argv);
-    case BatchCommand::kExportPng:
-      return RunExportPng(argc, argv);
-    case BatchCommand::kExportLabels:
-      return RunExportLabels(argc, argv);
-    case BatchCommand::kExportAdif:
-      return RunExportAdif(argc, argv);
-    case BatchCommand::kImport:
-      return RunImportCommand(argc, argv);
-    case BatchCommand::kList:
-      return RunListQsos(argc, argv);
-    case BatchCommand::kClear:
-      return RunClearQsos(argc, argv);
-    case BatchCommand::kSend:
-      return RunSend(argc, argv);
-    case BatchCommand::kListen:
-      return RunListen(argc, argv);
-    case BatchCommand::kPrintDefaultCard:
-      return RunPrintDefaultCard(argc, argv);
-    case BatchCommand::kInstallDesktopFiles:
-      return RunInstallDesktopFiles(argc, argv);
-  }
-  return 2;
-}
-
 int Print(std::FILE* stream, const std::string& text, int status) {
   std::fputs(text.c_str(), stream);
   return std::fflush(stream) == 0 ? status : 1;
 }
 }  // namespace
 
-std::optional<int> RunBatch(int argc, char** argv) {
+std::optional<int> RunFileCommand(BatchCommand command, int argc, char** argv) {
+  switch (command) {
+    case BatchCommand::kImport:
+      return RunImportCommand(argc, argv);
+    case BatchCommand::kList:
+      return RunListQsos(argc, argv);
+    case BatchCommand::kClear:
+      return RunClearQsos(argc, argv);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int> RunBatch(int argc, char** argv, BatchRunner run) {
   const std::vector<std::string_view> args = ArgumentsAfterSwitch(argc, argv);
   const ProgramRequest request = ReadProgramArgs(args);
   switch (request.action) {
     case ProgramAction::kWindow:
       return std::nullopt;
     case ProgramAction::kBatch:
-      return RunCommand(request.command, argc - 1, argv + 1);
+      return run(request.command, argc - 1, argv + 1);
     case ProgramAction::kHelp:
       return Print(stdout, UsageText(), 0);
     case ProgramAction::kVersion:
