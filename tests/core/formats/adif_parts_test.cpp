@@ -122,6 +122,25 @@ std::string Calls(int from, int n, const char* eol = "\n") {
   return s;
 }
 
+TEST(AdifParts, APartIsTakenOverAtItsFirstRecordEnd) {
+  for (const char* eol : {"\n", "\r\n"}) {
+    const std::string data = "<EOH>" + std::string(eol) + Calls(1, 4, eol);
+    const auto endOf = [&](const char* call) { return data.find("<EOR>", data.find(call)) + 4; };
+    MemoryReader in(data);
+    ImportTextSource source(in);
+    AdifParts parts;
+    // The part begins with the line after the cut, K3's.
+    parts.Start(source, AdifSplit{0, {data.find("K2")}}, AnySent());
+    EXPECT_EQ(parts.MeetAt(endOf("K1")), -1) << eol;
+    EXPECT_EQ(parts.MeetAt(endOf("K2")), -1) << eol;
+    ASSERT_EQ(parts.MeetAt(endOf("K3")), 0) << eol;
+    const AdifPart& part = parts.TakeOver(0);
+    ASSERT_EQ(part.kept.size(), 1u) << eol;
+    EXPECT_EQ(part.kept[0].call.view(), "K4") << eol;
+    EXPECT_EQ(part.end, AdifPartEnd::kTextEnd) << eol;
+  }
+}
+
 TEST(AdifParts, FixturesGiveTheSameResultWhereverTheFileIsCut) {
   // The fuzzer's first inputs include copies of the fixtures; each log is read once.
   std::vector<std::string> seen;
