@@ -25,7 +25,7 @@ class ImportTextSource {
   explicit ImportTextSource(ByteReader& in, std::uint64_t offset = 0);
 
   // The bytes that are read, for a reader that reads other parts of the same file.
-  ByteReader& Input() const { return in_; }
+  const ByteReader& Input() const { return in_; }
   // Where in the file the text that the last read gave begins. A text cut by a NUL is the front of
   // what was read, so its characters lie at this offset and on.
   std::uint64_t TextOffset() const { return textOffset_; }
