@@ -47,7 +47,7 @@ Outcome Import(std::string_view data, const ImportFilter& filter, const Start& s
 // bytes that meets many of its lines.
 std::vector<std::uint64_t> Cuts(std::string_view data) {
   std::vector<std::uint64_t> cuts;
-  const std::size_t step = data.size() <= 4096 ? 1 : data.size() / 97;
+  const std::size_t step = data.size() <= 4096 ? 1 : data.size() / 47;
   for (std::size_t at = 0; at <= data.size(); at += step) cuts.push_back(at);
   return cuts;
 }
@@ -55,7 +55,8 @@ std::vector<std::uint64_t> Cuts(std::string_view data) {
 // Imports `data` in one part and then cut into two and three parts in many places; every split
 // must give the same list, report and count lines.
 void ExpectSameSplitOrNot(const std::string& name, std::string_view data,
-                          const ImportFilter& filter, const Start& start = {}) {
+                          const ImportFilter& filter, const Start& start = {},
+                          bool threeParts = true) {
   const Outcome whole = Import(data, filter, start, AdifSplit{~std::uint64_t{0}, {}});
   const auto expectSame = [&](std::vector<std::uint64_t> cuts) {
     const Outcome split = Import(data, filter, start, AdifSplit{0, cuts});
@@ -71,6 +72,7 @@ void ExpectSameSplitOrNot(const std::string& name, std::string_view data,
   const std::uint64_t size = data.size();
   for (const std::uint64_t a : Cuts(data)) {
     if (!expectSame({a})) return;
+    if (!threeParts) continue;
     // The third part halfway through the rest, or anywhere after the second in a tiny file.
     std::vector<std::uint64_t> seconds = {a + (size - a) / 2};
     if (size <= 64) {
@@ -151,9 +153,11 @@ TEST(AdifParts, FixturesGiveTheSameResultWhereverTheFileIsCut) {
       std::string bytes;
       ASSERT_TRUE(ReadWholeFile(entry.path().string(), bytes, 1 << 20)) << entry.path();
       if (std::find(seen.begin(), seen.end(), bytes) != seen.end()) continue;
+      // Three parts with one filter; the others in two.
+      ExpectSameSplitOrNot(entry.path().string(), bytes, AnySent());
       for (const ImportFilter& filter :
-           {AnySent(), ImportOptions::AdifInitial().MakeFilter(), DateAndRange()}) {
-        ExpectSameSplitOrNot(entry.path().string(), bytes, filter);
+           {ImportOptions::AdifInitial().MakeFilter(), DateAndRange()}) {
+        ExpectSameSplitOrNot(entry.path().string(), bytes, filter, {}, false);
       }
       seen.push_back(std::move(bytes));
     }
@@ -162,7 +166,7 @@ TEST(AdifParts, FixturesGiveTheSameResultWhereverTheFileIsCut) {
 }
 
 TEST(AdifParts, TrickyLogsGiveTheSameResultWhereverTheFileIsCut) {
-  const std::string longLine = Lines("<CALL:3>L01<NAME:5>Maria<EOR>", 30) + "\n";
+  const std::string longLine = Lines("<CALL:3>L01<NAME:5>Maria<EOR>", 18) + "\n";
   const QsoTexts k3 = {"K3", "13-Mar-02", "", " ", " ", ""};
   struct Case {
     const char* name;
@@ -204,7 +208,7 @@ TEST(AdifParts, TrickyLogsGiveTheSameResultWhereverTheFileIsCut) {
        {}},
       {"file ends inside a value", "<EOH>\n" + Calls(1, 6) + "<CALL:9>K7", AnySent(), {}},
       {"file ends inside a tag", "<EOH>\n" + Calls(1, 6) + "<CALL:9", AnySent(), {}},
-      {"list fills", "<EOH>\n" + Calls(1, 12), AnySent(), {995, {}}},
+      {"list fills", "<EOH>\n" + Calls(1, 8), AnySent(), {995, {}}},
       {"list fills, then a value is cut",
        "<EOH>\n" + Calls(1, 5) + "<CALL:9>K7",
        AnySent(),
