@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "adif_log_generator.h"
+#include "base/atomic_file.h"
 #include "formats/adif_importer.h"
 #include "formats/count_line.h"
 #include "formats/text_source.h"
@@ -85,6 +86,38 @@ void BM_ImportAdif(benchmark::State& state) {
   state.counters["records"] = kRecords;
 }
 BENCHMARK(BM_ImportAdif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same import from the log held in memory, read by one thread (0) and on every core (1): a
+// reader over memory, unlike one over a C file stream, can be opened again at any offset.
+void BM_ImportAdifInMemory(benchmark::State& state) {
+  const Log& log = TheLog();
+  std::string bytes;
+  if (!carteo::ReadWholeFile(log.path, bytes, std::size_t{1} << 30)) {
+    state.SkipWithError("the log can't be read");
+    return;
+  }
+  auto list = std::make_unique<carteo::QsoList>();
+  carteo::ImportFilter filter;
+  filter.sentChoice = '*';
+  filter.dateOn = true;
+  filter.minDate = log.recentFrom;
+  NoProgress progress;
+  carteo::AdifSplit split;
+  if (state.range(0) == 0) split.minBytes = ~std::uint64_t{0};
+  carteo::AdifImporter importer(filter, split);
+  for (auto _ : state) {
+    list->Clear();
+    carteo::MemoryReader in(bytes);
+    carteo::ImportTextSource source(in);
+    const carteo::ImportReport report = importer.Read(source, *list, progress);
+    if (report.appended != kRecent || report.error != carteo::ImportError::kNone) {
+      state.SkipWithError("the filter did not keep the last records");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * log.bytes);
+}
+BENCHMARK(BM_ImportAdifInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reading alone, whole lines at a time as the importer reads, to show what the tag scanning
 // adds on top.

@@ -78,8 +78,8 @@ struct ImportResult {
   std::vector<std::string> messages;
 };
 
-inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,
-                                                std::uint8_t knobs, bool inPieces) {
+// The options that the input's last byte picks.
+inline ImportOptions OptionsOf(std::uint8_t knobs) {
   ImportOptions options = ImportOptions::AdifInitial();
   options.ClickSent((knobs & 3) == 0   ? ImportOptionsField::kSentN
                     : (knobs & 3) == 1 ? ImportOptionsField::kSentP
@@ -91,19 +91,28 @@ inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string
   options.m_rangeOn = (knobs & 8) != 0;
   options.m_rangeFrom = 2;
   options.m_rangeTo = 4;
+  return options;
+}
 
-  auto result = std::make_unique<ImportResult>();
-  result->settings = std::make_unique<Settings>(result->profile);
-  // Some runs start near the capacity, so the limits are reached; the records differ, so the
-  // trailing-duplicate check can only take one that the import added.
+// Some runs start near the capacity, so the limits are reached; the records differ, so the
+// trailing-duplicate check can only take one that the import added. The number of records put in.
+inline int Prefill(QsoList& list, std::uint8_t knobs) {
   constexpr int kPrefilled = QsoList::kCapacity - 5;
   const int prefilled = (knobs & 0x80) ? kPrefilled : 0;
   for (int i = 0; i < prefilled; ++i) {
     const std::string call = "P" + std::to_string(i);
-    result->qsos->Append({call, "", "", "", "", ""});
+    list.Append({call, "", "", "", "", ""});
   }
+  return prefilled;
+}
 
-  BytesImportPort port(bytes, options, inPieces);
+inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,
+                                                std::uint8_t knobs, bool inPieces) {
+  auto result = std::make_unique<ImportResult>();
+  result->settings = std::make_unique<Settings>(result->profile);
+  const int prefilled = Prefill(*result->qsos, knobs);
+
+  BytesImportPort port(bytes, OptionsOf(knobs), inPieces);
   result->outcome = RunImport(format, *result->settings, *result->qsos, port);
   result->messages = port.messages;
 

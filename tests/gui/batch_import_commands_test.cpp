@@ -148,6 +148,36 @@ class BatchImportCommands : public QObject {
     QCOMPARE(List().size(), 2);
   }
 
+  // A log long enough to be read on every core: the QSOs that pass lie in its first, middle and
+  // last records, and come out in file order, each counted once.
+  void aLongAdifLogGivesItsQsosInFileOrder() {
+    const QString path = dir_.filePath(QStringLiteral("long.adi"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("Long log\r\n<EOH>\r\n");
+    constexpr int kRecords = 80000;
+    for (int i = 0; i < kRecords; ++i) {
+      const bool recent = i == 0 || i == kRecords / 2 || i == kRecords - 1;
+      log.write(QStringLiteral("<CALL:6>K%1 <QSO_DATE:8>%2 <COMMENT:60>%3 <EOR>\r\n")
+                    .arg(i % 100000, 5, 10, QLatin1Char('0'))
+                    .arg(recent ? QStringLiteral("20030101") : QStringLiteral("20020101"))
+                    .arg(QString(60, QLatin1Char('x')))
+                    .toLatin1());
+    }
+    log.close();
+    QVERIFY(log.size() > 8 << 20);
+    const Run r =
+        Carteo({QStringLiteral("--import"), QStringLiteral("adif"), path, QStringLiteral("--sent"),
+                QStringLiteral("any"), QStringLiteral("--after"), QStringLiteral("20030101")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, (QStringList{path, QStringLiteral("1 QSOs in memory."),
+                                 QStringLiteral("2 QSOs in memory."),
+                                 QStringLiteral("3 QSOs in memory.")}));
+    QCOMPARE(List(), (QStringList{QStringLiteral("K00000\t1-Jan-03\t\t \t \t"),
+                                  QStringLiteral("K40000\t1-Jan-03\t\t \t \t"),
+                                  QStringLiteral("K79999\t1-Jan-03\t\t \t \t")}));
+  }
+
   void trStopsAtAThousand() {
     const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("tr"),
                           Fixture(QStringLiteral("tr_1200_labels.txt"))});

@@ -12,6 +12,11 @@ std::size_t MemoryReader::Read(void* dst, std::size_t n) {
   return n;
 }
 
+std::unique_ptr<ByteReader> MemoryReader::OpenAt(std::uint64_t offset) const {
+  const std::size_t pos = offset < data_.size() ? static_cast<std::size_t>(offset) : data_.size();
+  return std::make_unique<MemoryReader>(data_, pos);
+}
+
 bool StringWriter::Write(const void* src, std::size_t n) {
   bytes.append(static_cast<const char*>(src), n);
   return true;

@@ -3,7 +3,10 @@
 // and on memory in tests and fuzzers.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,11 @@ class ByteReader {
   virtual std::size_t Read(void* dst, std::size_t n) = 0;
   // True after a read error (not the end of the data).
   virtual bool Failed() const = 0;
+  // The number of bytes of the whole data, when it is known; not for a pipe.
+  virtual std::optional<std::uint64_t> Size() const { return std::nullopt; }
+  // Another reader over the same data, starting `offset` bytes from its beginning, that may be read
+  // on another thread; nullptr when the data can't be read twice.
+  virtual std::unique_ptr<ByteReader> OpenAt(std::uint64_t /*offset*/) const { return nullptr; }
 };
 
 class ByteWriter {
@@ -29,13 +37,16 @@ class ByteWriter {
 
 class MemoryReader : public ByteReader {
  public:
-  explicit MemoryReader(std::string_view data) : data_(data) {}
+  explicit MemoryReader(std::string_view data, std::size_t pos = 0)
+      : data_(data), pos_(pos < data.size() ? pos : data.size()) {}
   std::size_t Read(void* dst, std::size_t n) override;
   bool Failed() const override { return false; }
+  std::optional<std::uint64_t> Size() const override { return data_.size(); }
+  std::unique_ptr<ByteReader> OpenAt(std::uint64_t offset) const override;
 
  private:
   std::string_view data_;
-  std::size_t pos_ = 0;
+  std::size_t pos_;
 };
 
 class StringWriter : public ByteWriter {

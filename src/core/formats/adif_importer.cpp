@@ -17,6 +17,9 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
   ImportFilter filter = filter_;
   AdifReader reader(source);
   reader.Reset();
+  // The later parts of a long file are read meanwhile; a full list takes nothing from them.
+  AdifParts parts;
+  if (!store.Full()) parts.Start(source, split_, filter_);
 
   // A file that begins with '<' has no header; its first tag starts there.
   if (reader.NextChar() == '<') {
@@ -31,22 +34,50 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
   rec.Clear();
   AdifQsoTexts texts;
   CountLine countLine(progress, CountWording::kInMemory);
-  while (reader.ReadTag()) {
-    if (store.Full()) break;
-    switch (ReadAdifField(reader, rec)) {
-      case AdifFieldResult::kRecordEnd:
-        // After the filter, so that the range numbers the records that pass its tests.
-        if (filter.Accept(rec.qslSent.text[0], rec.dateKey.view())) store.Add(rec.ToQso(texts));
-        rec.Clear();
+  AdifReader* current = &reader;
+  AdifRecord* currentRec = &rec;
+  for (;;) {
+    int handOver = -1;
+    const AdifRecordsEnd end = ReadAdifRecords(
+        *current, *currentRec, [&] { return !store.Full(); },
+        [&](const AdifRecord& r) {
+          // After the filter, so that the range numbers the records that pass its tests.
+          if (filter.Accept(r.qslSent.text[0], r.dateKey.view())) store.Add(r.ToQso(texts));
+          countLine.Show(list.Count());
+          handOver = parts.MeetAt(current->Offset());
+          return handOver < 0;
+        });
+    if (end == AdifRecordsEnd::kValueCut) return ended(ImportError::kAdifValueCut);
+    if (handOver < 0) return ended(ImportError::kNone);
+
+    // The part read on from here as this reader would have; its kept records go through the range
+    // and the store as they would have, each followed by the count. The records it left out would
+    // only have shown the same count again.
+    for (;;) {
+      // The next tag would end the import.
+      if (store.Full()) return ended(ImportError::kNone);
+      AdifPart& part = parts.TakeOver(handOver);
+      for (const AdifRecord& r : part.kept) {
+        if (filter.TakeInRange()) store.Add(r.ToQso(texts));
         countLine.Show(list.Count());
-        break;
-      case AdifFieldResult::kValueCut:
-        return ended(ImportError::kAdifValueCut);
-      case AdifFieldResult::kField:
-        break;
+        if (store.Full()) return ended(ImportError::kNone);
+      }
+      switch (part.end) {
+        case AdifPartEnd::kHandedOver:
+          handOver = part.handedTo;
+          continue;
+        case AdifPartEnd::kTextEnd:
+          return ended(ImportError::kNone);
+        case AdifPartEnd::kValueCut:
+          return ended(ImportError::kAdifValueCut);
+        case AdifPartEnd::kStopped:
+          break;
+      }
+      current = part.reader.get();
+      currentRec = &part.rec;
+      break;
     }
   }
-  return ended(ImportError::kNone);
 }
 
 }  // namespace carteo

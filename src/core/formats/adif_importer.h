@@ -1,8 +1,13 @@
 #pragma once
 // ADIF files: tagged fields <NAME:LENGTH>value, an optional header ended by <EOH>, records ended by
 // <EOR>. Ten fields are read; every other field and the header are skipped. The tags and values
-// are found by AdifReader, the fields become a QSO in AdifRecord; this is the record loop.
+// are found by AdifReader, the fields become a QSO in AdifRecord; this is the record loop. A long
+// file is read on every core (AdifParts), with the same result as when it is read from start to
+// end.
 
+#include <utility>
+
+#include "formats/adif_parts.h"
 #include "formats/import_options.h"
 #include "formats/importer.h"
 
@@ -10,7 +15,8 @@ namespace carteo {
 
 class AdifImporter : public Importer {
  public:
-  explicit AdifImporter(const ImportFilter& filter) : filter_(filter) {}
+  explicit AdifImporter(const ImportFilter& filter, AdifSplit split = {})
+      : filter_(filter), split_(std::move(split)) {}
 
   // Appends the records that pass the filter, showing the count after every record. Fails with
   // kAdifHeaderUnended or kAdifValueCut.
@@ -18,6 +24,7 @@ class AdifImporter : public Importer {
 
  private:
   ImportFilter filter_;  // as the import starts: each Read decides its range from the start
+  AdifSplit split_;
 };
 
 }  // namespace carteo

@@ -87,6 +87,11 @@ class AdifReader {
   // The declared value length; 0 when the tag gives none.
   std::int32_t FieldLength() const;
 
+  // Where in the file the character last handed out lies: after ReadTag, the tag's '>'.
+  std::uint64_t Offset() const {
+    return source_.TextOffset() + static_cast<std::uint64_t>(position_);
+  }
+
  private:
   // Reads the next text; false at the end of the file.
   bool NextLine();

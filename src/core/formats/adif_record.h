@@ -54,4 +54,35 @@ enum class AdifFieldResult {
 // other tags are left for the next ReadTag to skip.
 AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec);
 
+enum class AdifRecordsEnd {
+  kTextEnd,   // no tag was left
+  kValueCut,  // the text ended inside a value
+  kStopped,   // one of the callers' functions said so
+};
+
+// The record loop: reads tags and fields into `rec` until the text ends or a value is cut.
+// `beforeField()` is asked after each tag, before its field is read, whether to go on;
+// `atRecordEnd(rec)` is given each record at its end, before `rec` is cleared for the next one,
+// and says whether to go on.
+template <typename BeforeField, typename AtRecordEnd>
+AdifRecordsEnd ReadAdifRecords(AdifReader& reader, AdifRecord& rec, BeforeField&& beforeField,
+                               AtRecordEnd&& atRecordEnd) {
+  while (reader.ReadTag()) {
+    if (!beforeField()) return AdifRecordsEnd::kStopped;
+    switch (ReadAdifField(reader, rec)) {
+      case AdifFieldResult::kRecordEnd: {
+        const bool more = atRecordEnd(static_cast<const AdifRecord&>(rec));
+        rec.Clear();
+        if (!more) return AdifRecordsEnd::kStopped;
+        break;
+      }
+      case AdifFieldResult::kValueCut:
+        return AdifRecordsEnd::kValueCut;
+      case AdifFieldResult::kField:
+        break;
+    }
+  }
+  return AdifRecordsEnd::kTextEnd;
+}
+
 }  // namespace carteo

@@ -46,18 +46,20 @@ std::optional<ImportOptionsError> ExchangeInt(std::string_view text, ImportOptio
 
 }  // namespace
 
-bool ImportFilter::Accept(char sent, std::string_view dateKey) {
+bool ImportFilter::Passes(char sent, std::string_view dateKey) const {
   if (sentChoice != '*' && sent != sentChoice) return false;
   if (dateOn) {
     const auto date = ParseLeadingInt(dateKey);
     if ((date ? date->value : 0) < minDate) return false;
   }
-  if (rangeOn) {
-    const bool inRange = first <= passed && passed <= last;
-    if (passed < std::numeric_limits<std::int32_t>::max()) ++passed;
-    return inRange;
-  }
   return true;
+}
+
+bool ImportFilter::TakeInRange() {
+  if (!rangeOn) return true;
+  const bool inRange = first <= passed && passed <= last;
+  if (passed < std::numeric_limits<std::int32_t>::max()) ++passed;
+  return inRange;
 }
 
 void ImportOptionsControls::ApplyEnablingRules() {

@@ -22,7 +22,13 @@ struct ImportFilter {
 
   // `sent` is the first character of the record's QSL-sent text, `dateKey` its date as written in
   // the file (YYYYMMDD, compared as a number). Advances `passed` for the range.
-  bool Accept(char sent, std::string_view dateKey);
+  bool Accept(char sent, std::string_view dateKey) {
+    return Passes(sent, dateKey) && TakeInRange();
+  }
+  // The QSL-sent and date tests alone, which each record passes or fails on its own.
+  bool Passes(char sent, std::string_view dateKey) const;
+  // The range test, for a record that passed the other tests: advances `passed`.
+  bool TakeInRange();
 };
 
 // The dialog's fields, for the field that a validation message puts the focus on.

@@ -16,8 +16,11 @@ static_assert(ImportTextSource::kLineChars + 1 <= kPage,
               "what a read leaves fits the page in front");
 }  // namespace
 
-ImportTextSource::ImportTextSource(ByteReader& in)
-    : in_(in), storage_(std::make_unique<char[]>(kPage + kPage + kReadSize)) {
+ImportTextSource::ImportTextSource(ByteReader& in, std::uint64_t offset)
+    : in_(in),
+      storage_(std::make_unique<char[]>(kPage + kPage + kReadSize)),
+      offset_(offset),
+      textOffset_(offset) {
   void* p = storage_.get();
   std::size_t space = kPage + kPage + kReadSize;
   buf_ = static_cast<char*>(std::align(kPage, kPage + kReadSize, p, space));
@@ -79,6 +82,8 @@ bool ImportTextSource::ReadLine(std::size_t maxChars, std::string_view& line) {
     if (len < maxChars) atEnd_ = true;
   }
   begin_ += consumed;
+  textOffset_ = offset_;
+  offset_ += consumed;
   const void* nul = std::memchr(p, '\0', len);
   line =
       std::string_view(p, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : len);
@@ -99,8 +104,25 @@ bool ImportTextSource::ReadWholeLines(std::string_view& text) {
   std::size_t n = clean;
   while (p[n - 1] != '\n') --n;
   begin_ += n;
+  textOffset_ = offset_;
+  offset_ += n;
   text = std::string_view(p, n);
   return true;
+}
+
+bool ImportTextSource::SkipPastLineFeed() {
+  for (;;) {
+    Fill(1);
+    const std::size_t avail = end_ - begin_;
+    if (avail == 0) return false;
+    const char* const p = buf_ + begin_;
+    const void* const lf = std::memchr(p, '\n', avail);
+    const std::size_t n =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1 : avail;
+    begin_ += n;
+    offset_ += n;
+    if (lf) return true;
+  }
 }
 
 bool ImportTextSource::ReadLineInto(std::size_t maxChars, std::string& line) {

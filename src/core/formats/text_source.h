@@ -6,6 +6,7 @@
 // after the last line of a file ending with a line feed, one more read is needed to meet the end.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,19 @@ class ImportTextSource {
   static constexpr std::size_t kLineChars = 511;
   static constexpr std::size_t kLogEqfLineChars = 299;
 
-  explicit ImportTextSource(ByteReader& in);
+  // Reads `in`, whose next byte is the one at `offset` in the file.
+  explicit ImportTextSource(ByteReader& in, std::uint64_t offset = 0);
+
+  // The bytes that are read, for a reader that reads other parts of the same file.
+  const ByteReader& Input() const { return in_; }
+  // Where in the file the text that the last read gave begins. A text cut by a NUL is the front of
+  // what was read, so its characters lie at this offset and on.
+  std::uint64_t TextOffset() const { return textOffset_; }
+
+  // For a reader that starts inside a file: drops the bytes up to and including the next line feed,
+  // so that the reads after it cut the lines as a reader from the start of the file does. False
+  // when the data ends first.
+  bool SkipPastLineFeed();
 
   // Reads the next line of at most `maxChars` (1 to kLineChars) characters, its line feed kept at
   // its end when it fits. A line's text ends at a NUL byte, as in the C library's strings. False
@@ -50,6 +63,8 @@ class ImportTextSource {
   char* buf_ = nullptr;  // page-aligned, in storage_
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  std::uint64_t offset_;  // in the file, of buf_[begin_]
+  std::uint64_t textOffset_;
   bool dataEnded_ = false;
   bool atEnd_ = false;
 };

@@ -18,6 +18,10 @@ class QFileReader : public ByteReader {
 
   std::size_t Read(void* dst, std::size_t n) override;
   bool Failed() const override { return failed_; }
+  // Known for a file on disk, not for a pipe or a device.
+  std::optional<std::uint64_t> Size() const override;
+  // Opens the same path once more, for a file on disk.
+  std::unique_ptr<ByteReader> OpenAt(std::uint64_t offset) const override;
 
  private:
   QFile file_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/import_test_support.h"
 
@@ -102,6 +104,66 @@ TEST(AdifReader, ValuesSkipControlCharactersAndHighBytes) {
   ASSERT_TRUE(r.ReadTag());
   AdifValue value;
   EXPECT_FALSE(r.ReadValue(value)) << "the file ends inside the value";
+}
+
+// Reads every tag from where `source` stands: the file offsets of their '>'.
+std::vector<std::uint64_t> TagEnds(ImportTextSource& source) {
+  AdifReader r(source);
+  r.Reset();
+  std::vector<std::uint64_t> ends;
+  while (r.ReadTag()) ends.push_back(r.Offset());
+  return ends;
+}
+
+TEST(AdifReader, OffsetsAreThoseOfTheFileAlsoFromAReaderStartedInside) {
+  const auto longLine = [](const char* eol) {
+    std::string s;
+    for (int i = 0; i < 40; ++i) {
+      s += "<QSO_DATE:8><Q" + std::string(static_cast<std::size_t>(i % 23), 'x') + ">";
+    }
+    return s + eol;
+  };
+  // Tags and nothing else, so every '>' ends the tag of the '<' before it.
+  const std::string plain[] = {
+      "<EOH>\n<CALL:2><EOR>\n<A>\n",
+      "<EOH>\r\n<CALL:2>\r\n<E\r\nOR>\r\n\r\n<A_VERY_LONG_TAG_NAME:1>\r\n<B>",
+      longLine("\n") + "<EOR>\n" + longLine("\n") + longLine("\n"),
+      longLine("\r\n") + "<EOR>\r\n" + longLine("\r\n") + longLine("\r\n"),
+  };
+  for (const std::string& data : plain) {
+    std::vector<std::uint64_t> all, starts;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      if (data[i] == '<') starts.push_back(i);
+      if (data[i] == '>') all.push_back(i);
+    }
+    MemoryReader in(data);
+    ImportTextSource source(in);
+    EXPECT_EQ(TagEnds(source), all) << data;
+    for (std::uint64_t at = 0; at <= data.size(); ++at) {
+      const std::unique_ptr<ByteReader> inside = in.OpenAt(at);
+      ImportTextSource part(*inside, at);
+      const std::size_t lf = data.find('\n', at);
+      std::vector<std::uint64_t> after;
+      for (std::size_t t = 0; t < all.size(); ++t) {
+        if (lf != std::string::npos && starts[t] > lf) after.push_back(all[t]);
+      }
+      EXPECT_EQ(part.SkipPastLineFeed(), lf != std::string::npos) << at;
+      EXPECT_EQ(TagEnds(part), after) << data << " from " << at;
+    }
+  }
+  // A NUL ends what a read gives; Ctrl-Z ends the file.
+  constexpr char kCut[] = "<A>\0<B>\n<C>\x1A<D>\n<E>";
+  constexpr char kCutCrLf[] = "<A>\r\n<B>\0<C>\r\n<D>";
+  const struct {
+    std::string data;
+    std::vector<std::uint64_t> ends;
+  } cuts[] = {{std::string(kCut, sizeof kCut - 1), {2, 10}},
+              {std::string(kCutCrLf, sizeof kCutCrLf - 1), {2, 7, 16}}};
+  for (const auto& c : cuts) {
+    MemoryReader in(c.data);
+    ImportTextSource source(in);
+    EXPECT_EQ(TagEnds(source), c.ends) << c.data;
+  }
 }
 
 }  // namespace
