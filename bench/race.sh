@@ -89,8 +89,10 @@ printf 'PNG, the same %s pages at 100 per inch: %s s, %s ms per page (goal: 10 m
 
 # START: from the fork to the main window mapped, on a display of its own.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  # Xvfb picks a free display and writes its number once it takes connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt >/dev/null 2>&1 &
+  # Xvfb picks a free display and writes its number once it takes connections. It keeps running
+  # as it is when its last client leaves (-noreset): a server that starts over then refuses the
+  # next run's connection for a moment.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display.txt >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 600); do [ -s display.txt ] && break; sleep 0.05; done
   [ -s display.txt ] || { echo "Xvfb did not start" >&2; exit 1; }
