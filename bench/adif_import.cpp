@@ -57,15 +57,20 @@ class NoProgress : public carteo::ProgressSink {
   void SetText(std::string_view) override {}
 };
 
-void BM_ImportAdif(benchmark::State& state) {
-  const Log& log = TheLog();
-  auto list = std::make_unique<carteo::QsoList>();
+// Any QSL-sent mark, on or after the date of the recent records.
+carteo::ImportFilter RecentFilter(const Log& log) {
   carteo::ImportFilter filter;
   filter.sentChoice = '*';
   filter.dateOn = true;
   filter.minDate = log.recentFrom;
+  return filter;
+}
+
+void BM_ImportAdif(benchmark::State& state) {
+  const Log& log = TheLog();
+  auto list = std::make_unique<carteo::QsoList>();
   NoProgress progress;
-  carteo::AdifImporter importer(filter);
+  carteo::AdifImporter importer(RecentFilter(log));
   for (auto _ : state) {
     list->Clear();
     std::FILE* f = std::fopen(log.path.c_str(), "rb");
@@ -97,14 +102,10 @@ void BM_ImportAdifInMemory(benchmark::State& state) {
     return;
   }
   auto list = std::make_unique<carteo::QsoList>();
-  carteo::ImportFilter filter;
-  filter.sentChoice = '*';
-  filter.dateOn = true;
-  filter.minDate = log.recentFrom;
   NoProgress progress;
   carteo::AdifSplit split;
   if (state.range(0) == 0) split.minBytes = ~std::uint64_t{0};
-  carteo::AdifImporter importer(filter, split);
+  carteo::AdifImporter importer(RecentFilter(log), split);
   for (auto _ : state) {
     list->Clear();
     carteo::MemoryReader in(bytes);
