@@ -1,6 +1,5 @@
 #include "app/desktop_integration.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 
 #include "app/app_icons.h"
 #include "app/desktop_entry.h"
+#include "app/window_program.h"
 
 namespace carteo {
 
@@ -107,7 +107,7 @@ void RegisterShellFileTypes() {
   const QString dir = UserDataDir();
   QString error;
   // A desktop that can't be told is no reason to stop the program; the next start tries again.
-  if (WriteDesktopFiles(dir, QCoreApplication::applicationFilePath(), &error)) {
+  if (WriteDesktopFiles(dir, LauncherPath(), &error)) {
     UpdateDesktopDatabases(dir, false);
   }
 }

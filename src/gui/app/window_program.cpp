@@ -19,15 +19,27 @@ namespace carteo {
 
 namespace {
 
-// Next to `carteo` in a build folder; where the install put it, seen from the program folder.
-QStringList WindowProgramPlaces(const QString& programDir) {
-  const QString name = QStringLiteral(CARTEO_WINDOW_PROGRAM_NAME);
-  return {QDir(programDir).filePath(name),
-          QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(CARTEO_WINDOW_PROGRAM_DIR)) +
-                          QLatin1Char('/') + name)};
+// The program `name` next to the one running (a build folder), or where the install put it, seen
+// from the running program's folder `dir`; the places looked at when it is in neither.
+QString FindProgram(const QString& dir, const QString& name, const QString& installedDir,
+                    QStringList* places) {
+  *places = {QDir(dir).filePath(name),
+             QDir::cleanPath(QDir(dir).filePath(installedDir) + QLatin1Char('/') + name)};
+  for (const QString& place : *places) {
+    if (QFileInfo(place).isExecutable()) return place;
+  }
+  return {};
 }
 
 }  // namespace
+
+QString LauncherPath() {
+  QStringList places;
+  const QString found =
+      FindProgram(QCoreApplication::applicationDirPath(), QStringLiteral(CARTEO_LAUNCHER_NAME),
+                  QStringLiteral(CARTEO_LAUNCHER_DIR), &places);
+  return found.isEmpty() ? QCoreApplication::applicationFilePath() : found;
+}
 
 int StartWindowProgram(int argc, char** argv) {
   QString programDir;
@@ -38,14 +50,9 @@ int StartWindowProgram(int argc, char** argv) {
     QCoreApplication app(count, args.data());
     programDir = QCoreApplication::applicationDirPath();
   }
-  const QStringList places = WindowProgramPlaces(programDir);
-  QString path;
-  for (const QString& place : places) {
-    if (QFileInfo(place).isExecutable()) {
-      path = place;
-      break;
-    }
-  }
+  QStringList places;
+  const QString path = FindProgram(programDir, QStringLiteral(CARTEO_WINDOW_PROGRAM_NAME),
+                                   QStringLiteral(CARTEO_WINDOW_PROGRAM_DIR), &places);
   if (path.isEmpty()) {
     std::fprintf(stderr, "Can't find the window program: none of %s\n",
                  places.join(QStringLiteral(", ")).toLocal8Bit().constData());
