@@ -5,7 +5,6 @@ namespace carteo {
 
 // Each command lives in its own batch_*.cpp.
 std::optional<int> RunAnyCommand(BatchCommand command, int argc, char** argv) {
-  if (auto status = RunFileCommand(command, argc, argv)) return status;
   switch (command) {
     case BatchCommand::kExportPdf:
       return RunExportPdf(argc, argv);
@@ -23,12 +22,10 @@ std::optional<int> RunAnyCommand(BatchCommand command, int argc, char** argv) {
       return RunPrintDefaultCard(argc, argv);
     case BatchCommand::kInstallDesktopFiles:
       return RunInstallDesktopFiles(argc, argv);
-    case BatchCommand::kImport:
-    case BatchCommand::kList:
-    case BatchCommand::kClear:
-      break;
+    default:
+      // The commands that read and write files only run alike in either program.
+      return RunFileCommand(command, argc, argv);
   }
-  return 2;
 }
 
 }  // namespace carteo

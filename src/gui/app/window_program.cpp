@@ -19,13 +19,16 @@ namespace carteo {
 
 namespace {
 
-// The program `name` next to the one running (a build folder), or where the install put it, seen
-// from the running program's folder `dir`; the places looked at when it is in neither.
-QString FindProgram(const QString& dir, const QString& name, const QString& installedDir,
-                    QStringList* places) {
-  *places = {QDir(dir).filePath(name),
-             QDir::cleanPath(QDir(dir).filePath(installedDir) + QLatin1Char('/') + name)};
-  for (const QString& place : *places) {
+// Where the program `name` may be, seen from the running program's folder `dir`: next to it (a
+// build folder), then where the install put it.
+QStringList ProgramPlaces(const QString& dir, const QString& name, const QString& installedDir) {
+  return {QDir(dir).filePath(name),
+          QDir::cleanPath(QDir(dir).filePath(installedDir) + QLatin1Char('/') + name)};
+}
+
+// The first of `places` that is a program; empty when none is.
+QString FirstProgram(const QStringList& places) {
+  for (const QString& place : places) {
     if (QFileInfo(place).isExecutable()) return place;
   }
   return {};
@@ -34,10 +37,9 @@ QString FindProgram(const QString& dir, const QString& name, const QString& inst
 }  // namespace
 
 QString LauncherPath() {
-  QStringList places;
-  const QString found =
-      FindProgram(QCoreApplication::applicationDirPath(), QStringLiteral(CARTEO_LAUNCHER_NAME),
-                  QStringLiteral(CARTEO_LAUNCHER_DIR), &places);
+  const QString found = FirstProgram(ProgramPlaces(QCoreApplication::applicationDirPath(),
+                                                   QStringLiteral(CARTEO_LAUNCHER_NAME),
+                                                   QStringLiteral(CARTEO_LAUNCHER_DIR)));
   return found.isEmpty() ? QCoreApplication::applicationFilePath() : found;
 }
 
@@ -50,9 +52,9 @@ int StartWindowProgram(int argc, char** argv) {
     QCoreApplication app(count, args.data());
     programDir = QCoreApplication::applicationDirPath();
   }
-  QStringList places;
-  const QString path = FindProgram(programDir, QStringLiteral(CARTEO_WINDOW_PROGRAM_NAME),
-                                   QStringLiteral(CARTEO_WINDOW_PROGRAM_DIR), &places);
+  const QStringList places = ProgramPlaces(programDir, QStringLiteral(CARTEO_WINDOW_PROGRAM_NAME),
+                                           QStringLiteral(CARTEO_WINDOW_PROGRAM_DIR));
+  const QString path = FirstProgram(places);
   if (path.isEmpty()) {
     std::fprintf(stderr, "Can't find the window program: none of %s\n",
                  places.join(QStringLiteral(", ")).toLocal8Bit().constData());
