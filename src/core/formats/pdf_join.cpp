@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
+
+#include "base/parse_number.h"
 
 namespace carteo {
 
@@ -35,16 +38,13 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A whole number of digits only, below `limit`.
+// A whole number of digits only, below `limit`; numbers that reach the 32-bit range are refused.
 std::optional<std::uint64_t> ParseUint(std::string_view digits, std::uint64_t limit) {
-  if (digits.empty() || digits.size() > 12) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value >= limit) return std::nullopt;
-  return value;
+  const std::optional<std::int32_t> value = ParseDigits(digits);
+  if (!value || *value == std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  const auto number = static_cast<std::uint64_t>(*value);
+  if (number >= limit) return std::nullopt;
+  return number;
 }
 
 enum class Kind { kName, kNumber, kString, kOpenArray, kCloseArray, kOpenDict, kCloseDict, kWord };
