@@ -45,6 +45,18 @@ int DarkPixels(const QImage& image, const QRect& area) {
   return n;
 }
 
+// What `how` paints on a white image of `size`, under `transform`.
+QImage PaintedOnWhite(QSize size, const std::function<void(QPainter&)>& how,
+                      const QTransform& transform = QTransform()) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setTransform(transform);
+  how(painter);
+  painter.end();
+  return image;
+}
+
 bool AllWhite(const QImage& image, const QRect& area) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -154,11 +166,7 @@ class RenderExportTest : public QObject {
   void keptTextsDrawAsDrawTextDoes() {
     ResolvedFont font(FontSpec{"Liberation Sans", 40, 700, false, 0});
     const auto draw = [](const std::function<void(QPainter&)>& how) {
-      QImage image(2000, 260, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      how(painter);
-      return image;
+      return PaintedOnWhite(QSize(2000, 260), how);
     };
     for (const std::string text : {"W1AW", "Office fluff 73", "Caf\xE9 \x80 5", "a\tb", "x\ny"}) {
       const QImage expected = draw([&](QPainter& p) {
@@ -178,13 +186,7 @@ class RenderExportTest : public QObject {
   void textsAtTheirSizeLandWhereScaledFontsDo() {
     ResolvedFont font(FontSpec{"Liberation Sans", 40, 400, false, 0});
     const auto inked = [](const std::function<void(QPainter&)>& how) {
-      QImage image(1000, 300, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      {
-        QPainter painter(&image);
-        painter.setTransform(QTransform::fromScale(4, 4));
-        how(painter);
-      }
+      const QImage image = PaintedOnWhite(QSize(1000, 300), how, QTransform::fromScale(4, 4));
       QRect box;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
