@@ -10,7 +10,16 @@ namespace carteo {
 namespace {
 
 // At most this many threads read; more than the cores of common machines.
-constexpr unsigned kMaxParts = 8;
+constexpr unsigned kMaxThreads = 8;
+
+// Parts of about this size: small enough that the last part read holds up the import little, large
+// enough that opening a part costs nothing worth counting.
+constexpr std::uint64_t kPartBytes = std::uint64_t{2} << 20;
+constexpr std::uint64_t kMaxPartsPerThread = 32;
+
+// How many parts each thread may read ahead of the importing thread, which goes through them in
+// order: the parts read and not yet gone through keep their records meanwhile.
+constexpr int kAheadPerThread = 4;
 
 // A part that keeps more records than this stops, so that memory does not grow with the log: the
 // importing thread then reads the rest of the part on with its reader. Two lists' worth are
@@ -19,26 +28,14 @@ constexpr std::size_t kMaxKept = 2 * QsoList::kCapacity;
 
 }  // namespace
 
-void AdifPart::SetFirstEnd(std::optional<std::uint64_t> at) {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    known_ = true;
-    firstEnd_ = at;
-  }
-  found_.notify_all();
-}
-
-std::optional<std::uint64_t> AdifPart::WaitFirstEnd() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  found_.wait(lock, [this] { return known_; });
-  return firstEnd_;
-}
-
 AdifParts::~AdifParts() {
-  for (const auto& part : parts_) part->cancelled = true;
-  for (const auto& part : parts_) {
-    if (part->thread.joinable()) part->thread.join();
+  {
+    const std::lock_guard<std::mutex> lock(poolMutex_);
+    stopping_ = true;
+    for (const auto& part : parts_) part->cancelled = true;
   }
+  poolChanged_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void AdifParts::Start(const ImportTextSource& source, const AdifSplit& split,
@@ -46,25 +43,26 @@ void AdifParts::Start(const ImportTextSource& source, const AdifSplit& split,
   const ByteReader& in = source.Input();
   const std::optional<std::uint64_t> size = in.Size();
   if (!size || *size < split.minBytes) return;
-  filter_ = filter;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
   std::vector<std::uint64_t> cuts = split.cuts;
   if (cuts.empty()) {
-    const unsigned n = std::min(std::thread::hardware_concurrency(), kMaxParts);
-    for (unsigned i = 1; i < n; ++i) cuts.push_back(*size / n * i);
+    if (threads < 2) return;
+    const std::uint64_t n =
+        std::clamp(*size / kPartBytes, std::uint64_t{threads}, threads * kMaxPartsPerThread);
+    for (std::uint64_t i = 1; i < n; ++i) cuts.push_back(*size / n * i);
   }
+  opener_ = in.OpenAt(0);
+  if (!opener_) return;
+  filter_ = filter;
   std::sort(cuts.begin(), cuts.end());
-  for (const std::uint64_t cut : cuts) {
-    std::unique_ptr<ByteReader> bytes = in.OpenAt(cut);
-    if (!bytes) break;
-    parts_.push_back(std::make_unique<AdifPart>(std::move(bytes), cut));
-  }
-  // Every part exists before any thread starts: each one meets the parts after it.
-  for (std::size_t i = 0; i < parts_.size(); ++i) {
+  for (const std::uint64_t cut : cuts) parts_.push_back(std::make_unique<AdifPart>(cut));
+  ahead_ = kAheadPerThread * static_cast<int>(threads);
+  // The importing thread reads the first part and, while it waits for a part, others.
+  for (unsigned i = 0; i < std::max(threads - 1, 1u); ++i) {
     try {
-      parts_[i]->thread = std::thread(&AdifParts::Read, this, static_cast<int>(i));
+      threads_.emplace_back(&AdifParts::ReadParts, this);
     } catch (const std::system_error&) {
-      // The parts without a thread are never met; the readers before them read on.
-      for (std::size_t k = i; k < parts_.size(); ++k) parts_[k]->SetFirstEnd(std::nullopt);
+      // The importing thread reads the parts that no thread takes.
       break;
     }
   }
@@ -75,6 +73,60 @@ void AdifParts::SetNext(int next) {
   next_ = next;
   nextCut_ =
       next < static_cast<int>(parts_.size()) ? parts_[static_cast<std::size_t>(next)]->cut : kNoCut;
+  {
+    const std::lock_guard<std::mutex> lock(poolMutex_);
+    if (reached_ == next) return;
+    reached_ = next;
+  }
+  poolChanged_.notify_all();
+}
+
+int AdifParts::TakeNextLocked() {
+  if (stopping_ || taken_ >= static_cast<int>(parts_.size()) || taken_ >= reached_ + ahead_) {
+    return -1;
+  }
+  return taken_++;
+}
+
+void AdifParts::ReadParts() {
+  std::unique_lock<std::mutex> lock(poolMutex_);
+  while (!stopping_ && taken_ < static_cast<int>(parts_.size())) {
+    const int index = TakeNextLocked();
+    if (index < 0) {
+      poolChanged_.wait(lock);
+      continue;
+    }
+    lock.unlock();
+    Read(index);
+    lock.lock();
+  }
+}
+
+std::optional<std::uint64_t> AdifParts::FirstEnd(AdifPart& part) {
+  const std::lock_guard<std::mutex> lock(part.firstEndMutex_);
+  if (part.searched_) return part.firstEnd_;
+  part.searched_ = true;
+  {
+    const std::lock_guard<std::mutex> openerLock(openerMutex_);
+    part.bytes = opener_->OpenAt(part.cut);
+  }
+  if (!part.bytes) return std::nullopt;
+  part.source = std::make_unique<ImportTextSource>(*part.bytes, part.cut);
+  part.reader = std::make_unique<AdifReader>(*part.source);
+  AdifReader& reader = *part.reader;
+  reader.Reset();
+  part.rec.Clear();
+  // Where the part begins, the reading of the tags is a guess; its first record end is where the
+  // reader before it may meet it.
+  if (part.source->SkipPastLineFeed()) {
+    ReadAdifRecords(
+        reader, part.rec, [&] { return !part.cancelled.load(std::memory_order_relaxed); },
+        [&](const AdifRecord&) {
+          part.firstEnd_ = reader.Offset();
+          return false;
+        });
+  }
+  return part.firstEnd_;
 }
 
 int AdifParts::Meet(int& next, std::uint64_t offset, bool cancelPassed) {
@@ -82,7 +134,7 @@ int AdifParts::Meet(int& next, std::uint64_t offset, bool cancelPassed) {
     AdifPart& part = *parts_[static_cast<std::size_t>(next)];
     // Its first record end lies after its cut.
     if (offset < part.cut) break;
-    const std::optional<std::uint64_t> firstEnd = part.WaitFirstEnd();
+    const std::optional<std::uint64_t> firstEnd = FirstEnd(part);
     if (firstEnd && offset < *firstEnd) break;
     const int at = next++;
     if (firstEnd && offset == *firstEnd) {
@@ -97,7 +149,18 @@ int AdifParts::Meet(int& next, std::uint64_t offset, bool cancelPassed) {
 
 AdifPart& AdifParts::TakeOver(int index) {
   AdifPart& part = *parts_[static_cast<std::size_t>(index)];
-  part.thread.join();
+  {
+    std::unique_lock<std::mutex> lock(poolMutex_);
+    while (!part.done_) {
+      if (const int other = TakeNextLocked(); other >= 0) {
+        lock.unlock();
+        Read(other);
+        lock.lock();
+      } else {
+        poolChanged_.wait(lock);
+      }
+    }
+  }
   // Its reader read what the importing thread would have read, so the parts it passed are passed.
   for (int k = next_; k < part.next; ++k) {
     if (k != part.handedTo) parts_[static_cast<std::size_t>(k)]->cancelled = true;
@@ -108,41 +171,38 @@ AdifPart& AdifParts::TakeOver(int index) {
 
 void AdifParts::Read(int index) {
   AdifPart& part = *parts_[static_cast<std::size_t>(index)];
-  part.source = std::make_unique<ImportTextSource>(*part.bytes, part.cut);
-  part.reader = std::make_unique<AdifReader>(*part.source);
-  AdifReader& reader = *part.reader;
-  reader.Reset();
-  part.rec.Clear();
-
-  // Where the part begins, the reading of the tags is a guess; its first record end is where the
-  // importing thread's reader may meet it.
-  std::optional<std::uint64_t> firstEnd;
-  if (part.source->SkipPastLineFeed()) {
-    ReadAdifRecords(
-        reader, part.rec, [&] { return !part.cancelled.load(std::memory_order_relaxed); },
-        [&](const AdifRecord&) {
-          firstEnd = reader.Offset();
-          return false;
+  bool readOn = false;
+  if (!part.cancelled && FirstEnd(part)) {
+    AdifReader& reader = *part.reader;
+    int next = index + 1;
+    const AdifRecordsEnd end = ReadAdifRecords(
+        reader, part.rec, [] { return true; },
+        [&](const AdifRecord& rec) {
+          if (filter_.Passes(rec.qslSent.text[0], rec.dateKey.view())) part.kept.push_back(rec);
+          part.handedTo = Meet(next, reader.Offset(), false);
+          if (part.handedTo >= 0) {
+            part.end = AdifPartEnd::kHandedOver;
+            return false;
+          }
+          return part.kept.size() <= kMaxKept && !part.cancelled.load(std::memory_order_relaxed);
         });
+    if (end == AdifRecordsEnd::kTextEnd) part.end = AdifPartEnd::kTextEnd;
+    if (end == AdifRecordsEnd::kValueCut) part.end = AdifPartEnd::kValueCut;
+    part.next = next;
+    readOn = part.end == AdifPartEnd::kStopped;
   }
-  part.SetFirstEnd(firstEnd);
-  if (!firstEnd) return;
-
-  int next = index + 1;
-  const AdifRecordsEnd end = ReadAdifRecords(
-      reader, part.rec, [] { return true; },
-      [&](const AdifRecord& rec) {
-        if (filter_.Passes(rec.qslSent.text[0], rec.dateKey.view())) part.kept.push_back(rec);
-        part.handedTo = Meet(next, reader.Offset(), false);
-        if (part.handedTo >= 0) {
-          part.end = AdifPartEnd::kHandedOver;
-          return false;
-        }
-        return part.kept.size() <= kMaxKept && !part.cancelled.load(std::memory_order_relaxed);
-      });
-  if (end == AdifRecordsEnd::kTextEnd) part.end = AdifPartEnd::kTextEnd;
-  if (end == AdifRecordsEnd::kValueCut) part.end = AdifPartEnd::kValueCut;
-  part.next = next;
+  // Only a part that stopped is read on; the others' buffers and files go now.
+  if (!readOn || part.cancelled) {
+    const std::lock_guard<std::mutex> lock(part.firstEndMutex_);
+    part.reader.reset();
+    part.source.reset();
+    part.bytes.reset();
+  }
+  {
+    const std::lock_guard<std::mutex> lock(poolMutex_);
+    part.done_ = true;
+  }
+  poolChanged_.notify_all();
 }
 
 }  // namespace carteo

@@ -52,26 +52,34 @@ std::vector<std::uint64_t> Cuts(std::string_view data) {
   return cuts;
 }
 
+// Imports `data` cut into parts at `cuts`: the list, report and count lines must be those of the
+// import in one part.
+bool ExpectSameAsWhole(const std::string& name, std::string_view data, const ImportFilter& filter,
+                       const Start& start, const Outcome& whole, std::vector<std::uint64_t> cuts) {
+  const Outcome split = Import(data, filter, start, AdifSplit{0, cuts});
+  std::string where = name + ", cut at";
+  for (const std::uint64_t c : cuts) where += " " + std::to_string(c);
+  EXPECT_EQ(split.records, whole.records) << where;
+  EXPECT_EQ(split.counts, whole.counts) << where;
+  EXPECT_EQ(split.report.appended, whole.report.appended) << where;
+  EXPECT_EQ(split.report.skipped, whole.report.skipped) << where;
+  EXPECT_EQ(split.report.error, whole.report.error) << where;
+  return !::testing::Test::HasFailure();
+}
+
+Outcome ImportWhole(std::string_view data, const ImportFilter& filter, const Start& start = {}) {
+  return Import(data, filter, start, AdifSplit{~std::uint64_t{0}, {}});
+}
+
 // Imports `data` in one part and then cut into two and three parts in many places; every split
 // must give the same list, report and count lines.
 void ExpectSameSplitOrNot(const std::string& name, std::string_view data,
                           const ImportFilter& filter, const Start& start = {},
                           bool threeParts = true) {
-  const Outcome whole = Import(data, filter, start, AdifSplit{~std::uint64_t{0}, {}});
-  const auto expectSame = [&](std::vector<std::uint64_t> cuts) {
-    const Outcome split = Import(data, filter, start, AdifSplit{0, cuts});
-    std::string where = name + ", cut at";
-    for (const std::uint64_t c : cuts) where += " " + std::to_string(c);
-    EXPECT_EQ(split.records, whole.records) << where;
-    EXPECT_EQ(split.counts, whole.counts) << where;
-    EXPECT_EQ(split.report.appended, whole.report.appended) << where;
-    EXPECT_EQ(split.report.skipped, whole.report.skipped) << where;
-    EXPECT_EQ(split.report.error, whole.report.error) << where;
-    return !::testing::Test::HasFailure();
-  };
+  const Outcome whole = ImportWhole(data, filter, start);
   const std::uint64_t size = data.size();
   for (const std::uint64_t a : Cuts(data)) {
-    if (!expectSame({a})) return;
+    if (!ExpectSameAsWhole(name, data, filter, start, whole, {a})) return;
     if (!threeParts) continue;
     // The third part halfway through the rest, or anywhere after the second in a tiny file.
     std::vector<std::uint64_t> seconds = {a + (size - a) / 2};
@@ -80,7 +88,7 @@ void ExpectSameSplitOrNot(const std::string& name, std::string_view data,
       for (std::uint64_t b = a + 1; b <= size; ++b) seconds.push_back(b);
     }
     for (const std::uint64_t b : seconds) {
-      if (!expectSame({a, b})) return;
+      if (!ExpectSameAsWhole(name, data, filter, start, whole, {a, b})) return;
     }
   }
 }
@@ -232,6 +240,26 @@ TEST(AdifParts, LongLogsGiveTheSameResultWhereverTheFileIsCut) {
   ExpectSameSplitOrNot("many records, a date", many, DateAndRange(), {900, {}});
   ExpectSameSplitOrNot("many doubles", same, AnySent());
   ExpectSameSplitOrNot("many doubles, a range", same, Range(4000, 4600));
+}
+
+TEST(AdifParts, ManyMorePartsThanThreadsGiveTheSameResult) {
+  // Parts of a few lines up to parts of a few bytes, far more than the threads that read them and
+  // than they may read ahead, with the list filling, the range ending and doubles in between.
+  const std::string many = "<EOH>\n" + Calls(1, 2400);
+  const std::string mixed = "<EOH>\n" + Calls(1, 300) + Lines("<CALL:2>K1<EOR>\n", 300) +
+                            "<COMMENT:12>a <EOR> here<EOR>\n" + Calls(301, 300);
+  for (const auto& [data, filter] : {std::pair{many, AnySent()}, std::pair{many, DateAndRange()},
+                                     std::pair{mixed, Range(250, 700)}}) {
+    const Outcome whole = ImportWhole(data, filter);
+    for (const std::size_t step : {7u, 61u, 997u}) {
+      std::vector<std::uint64_t> cuts;
+      for (std::size_t at = step; at < data.size(); at += step) cuts.push_back(at);
+      if (!ExpectSameAsWhole("every " + std::to_string(step) + " bytes", data, filter, {}, whole,
+                             cuts)) {
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace
