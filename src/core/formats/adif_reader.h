@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "formats/adif_words.h"
 #include "formats/text_source.h"
 
 namespace carteo {
@@ -71,12 +72,31 @@ class AdifReader {
   }
   // Reads up to and including the next tag; false at the end of the file, also inside a tag. What
   // stands before the tag's '<' is skipped. Characters of a tag beyond the 117th are dropped.
-  bool ReadTag();
+  // Inline: most tags are short ones whose '<' was seen while the tag before them was taken.
+  bool ReadTag() {
+    if (position_ < nextTag_ && lineLength_ - nextTag_ >= kShortTagRoom && TakeShortTag(nextTag_)) {
+      return true;
+    }
+    return SearchTag();
+  }
   // Reads the value that follows the last tag, at most 79 characters; the rest of a longer value is
   // skipped by the next ReadTag. False when the file ends first.
-  bool ReadValue(AdifValue& value);
-  // As ReadValue, for a caller that has taken FieldLength already.
-  bool ReadValue(AdifValue& value, std::int32_t length);
+  bool ReadValue(AdifValue& value) { return ReadValue(value, FieldLength()); }
+  // As ReadValue, for a caller that has taken FieldLength already. Inline for the values of one to
+  // eight characters that lie in this text with nothing to skip: most values are.
+  bool ReadValue(AdifValue& value, std::int32_t length) {
+    if (length > 0 && length <= 8 && lineLength_ - position_ > 8) {
+      const std::uint64_t word = adif_words::LoadWord(line_.data() + position_ + 1);
+      if ((adif_words::SkippedBytes(word) & adif_words::LowBytes(length)) == 0) {
+        adif_words::StoreWord(value.text, word);
+        value.text[length] = '\0';
+        value.length = length;
+        position_ += length;
+        return true;
+      }
+    }
+    return ReadLongValue(value, length);
+  }
 
   std::string_view RawTag() const;
   // Upper case, up to the first ':'.
@@ -85,7 +105,10 @@ class AdifReader {
   // no name gives.
   std::uint64_t TagNameKey() const { return tagNameKey_; }
   // The declared value length; 0 when the tag gives none.
-  std::int32_t FieldLength() const;
+  std::int32_t FieldLength() const {
+    return shortTag_ != nullptr ? ShortTagLength(shortTag_, tagNameLength_, shortInner_)
+                                : fieldLength_;
+  }
 
   // Where in the file the character last handed out lies: after ReadTag, the tag's '>'.
   std::uint64_t Offset() const {
@@ -93,6 +116,95 @@ class AdifReader {
   }
 
  private:
+  // Room that ScanShortTag needs behind the '<': the four words it reads.
+  static constexpr int kShortTagRoom = 33;
+
+  // What ScanShortTag found. The name comes as whole words, for the reader to store as they are:
+  // they carry its NUL already, and the first word is the name's key as it is.
+  struct ShortTag {
+    bool found = false;
+    int inner = 0;  // characters between the brackets
+    int nameLength = 0;
+    std::uint64_t name0 = 0, name1 = 0;  // the name in upper case, then NULs
+    int nextTag =
+        0;  // offset of the next tag's '<' from this one's; 0 when not among the words read
+  };
+
+  // Scans the tag whose '<' is at `start`, with kShortTagRoom characters at hand, when it has at
+  // most 15 characters between its brackets and none of them is skipped: the tags that programs
+  // write. Scanned a word at a time, without a branch per character. The words read also show
+  // where the next '<' is when the value after the tag is short. Finding it here, from the same
+  // words, instead of searching again from the end of the tag or value, saves a round of reading
+  // and comparing that every tag would otherwise wait for.
+  static ShortTag ScanShortTag(const char* start) {
+    using namespace adif_words;
+    ShortTag tag;
+    const std::uint64_t w0 = LoadWord(start + 1);
+    const std::uint64_t w1 = LoadWord(start + 9);
+    const std::uint64_t close0 = BytesEqual(w0, '>');
+    const std::uint64_t colon0 = BytesEqual(w0, ':');
+    if (close0) {
+      if (SkippedBytes(w0) & UpToFirst(close0)) return {};
+      tag.inner = FirstFlagged(close0);
+      tag.nameLength = FirstFlagged(close0 | colon0);
+    } else {
+      const std::uint64_t close1 = BytesEqual(w1, '>');
+      if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) {
+        return {};
+      }
+      tag.inner = 8 + FirstFlagged(close1);
+      tag.nameLength =
+          colon0 ? FirstFlagged(colon0) : 8 + FirstFlagged(close1 | BytesEqual(w1, ':'));
+    }
+    tag.found = true;
+    tag.name0 = ToUpperWord(w0) & LowBytes(tag.nameLength);
+    tag.name1 = ToUpperWord(w1) & LowBytes(tag.nameLength - 8);
+    // The first '<' after this one; it counts only when it comes after the '>'.
+    // Counted without a branch per word: FirstFlagged gives 8 for a word without one, and each
+    // word counts only while no word before it had one.
+    int at = FirstFlagged(BytesEqual(w0, '<'));
+    if (at == 8) at += FirstFlagged(BytesEqual(w1, '<'));
+    if (at == 16) at += FirstFlagged(BytesEqual(LoadWord(start + 17), '<'));
+    if (at == 24) at += FirstFlagged(BytesEqual(LoadWord(start + 25), '<'));
+    tag.nextTag = at < 32 && at > tag.inner ? 1 + at : 0;
+    return tag;
+  }
+
+  // The declared length of a tag that ScanShortTag took: 0 without a ':' after the name.
+  static std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
+    if (start[nameLength + 1] != ':') return 0;
+    const char* const digits = start + nameLength + 2;
+    const char* d = digits;
+    std::uint32_t n = 0;
+    for (; *d >= '0' && *d <= '9'; ++d) n = n * 10 + static_cast<std::uint32_t>(*d - '0');
+    // Up to eight digits can't overflow. Blanks or a sign before the digits, as the C library
+    // reads them, and longer numbers are left to ParseLeadingInt.
+    if (d > digits && d - digits <= 8) return static_cast<std::int32_t>(n);
+    return ParsedTagLength(digits, start + inner + 1);
+  }
+  // The length after the ':' of a short tag, when it is not plain digits.
+  static std::int32_t ParsedTagLength(const char* digits, const char* close);
+
+  // Takes the tag whose '<' is at `at` in this text when ScanShortTag can.
+  bool TakeShortTag(int at) {
+    const char* const lt = line_.data() + at;
+    const ShortTag tag = ScanShortTag(lt);
+    if (!tag.found) return false;
+    // The raw tag and the length stay in the text until they are asked for or the text is left.
+    shortTag_ = lt;
+    shortInner_ = tag.inner;
+    adif_words::StoreWord(tagName_, tag.name0);
+    if (tag.nameLength > 8) adif_words::StoreWord(tagName_ + 8, tag.name1);
+    tagNameLength_ = tag.nameLength;
+    tagNameKey_ = tag.nameLength <= 8 ? tag.name0 : 0;
+    position_ = at + tag.inner + 1;
+    nextTag_ = tag.nextTag ? at + tag.nextTag : -1;
+    return true;
+  }
+  // ReadTag for any tag: searches for its '<' and takes it whatever its shape.
+  bool SearchTag();
+  // ReadValue for the values that the inline part leaves.
+  bool ReadLongValue(AdifValue& value, std::int32_t length);
   // Reads the next text; false at the end of the file.
   bool NextLine();
   // No tag is current: at the start, and once the file has ended before or inside a tag.
