@@ -53,9 +53,10 @@ void AdifReader::KeepShortTag() {
   shortTag_ = nullptr;
 }
 
-std::int32_t AdifReader::ParsedTagLength(const char* digits, const char* close) {
-  const auto parsed =
-      ParseLeadingInt(std::string_view(digits, static_cast<std::size_t>(close - digits)));
+std::int32_t AdifReader::OtherTagLength(const char* start, int nameLength, int inner) {
+  if (start[nameLength + 1] != ':') return 0;
+  const auto parsed = ParseLeadingInt(
+      std::string_view(start + nameLength + 2, static_cast<std::size_t>(inner - nameLength - 1)));
   return parsed ? parsed->value : 0;
 }
 

@@ -87,7 +87,8 @@ class AdifReader {
   bool ReadValue(AdifValue& value, std::int32_t length) {
     if (length > 0 && length <= 8 && lineLength_ - position_ > 8) {
       const std::uint64_t word = adif_words::LoadWord(line_.data() + position_ + 1);
-      if ((adif_words::SkippedBytes(word) & adif_words::LowBytes(length)) == 0) {
+      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * length);
+      if ((adif_words::SkippedBytes(word) & valueBytes) == 0) {
         adif_words::StoreWord(value.text, word);
         value.text[length] = '\0';
         value.length = length;
@@ -126,8 +127,8 @@ class AdifReader {
     int inner = 0;  // characters between the brackets
     int nameLength = 0;
     std::uint64_t name0 = 0, name1 = 0;  // the name in upper case, then NULs
-    int nextTag =
-        0;  // offset of the next tag's '<' from this one's; 0 when not among the words read
+    // The offset of the next tag's '<' from this one's; 0 when it is not among the words read.
+    int nextTag = 0;
   };
 
   // Scans the tag whose '<' is at `start`, with kShortTagRoom characters at hand, when it has at
@@ -142,48 +143,64 @@ class AdifReader {
     const std::uint64_t w0 = LoadWord(start + 1);
     const std::uint64_t w1 = LoadWord(start + 9);
     const std::uint64_t close0 = BytesEqual(w0, '>');
-    const std::uint64_t colon0 = BytesEqual(w0, ':');
+    // The first '<' among the words read; FirstFlagged gives 8 for a word without one.
+    int at = 0;
     if (close0) {
       if (SkippedBytes(w0) & UpToFirst(close0)) return {};
       tag.inner = FirstFlagged(close0);
-      tag.nameLength = FirstFlagged(close0 | colon0);
+      const std::uint64_t nameEnd = close0 | BytesEqual(w0, ':');
+      tag.nameLength = FirstFlagged(nameEnd);
+      tag.name0 = ToUpperWord(w0) & BytesBefore(nameEnd);
+      at = FirstFlagged(BytesEqual(w0, '<'));
+      if (at == 8) at += FirstFlagged(BytesEqual(w1, '<'));
     } else {
       const std::uint64_t close1 = BytesEqual(w1, '>');
       if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) {
         return {};
       }
       tag.inner = 8 + FirstFlagged(close1);
-      tag.nameLength =
-          colon0 ? FirstFlagged(colon0) : 8 + FirstFlagged(close1 | BytesEqual(w1, ':'));
+      const std::uint64_t upper0 = ToUpperWord(w0);
+      if (const std::uint64_t colon0 = BytesEqual(w0, ':')) {
+        tag.nameLength = FirstFlagged(colon0);
+        tag.name0 = upper0 & BytesBefore(colon0);
+      } else {
+        const std::uint64_t nameEnd = close1 | BytesEqual(w1, ':');
+        tag.nameLength = 8 + FirstFlagged(nameEnd);
+        tag.name0 = upper0;
+        tag.name1 = ToUpperWord(w1) & BytesBefore(nameEnd);
+      }
+      // A '<' in the first word lies inside the tag, where it doesn't count.
+      at = 8 + FirstFlagged(BytesEqual(w1, '<'));
     }
     tag.found = true;
-    tag.name0 = ToUpperWord(w0) & LowBytes(tag.nameLength);
-    tag.name1 = ToUpperWord(w1) & LowBytes(tag.nameLength - 8);
-    // The first '<' after this one; it counts only when it comes after the '>'.
-    // Counted without a branch per word: FirstFlagged gives 8 for a word without one, and each
-    // word counts only while no word before it had one.
-    int at = FirstFlagged(BytesEqual(w0, '<'));
-    if (at == 8) at += FirstFlagged(BytesEqual(w1, '<'));
+    // Each further word counts only while no word before it had one. The first flag of a word
+    // may stand inside the tag; the '<' found counts only when it comes after the '>'.
     if (at == 16) at += FirstFlagged(BytesEqual(LoadWord(start + 17), '<'));
     if (at == 24) at += FirstFlagged(BytesEqual(LoadWord(start + 25), '<'));
     tag.nextTag = at < 32 && at > tag.inner ? 1 + at : 0;
     return tag;
   }
 
-  // The declared length of a tag that ScanShortTag took: 0 without a ':' after the name.
+  // The declared length of a tag that ScanShortTag took. Inline for one or two plain digits
+  // between the ':' and the '>', as most tags have; a name without a ':' ends at the '>'.
   static std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
-    if (start[nameLength + 1] != ':') return 0;
+    const auto digit = [](char c) { return unsigned{static_cast<unsigned char>(c)} - '0'; };
     const char* const digits = start + nameLength + 2;
-    const char* d = digits;
-    std::uint32_t n = 0;
-    for (; *d >= '0' && *d <= '9'; ++d) n = n * 10 + static_cast<std::uint32_t>(*d - '0');
-    // Up to eight digits can't overflow. Blanks or a sign before the digits, as the C library
-    // reads them, and longer numbers are left to ParseLeadingInt.
-    if (d > digits && d - digits <= 8) return static_cast<std::int32_t>(n);
-    return ParsedTagLength(digits, start + inner + 1);
+    switch (inner - nameLength) {
+      case 2:
+        if (digit(digits[0]) < 10) return static_cast<std::int32_t>(digit(digits[0]));
+        break;
+      case 3:
+        if (digit(digits[0]) < 10 && digit(digits[1]) < 10) {
+          return static_cast<std::int32_t>(digit(digits[0]) * 10 + digit(digits[1]));
+        }
+        break;
+    }
+    return OtherTagLength(start, nameLength, inner);
   }
-  // The length after the ':' of a short tag, when it is not plain digits.
-  static std::int32_t ParsedTagLength(const char* digits, const char* close);
+  // ShortTagLength for the other tags: 0 without a ':' after the name; blanks or a sign before the
+  // digits, as the C library reads them, and longer numbers.
+  static std::int32_t OtherTagLength(const char* start, int nameLength, int inner);
 
   // Takes the tag whose '<' is at `at` in this text when ScanShortTag can.
   bool TakeShortTag(int at) {
@@ -194,7 +211,7 @@ class AdifReader {
     shortTag_ = lt;
     shortInner_ = tag.inner;
     adif_words::StoreWord(tagName_, tag.name0);
-    if (tag.nameLength > 8) adif_words::StoreWord(tagName_ + 8, tag.name1);
+    adif_words::StoreWord(tagName_ + 8, tag.name1);
     tagNameLength_ = tag.nameLength;
     tagNameKey_ = tag.nameLength <= 8 ? tag.name0 : 0;
     position_ = at + tag.inner + 1;

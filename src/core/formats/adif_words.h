@@ -64,6 +64,11 @@ inline std::uint64_t UpToFirst(std::uint64_t flags) {
   return flags ^ (flags - 1);
 }
 
+// Every bit of the bytes before the first flagged one; `flags` must have one.
+inline std::uint64_t BytesBefore(std::uint64_t flags) {
+  return UpToFirst(flags) >> 8;
+}
+
 // The bits of the lowest `n` bytes: none for 0 or less, all for 8 or more.
 inline std::uint64_t LowBytes(int n) {
   if (n <= 0) return 0;
