@@ -137,6 +137,12 @@ class AdifReader {
   // where the next '<' is when the value after the tag is short. Finding it here, from the same
   // words, instead of searching again from the end of the tag or value, saves a round of reading
   // and comparing that every tag would otherwise wait for.
+  // The bytes that end a tag's name: ':' and '>', which differ only in the bit 0x04. Exact up to
+  // the first one.
+  static std::uint64_t NameEnds(std::uint64_t w) {
+    return adif_words::BytesEqual(w | adif_words::kEachByte * 0x04, '>');
+  }
+
   static ShortTag ScanShortTag(const char* start) {
     using namespace adif_words;
     ShortTag tag;
@@ -148,7 +154,7 @@ class AdifReader {
     if (close0) {
       if (SkippedBytes(w0) & UpToFirst(close0)) return {};
       tag.inner = FirstFlagged(close0);
-      const std::uint64_t nameEnd = close0 | BytesEqual(w0, ':');
+      const std::uint64_t nameEnd = NameEnds(w0);
       tag.nameLength = FirstFlagged(nameEnd);
       tag.name0 = ToUpperWord(w0) & BytesBefore(nameEnd);
       at = FirstFlagged(BytesEqual(w0, '<'));
@@ -160,11 +166,12 @@ class AdifReader {
       }
       tag.inner = 8 + FirstFlagged(close1);
       const std::uint64_t upper0 = ToUpperWord(w0);
-      if (const std::uint64_t colon0 = BytesEqual(w0, ':')) {
+      // Without a '>', the first word can hold only a ':' to end the name.
+      if (const std::uint64_t colon0 = NameEnds(w0)) {
         tag.nameLength = FirstFlagged(colon0);
         tag.name0 = upper0 & BytesBefore(colon0);
       } else {
-        const std::uint64_t nameEnd = close1 | BytesEqual(w1, ':');
+        const std::uint64_t nameEnd = NameEnds(w1);
         tag.nameLength = 8 + FirstFlagged(nameEnd);
         tag.name0 = upper0;
         tag.name1 = ToUpperWord(w1) & BytesBefore(nameEnd);

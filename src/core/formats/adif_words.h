@@ -46,11 +46,11 @@ inline std::uint64_t SkippedBytes(std::uint64_t w) {
   return (w | ~((w | kHighBits) - kEachByte * 0x20)) & kHighBits;
 }
 
-// Letters a to z in upper case, for the bytes below 0x80 (the others come out changed, unused).
+// Letters a to z in upper case, for the bytes before the first one from 0x80 up; from there on the
+// bytes come out changed, unused. Below 0x80 no byte's sum carries into the next byte.
 inline std::uint64_t ToUpperWord(std::uint64_t w) {
-  const std::uint64_t low = w & ~kHighBits;
-  const std::uint64_t fromA = low + kEachByte * (0x80 - 'a');
-  const std::uint64_t pastZ = low + kEachByte * (0x80 - 'z' - 1);
+  const std::uint64_t fromA = w + kEachByte * (0x80 - 'a');
+  const std::uint64_t pastZ = w + kEachByte * (0x80 - 'z' - 1);
   return w ^ (((fromA & ~pastZ) & kHighBits) >> 2);
 }
 
