@@ -6,7 +6,13 @@
 
 namespace carteo {
 
-using namespace adif_words;
+using adif_words::BytesEqual;
+using adif_words::FirstFlagged;
+using adif_words::kShortTagRoom;
+using adif_words::LoadWord;
+using adif_words::LowBytes;
+using adif_words::SkippedBytes;
+using adif_words::StoreWord;
 
 namespace {
 

@@ -74,7 +74,8 @@ class AdifReader {
   // stands before the tag's '<' is skipped. Characters of a tag beyond the 117th are dropped.
   // Inline: most tags are short ones whose '<' was seen while the tag before them was taken.
   bool ReadTag() {
-    if (position_ < nextTag_ && lineLength_ - nextTag_ >= kShortTagRoom && TakeShortTag(nextTag_)) {
+    if (position_ < nextTag_ && lineLength_ - nextTag_ >= adif_words::kShortTagRoom &&
+        TakeShortTag(nextTag_)) {
       return true;
     }
     return SearchTag();
@@ -117,77 +118,6 @@ class AdifReader {
   }
 
  private:
-  // Room that ScanShortTag needs behind the '<': the four words it reads.
-  static constexpr int kShortTagRoom = 33;
-
-  // What ScanShortTag found. The name comes as whole words, for the reader to store as they are:
-  // they carry its NUL already, and the first word is the name's key as it is.
-  struct ShortTag {
-    bool found = false;
-    int inner = 0;  // characters between the brackets
-    int nameLength = 0;
-    std::uint64_t name0 = 0, name1 = 0;  // the name in upper case, then NULs
-    // The offset of the next tag's '<' from this one's; 0 when it is not among the words read.
-    int nextTag = 0;
-  };
-
-  // Scans the tag whose '<' is at `start`, with kShortTagRoom characters at hand, when it has at
-  // most 15 characters between its brackets and none of them is skipped: the tags that programs
-  // write. Scanned a word at a time, without a branch per character. The words read also show
-  // where the next '<' is when the value after the tag is short. Finding it here, from the same
-  // words, instead of searching again from the end of the tag or value, saves a round of reading
-  // and comparing that every tag would otherwise wait for.
-  // The bytes that end a tag's name: ':' and '>', which differ only in the bit 0x04. Exact up to
-  // the first one.
-  static std::uint64_t NameEnds(std::uint64_t w) {
-    return adif_words::BytesEqual(w | adif_words::kEachByte * 0x04, '>');
-  }
-
-  static ShortTag ScanShortTag(const char* start) {
-    using namespace adif_words;
-    ShortTag tag;
-    const std::uint64_t w0 = LoadWord(start + 1);
-    const std::uint64_t w1 = LoadWord(start + 9);
-    const std::uint64_t close0 = BytesEqual(w0, '>');
-    // The first '<' among the words read; FirstFlagged gives 8 for a word without one.
-    int at = 0;
-    if (close0) {
-      if (SkippedBytes(w0) & UpToFirst(close0)) return {};
-      tag.inner = FirstFlagged(close0);
-      const std::uint64_t nameEnd = NameEnds(w0);
-      tag.nameLength = FirstFlagged(nameEnd);
-      tag.name0 = ToUpperWord(w0) & BytesBefore(nameEnd);
-      at = FirstFlagged(BytesEqual(w0, '<'));
-      if (at == 8) at += FirstFlagged(BytesEqual(w1, '<'));
-    } else {
-      const std::uint64_t close1 = BytesEqual(w1, '>');
-      if (close1 == 0 || (SkippedBytes(w0) | (SkippedBytes(w1) & UpToFirst(close1))) != 0) {
-        return {};
-      }
-      tag.inner = 8 + FirstFlagged(close1);
-      const std::uint64_t upper0 = ToUpperWord(w0);
-      // Without a '>', the first word can hold only a ':' to end the name.
-      if (const std::uint64_t colon0 = NameEnds(w0)) {
-        tag.nameLength = FirstFlagged(colon0);
-        tag.name0 = upper0 & BytesBefore(colon0);
-      } else {
-        const std::uint64_t nameEnd = NameEnds(w1);
-        tag.nameLength = 8 + FirstFlagged(nameEnd);
-        tag.name0 = upper0;
-        tag.name1 = ToUpperWord(w1) & BytesBefore(nameEnd);
-      }
-      // A '<' in the first word lies inside the tag, where it doesn't count.
-      at = 8 + FirstFlagged(BytesEqual(w1, '<'));
-    }
-    tag.found = true;
-    // Each further word counts only while no word before it had one. The first flag of a word
-    // may stand inside the tag; the '<' found counts only when it comes after the '>'.
-    if (at == 16) at += FirstFlagged(BytesEqual(LoadWord(start + 17), '<'));
-    if (at == 24) at += FirstFlagged(BytesEqual(LoadWord(start + 25), '<'));
-    tag.nextTag = at < 32 && at > tag.inner ? 1 + at : 0;
-    return tag;
-  }
-
   // The declared length of a tag that ScanShortTag took. Inline for one or two plain digits
   // between the ':' and the '>', as most tags have; a name without a ':' ends at the '>'.
   static std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
@@ -212,7 +142,7 @@ class AdifReader {
   // Takes the tag whose '<' is at `at` in this text when ScanShortTag can.
   bool TakeShortTag(int at) {
     const char* const lt = line_.data() + at;
-    const ShortTag tag = ScanShortTag(lt);
+    const adif_words::ShortTag tag = adif_words::ScanShortTag(lt);
     if (!tag.found) return false;
     // The raw tag and the length stay in the text until they are asked for or the text is left.
     shortTag_ = lt;
