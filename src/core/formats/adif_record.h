@@ -49,6 +49,7 @@ enum class AdifFieldResult {
   kValueCut,   // the text ended inside the tag's value
 };
 
+// What a tag's name makes of it: one of the fields read, a record end, or a tag to skip.
 enum class AdifField {
   kOther,
   kCall,
@@ -64,7 +65,8 @@ enum class AdifField {
   kRecordEnd
 };
 
-// The names read are all of eight characters or fewer, so a name is compared as one number.
+// The names read are all of eight characters or fewer, so a name is compared as one number
+// (AdifReader::TagNameKey).
 inline AdifField ClassifyAdifTag(std::uint64_t nameKey) {
   switch (nameKey) {
     case AdifNameKey("EOR"):
