@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "formats/adif_words.h"
 #include "formats/text_source.h"
 
 namespace carteo {
@@ -71,12 +72,33 @@ class AdifReader {
   }
   // Reads up to and including the next tag; false at the end of the file, also inside a tag. What
   // stands before the tag's '<' is skipped. Characters of a tag beyond the 117th are dropped.
-  bool ReadTag();
+  // Inline: most tags are short ones whose '<' was seen while the tag before them was taken.
+  bool ReadTag() {
+    if (position_ < nextTag_ && lineLength_ - nextTag_ >= adif_words::kShortTagRoom &&
+        TakeShortTag(nextTag_)) {
+      return true;
+    }
+    return SearchTag();
+  }
   // Reads the value that follows the last tag, at most 79 characters; the rest of a longer value is
   // skipped by the next ReadTag. False when the file ends first.
-  bool ReadValue(AdifValue& value);
-  // As ReadValue, for a caller that has taken FieldLength already.
-  bool ReadValue(AdifValue& value, std::int32_t length);
+  bool ReadValue(AdifValue& value) { return ReadValue(value, FieldLength()); }
+  // As ReadValue, for a caller that has taken FieldLength already. Inline for the values of one to
+  // eight characters that lie in this text with nothing to skip: most values are.
+  bool ReadValue(AdifValue& value, std::int32_t length) {
+    if (length > 0 && length <= 8 && lineLength_ - position_ > 8) {
+      const std::uint64_t word = adif_words::LoadWord(line_.data() + position_ + 1);
+      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * length);
+      if ((adif_words::SkippedBytes(word) & valueBytes) == 0) {
+        adif_words::StoreWord(value.text, word);
+        value.text[length] = '\0';
+        value.length = length;
+        position_ += length;
+        return true;
+      }
+    }
+    return ReadLongValue(value, length);
+  }
 
   std::string_view RawTag() const;
   // Upper case, up to the first ':'.
@@ -85,7 +107,10 @@ class AdifReader {
   // no name gives.
   std::uint64_t TagNameKey() const { return tagNameKey_; }
   // The declared value length; 0 when the tag gives none.
-  std::int32_t FieldLength() const;
+  std::int32_t FieldLength() const {
+    return shortTag_ != nullptr ? ShortTagLength(shortTag_, tagNameLength_, shortInner_)
+                                : fieldLength_;
+  }
 
   // Where in the file the character last handed out lies: after ReadTag, the tag's '>'.
   std::uint64_t Offset() const {
@@ -93,6 +118,47 @@ class AdifReader {
   }
 
  private:
+  // The declared length of a tag that ScanShortTag took. Inline for one or two plain digits
+  // between the ':' and the '>', as most tags have; a name without a ':' ends at the '>'.
+  static std::int32_t ShortTagLength(const char* start, int nameLength, int inner) {
+    const auto digit = [](char c) { return unsigned{static_cast<unsigned char>(c)} - '0'; };
+    const char* const digits = start + nameLength + 2;
+    switch (inner - nameLength) {
+      case 2:
+        if (digit(digits[0]) < 10) return static_cast<std::int32_t>(digit(digits[0]));
+        break;
+      case 3:
+        if (digit(digits[0]) < 10 && digit(digits[1]) < 10) {
+          return static_cast<std::int32_t>(digit(digits[0]) * 10 + digit(digits[1]));
+        }
+        break;
+    }
+    return OtherTagLength(start, nameLength, inner);
+  }
+  // ShortTagLength for the other tags: 0 without a ':' after the name; blanks or a sign before the
+  // digits, as the C library reads them, and longer numbers.
+  static std::int32_t OtherTagLength(const char* start, int nameLength, int inner);
+
+  // Takes the tag whose '<' is at `at` in this text when ScanShortTag can.
+  bool TakeShortTag(int at) {
+    const char* const lt = line_.data() + at;
+    const adif_words::ShortTag tag = adif_words::ScanShortTag(lt);
+    if (!tag.found) return false;
+    // The raw tag and the length stay in the text until they are asked for or the text is left.
+    shortTag_ = lt;
+    shortInner_ = tag.inner;
+    adif_words::StoreWord(tagName_, tag.name0);
+    adif_words::StoreWord(tagName_ + 8, tag.name1);
+    tagNameLength_ = tag.nameLength;
+    tagNameKey_ = tag.nameLength <= 8 ? tag.name0 : 0;
+    position_ = at + tag.inner + 1;
+    nextTag_ = tag.nextTag ? at + tag.nextTag : -1;
+    return true;
+  }
+  // ReadTag for any tag: searches for its '<' and takes it whatever its shape.
+  bool SearchTag();
+  // ReadValue for the values that the inline part leaves.
+  bool ReadLongValue(AdifValue& value, std::int32_t length);
   // Reads the next text; false at the end of the file.
   bool NextLine();
   // No tag is current: at the start, and once the file has ended before or inside a tag.

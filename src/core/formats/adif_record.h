@@ -49,10 +49,106 @@ enum class AdifFieldResult {
   kValueCut,   // the text ended inside the tag's value
 };
 
+// What a tag's name makes of it: one of the fields read, a record end, or a tag to skip.
+enum class AdifField {
+  kOther,
+  kCall,
+  kTimeOn,
+  kQsoDate,
+  kMode,
+  kSubmode,
+  kFreq,
+  kBand,
+  kRstSent,
+  kTxPwr,
+  kQslSent,
+  kRecordEnd
+};
+
+// The names read are all of eight characters or fewer, so a name is compared as one number
+// (AdifReader::TagNameKey).
+inline AdifField ClassifyAdifTag(std::uint64_t nameKey) {
+  switch (nameKey) {
+    case AdifNameKey("EOR"):
+    case AdifNameKey("EOF"):
+      return AdifField::kRecordEnd;
+    case AdifNameKey("CALL"):
+      return AdifField::kCall;
+    case AdifNameKey("MODE"):
+      return AdifField::kMode;
+    case AdifNameKey("SUBMODE"):
+      return AdifField::kSubmode;
+    case AdifNameKey("FREQ"):
+      return AdifField::kFreq;
+    case AdifNameKey("BAND"):
+      return AdifField::kBand;
+    case AdifNameKey("TX_PWR"):
+      return AdifField::kTxPwr;
+    case AdifNameKey("TIME_ON"):
+      return AdifField::kTimeOn;
+    case AdifNameKey("QSO_DATE"):
+      return AdifField::kQsoDate;
+    case AdifNameKey("RST_SENT"):
+      return AdifField::kRstSent;
+    case AdifNameKey("QSL_SENT"):
+      return AdifField::kQslSent;
+    default:
+      return AdifField::kOther;
+  }
+}
+
 // Handles the tag that `reader` has just read: ten fields go into `rec` (a frequency read before
 // wins over the band, one read after replaces it; an empty QSL_SENT is "N"); the values of all
-// other tags are left for the next ReadTag to skip.
-AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec);
+// other tags are left for the next ReadTag to skip. Inline: it runs for every tag of a log, and
+// its fields share one read of a value.
+inline AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec) {
+  AdifValue* value = nullptr;
+  std::int32_t* declared = nullptr;  // where a field kept with its declared length keeps it
+  switch (ClassifyAdifTag(reader.TagNameKey())) {
+    case AdifField::kCall:
+      value = &rec.call;
+      break;
+    case AdifField::kTimeOn:
+      value = &rec.time;
+      declared = &rec.timeLength;
+      break;
+    case AdifField::kQsoDate:
+      value = &rec.dateKey;
+      declared = &rec.dateLength;
+      break;
+    case AdifField::kMode:
+      value = &rec.mode;
+      break;
+    case AdifField::kSubmode:
+      value = &rec.submode;
+      break;
+    case AdifField::kFreq:
+      value = &rec.freq;
+      break;
+    case AdifField::kBand:
+      if (rec.freq.length != 0) return AdifFieldResult::kField;
+      value = &rec.freq;
+      break;
+    case AdifField::kRstSent:
+      value = &rec.report;
+      break;
+    case AdifField::kTxPwr:
+      value = &rec.power;
+      break;
+    case AdifField::kQslSent:
+      value = &rec.qslSent;
+      break;
+    case AdifField::kRecordEnd:
+      return AdifFieldResult::kRecordEnd;
+    case AdifField::kOther:
+      return AdifFieldResult::kField;
+  }
+  const std::int32_t length = reader.FieldLength();
+  if (declared != nullptr) *declared = length;
+  const bool read = reader.ReadValue(*value, length);
+  if (value == &rec.qslSent && value->length == 0) value->assign("N");
+  return read ? AdifFieldResult::kField : AdifFieldResult::kValueCut;
+}
 
 enum class AdifRecordsEnd {
   kTextEnd,   // no tag was left
