@@ -11,6 +11,7 @@
 #include "formats/qso_cache.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
+#include "support/numbered.h"
 #include "support/pdf_tools.h"
 
 using namespace carteo;
@@ -50,7 +51,7 @@ class LabelExportTest : public QObject {
   void SaveQsos(const QStringList& calls) {
     QsoList list;
     for (int i = 0; i < calls.size(); ++i) {
-      const std::string report = "R" + std::to_string(i + 1);
+      const std::string report = testing::Numbered("R", i + 1);
       QVERIFY(
           list.Append({calls[i].toStdString(), "5-Mar-02", "12:34", "14.025 CW", "100", report}));
     }

@@ -36,6 +36,7 @@
 #include "render/card_view.h"
 #include "render/label_options_dialog.h"
 #include "support/gui_test_support.h"
+#include "support/numbered.h"
 
 using namespace carteo;
 
@@ -174,7 +175,7 @@ class PrintingTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, pages);
     for (int i = 1; i <= 5; ++i) {
-      const std::string call = "Q" + std::to_string(i);
+      const std::string call = testing::Numbered("Q", i);
       app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
     }
     prompts_.yes = true;
@@ -304,7 +305,7 @@ class PrintingTest : public QObject {
 
   void exportAsPdfWritesEveryPageAndAsks() {
     for (int i = 1; i <= 5; ++i) {
-      const std::string call = "Q" + std::to_string(i);
+      const std::string call = testing::Numbered("Q", i);
       app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
     }
     prompts_.yes = true;

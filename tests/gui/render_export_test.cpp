@@ -24,6 +24,7 @@
 #include "render/page_export.h"
 #include "render/paint_cache.h"
 #include "render/png_writer.h"
+#include "support/numbered.h"
 #include "support/pdf_tools.h"
 
 using namespace carteo;
@@ -458,7 +459,7 @@ class RenderExportTest : public QObject {
     const char* const calls[] = {"K1ABC", "k1abc", "K1ABC", "K1ABC", "W2XYZ", "W2XYZ", "K1ABC"};
     app->qsos.Reset();
     for (int i = 0; i < 7; ++i) {
-      const std::string report = "T" + std::to_string(i + 1);
+      const std::string report = testing::Numbered("T", i + 1);
       QVERIFY(app->qsos.Append({calls[i], "5-Mar-02", "12:34", "14.025 CW", "100", report}));
     }
     const std::string cache = work.filePath(QString::fromLatin1(kCacheFileName)).toStdString();

@@ -11,6 +11,7 @@
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
 #include "formats/qso_cache.h"
+#include "support/numbered.h"
 #include "support/state_parts.h"
 
 namespace carteo {
@@ -176,7 +177,7 @@ TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
   };
   for (const auto& c : cases) {
     app_.qsos.Reset();
-    for (int i = 1; i <= 5; ++i) app_.qsos.Append({"Q" + std::to_string(i), "", "", "", " ", ""});
+    for (int i = 1; i <= 5; ++i) app_.qsos.Append({testing::Numbered("Q", i), "", "", "", " ", ""});
     ASSERT_TRUE(SaveQsoCache(app_.qsos, kCacheFileName));
     questions_.clear();
     repaints_ = 0;

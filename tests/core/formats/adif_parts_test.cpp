@@ -10,6 +10,7 @@
 #include "base/atomic_file.h"
 #include "formats/adif_importer.h"
 #include "support/import_test_support.h"
+#include "support/numbered.h"
 
 namespace carteo {
 namespace {
@@ -58,7 +59,7 @@ bool ExpectSameAsWhole(const std::string& name, std::string_view data, const Imp
                        const Start& start, const Outcome& whole, std::vector<std::uint64_t> cuts) {
   const Outcome split = Import(data, filter, start, AdifSplit{0, cuts});
   std::string where = name + ", cut at";
-  for (const std::uint64_t c : cuts) where += " " + std::to_string(c);
+  for (const std::uint64_t c : cuts) where += testing::Numbered(" ", static_cast<long long>(c));
   EXPECT_EQ(split.records, whole.records) << where;
   EXPECT_EQ(split.counts, whole.counts) << where;
   EXPECT_EQ(split.report.appended, whole.report.appended) << where;
@@ -125,9 +126,9 @@ std::string Lines(const std::string& line, int n) {
 std::string Calls(int from, int n, const char* eol = "\n") {
   std::string s;
   for (int i = from; i < from + n; ++i) {
-    const std::string call = "K" + std::to_string(i);
-    s += "<CALL:" + std::to_string(call.size()) + ">" + call + "<QSO_DATE:8>200203" +
-         std::to_string(10 + i % 10) + "<EOR>" + eol;
+    const std::string call = testing::Numbered("K", i);
+    s += testing::Numbered("<CALL:", static_cast<long long>(call.size()), ">", call,
+                           "<QSO_DATE:8>200203", 10 + i % 10, "<EOR>", eol);
   }
   return s;
 }
@@ -254,8 +255,8 @@ TEST(AdifParts, ManyMorePartsThanThreadsGiveTheSameResult) {
     for (const std::size_t step : {7u, 61u, 997u}) {
       std::vector<std::uint64_t> cuts;
       for (std::size_t at = step; at < data.size(); at += step) cuts.push_back(at);
-      if (!ExpectSameAsWhole("every " + std::to_string(step) + " bytes", data, filter, {}, whole,
-                             cuts)) {
+      if (!ExpectSameAsWhole(testing::Numbered("every ", static_cast<long long>(step), " bytes"),
+                             data, filter, {}, whole, cuts)) {
         return;
       }
     }

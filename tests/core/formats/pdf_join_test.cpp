@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/numbered.h"
+
 namespace carteo {
 namespace {
 
@@ -133,8 +135,8 @@ TEST(PdfJoin, PagesFollowInThePartsOrderWithTheirOwnResources) {
     std::vector<std::string> wanted;
     for (std::size_t p = 0; p < counts.size(); ++p) {
       for (int page = 1; page <= counts[p]; ++page) {
-        wanted.push_back("(" + std::string(1, static_cast<char>('A' + p)) + std::to_string(page) +
-                         ") Tj 3 0 R");
+        wanted.push_back(
+            testing::Numbered("(", std::string(1, static_cast<char>('A' + p)), page, ") Tj 3 0 R"));
       }
     }
     EXPECT_EQ(expected, wanted);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/numbered.h"
+
 namespace carteo {
 namespace {
 
@@ -78,7 +80,7 @@ TEST(WsjtxPairing, HoldsAtMostSoManyWaitingSenders) {
   WsjtxPairing pairing;
   std::vector<LiveQso> taken;
   for (std::size_t i = 0; i <= WsjtxPairing::kMaxWaiting; ++i) {
-    pairing.QsoLogged("sender" + std::to_string(i), Qso("K" + std::to_string(i), "14.074"), 0,
+    pairing.QsoLogged(testing::Numbered("sender", i), Qso(testing::Numbered("K", i), "14.074"), 0,
                       taken);
   }
   EXPECT_EQ(pairing.Waiting(), WsjtxPairing::kMaxWaiting);

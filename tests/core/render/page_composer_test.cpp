@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "support/numbered.h"
 #include "support/render_fixture.h"
 
 namespace carteo {
@@ -108,7 +109,7 @@ TEST_F(PageComposerTest, PrintedQsosAreTheOnesOnThePagesOfTheRange) {
       for (const std::string& q : Compose(page).qsos) drawn.push_back(q);
     }
     for (int i = printed.first; i < printed.first + printed.count; ++i) {
-      expected.push_back("Q" + std::to_string(i + 1));
+      expected.push_back(testing::Numbered("Q", i + 1));
     }
     EXPECT_EQ(drawn, expected) << c.name;
   }
