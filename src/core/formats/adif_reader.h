@@ -88,7 +88,7 @@ class AdifReader {
   bool ReadValue(AdifValue& value, std::int32_t length) {
     if (length > 0 && length <= 8 && lineLength_ - position_ > 8) {
       const std::uint64_t word = adif_words::LoadWord(line_.data() + position_ + 1);
-      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * length);
+      const std::uint64_t valueBytes = adif_words::LowBytes(length);
       if ((adif_words::SkippedBytes(word) & valueBytes) == 0) {
         adif_words::StoreWord(value.text, word);
         value.text[length] = '\0';

@@ -49,98 +49,52 @@ enum class AdifFieldResult {
   kValueCut,   // the text ended inside the tag's value
 };
 
-// What a tag's name makes of it: one of the fields read, a record end, or a tag to skip.
-enum class AdifField {
-  kOther,
-  kCall,
-  kTimeOn,
-  kQsoDate,
-  kMode,
-  kSubmode,
-  kFreq,
-  kBand,
-  kRstSent,
-  kTxPwr,
-  kQslSent,
-  kRecordEnd
-};
-
-// The names read are all of eight characters or fewer, so a name is compared as one number
-// (AdifReader::TagNameKey).
-inline AdifField ClassifyAdifTag(std::uint64_t nameKey) {
-  switch (nameKey) {
-    case AdifNameKey("EOR"):
-    case AdifNameKey("EOF"):
-      return AdifField::kRecordEnd;
-    case AdifNameKey("CALL"):
-      return AdifField::kCall;
-    case AdifNameKey("MODE"):
-      return AdifField::kMode;
-    case AdifNameKey("SUBMODE"):
-      return AdifField::kSubmode;
-    case AdifNameKey("FREQ"):
-      return AdifField::kFreq;
-    case AdifNameKey("BAND"):
-      return AdifField::kBand;
-    case AdifNameKey("TX_PWR"):
-      return AdifField::kTxPwr;
-    case AdifNameKey("TIME_ON"):
-      return AdifField::kTimeOn;
-    case AdifNameKey("QSO_DATE"):
-      return AdifField::kQsoDate;
-    case AdifNameKey("RST_SENT"):
-      return AdifField::kRstSent;
-    case AdifNameKey("QSL_SENT"):
-      return AdifField::kQslSent;
-    default:
-      return AdifField::kOther;
-  }
-}
-
 // Handles the tag that `reader` has just read: ten fields go into `rec` (a frequency read before
 // wins over the band, one read after replaces it; an empty QSL_SENT is "N"); the values of all
 // other tags are left for the next ReadTag to skip. Inline: it runs for every tag of a log, and
-// its fields share one read of a value.
+// its fields share one read of a value. The names read are all of eight characters or fewer, so a
+// name is compared as one number (AdifReader::TagNameKey).
 inline AdifFieldResult ReadAdifField(AdifReader& reader, AdifRecord& rec) {
   AdifValue* value = nullptr;
   std::int32_t* declared = nullptr;  // where a field kept with its declared length keeps it
-  switch (ClassifyAdifTag(reader.TagNameKey())) {
-    case AdifField::kCall:
+  switch (reader.TagNameKey()) {
+    case AdifNameKey("EOR"):
+    case AdifNameKey("EOF"):
+      return AdifFieldResult::kRecordEnd;
+    case AdifNameKey("CALL"):
       value = &rec.call;
       break;
-    case AdifField::kTimeOn:
+    case AdifNameKey("TIME_ON"):
       value = &rec.time;
       declared = &rec.timeLength;
       break;
-    case AdifField::kQsoDate:
+    case AdifNameKey("QSO_DATE"):
       value = &rec.dateKey;
       declared = &rec.dateLength;
       break;
-    case AdifField::kMode:
+    case AdifNameKey("MODE"):
       value = &rec.mode;
       break;
-    case AdifField::kSubmode:
+    case AdifNameKey("SUBMODE"):
       value = &rec.submode;
       break;
-    case AdifField::kFreq:
+    case AdifNameKey("FREQ"):
       value = &rec.freq;
       break;
-    case AdifField::kBand:
+    case AdifNameKey("BAND"):
       if (rec.freq.length != 0) return AdifFieldResult::kField;
       value = &rec.freq;
       break;
-    case AdifField::kRstSent:
+    case AdifNameKey("RST_SENT"):
       value = &rec.report;
       break;
-    case AdifField::kTxPwr:
+    case AdifNameKey("TX_PWR"):
       value = &rec.power;
       break;
-    case AdifField::kQslSent:
+    case AdifNameKey("QSL_SENT"):
       value = &rec.qslSent;
       break;
-    case AdifField::kRecordEnd:
-      return AdifFieldResult::kRecordEnd;
-    case AdifField::kOther:
+    default:
       return AdifFieldResult::kField;
   }
   const std::int32_t length = reader.FieldLength();
