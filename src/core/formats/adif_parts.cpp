@@ -88,18 +88,22 @@ int AdifParts::TakeNextLocked() {
   return taken_++;
 }
 
+template <typename Done>
+void AdifParts::ReadPartsUntil(std::unique_lock<std::mutex>& lock, Done done) {
+  while (!done()) {
+    if (const int index = TakeNextLocked(); index >= 0) {
+      lock.unlock();
+      Read(index);
+      lock.lock();
+    } else {
+      poolChanged_.wait(lock);
+    }
+  }
+}
+
 void AdifParts::ReadParts() {
   std::unique_lock<std::mutex> lock(poolMutex_);
-  while (!stopping_ && taken_ < static_cast<int>(parts_.size())) {
-    const int index = TakeNextLocked();
-    if (index < 0) {
-      poolChanged_.wait(lock);
-      continue;
-    }
-    lock.unlock();
-    Read(index);
-    lock.lock();
-  }
+  ReadPartsUntil(lock, [this] { return stopping_ || taken_ >= static_cast<int>(parts_.size()); });
 }
 
 std::optional<std::uint64_t> AdifParts::FirstEnd(AdifPart& part) {
@@ -151,15 +155,7 @@ AdifPart& AdifParts::TakeOver(int index) {
   AdifPart& part = *parts_[static_cast<std::size_t>(index)];
   {
     std::unique_lock<std::mutex> lock(poolMutex_);
-    while (!part.done_) {
-      if (const int other = TakeNextLocked(); other >= 0) {
-        lock.unlock();
-        Read(other);
-        lock.lock();
-      } else {
-        poolChanged_.wait(lock);
-      }
-    }
+    ReadPartsUntil(lock, [&part] { return part.done_; });
   }
   // Its reader read what the importing thread would have read, so the parts it passed are passed.
   for (int k = next_; k < part.next; ++k) {

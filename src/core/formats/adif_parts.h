@@ -104,6 +104,11 @@ class AdifParts {
   // The next part that no thread has taken, when it is not too far ahead of the importing thread;
   // -1 when there is none.
   int TakeNextLocked();
+  // Reads the parts that may be taken, holding `lock` on the pool only between them, until `done()`
+  // holds; waits for the pool to change when no part may be taken.
+  template <typename Done>
+  void ReadPartsUntil(std::unique_lock<std::mutex>& lock, Done done);
+  // What each of the threads runs.
   void ReadParts();
   void SetNext(int next);
 
