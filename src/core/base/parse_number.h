@@ -41,6 +41,24 @@ inline std::optional<ParsedNumber> ParseLeadingInt(std::string_view s) {
   return ParsedNumber{static_cast<std::int32_t>(v), i};
 }
 
+// A date written YYYYMMDD as a number: the leading number of `s`, 0 when it has none. Eight plain
+// digits, as logs write a date, are read in one unrolled pass: an import tests the date of every
+// record.
+inline std::int32_t DateNumber(std::string_view s) {
+  if (s.size() == 8) {
+    std::uint32_t value = 0;
+    bool digits = true;
+    for (const char c : s) {
+      const std::uint32_t d = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+      digits &= d < 10;
+      value = value * 10 + d;
+    }
+    if (digits) return static_cast<std::int32_t>(value);
+  }
+  const auto parsed = ParseLeadingInt(s);
+  return parsed ? parsed->value : 0;
+}
+
 // `s` when it is decimal digits alone (no blanks, no sign), as a number; values beyond the 32-bit
 // range saturate.
 inline std::optional<std::int32_t> ParseDigits(std::string_view s) {

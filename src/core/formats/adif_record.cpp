@@ -18,14 +18,6 @@ bool IsSsb(std::string_view mode) {
 
 }  // namespace
 
-void AdifRecord::Clear() {
-  for (AdifValue* v : {&call, &time, &dateKey, &mode, &submode, &freq, &report}) v->assign({});
-  timeLength = 0;
-  dateLength = 0;
-  power.assign(" ");  // no power given
-  qslSent.assign("N");
-}
-
 void AdifRecord::CardTime(std::string& out) const {
   out = time.view();
   if (timeLength == 4) {

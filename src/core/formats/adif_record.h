@@ -3,6 +3,7 @@
 // reads ADIF records goes through here, so a record gives the same QSO whichever way it arrives.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,14 @@ struct AdifRecord {
   std::int32_t timeLength = 0;
   std::int32_t dateLength = 0;
 
-  void Clear();
+  // Inline: it runs after every record.
+  void Clear() {
+    for (AdifValue* v : {&call, &time, &dateKey, &mode, &submode, &freq, &report}) v->assign({});
+    timeLength = 0;
+    dateLength = 0;
+    power.assign(" ");  // no power given
+    qslSent.assign("N");
+  }
 
   // HHMM gives HH:MM, HHMMSS the rounded time; other lengths stay as read.
   void CardTime(std::string& out) const;

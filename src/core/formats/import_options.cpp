@@ -46,15 +46,6 @@ std::optional<ImportOptionsError> ExchangeInt(std::string_view text, ImportOptio
 
 }  // namespace
 
-bool ImportFilter::Passes(char sent, std::string_view dateKey) const {
-  if (sentChoice != '*' && sent != sentChoice) return false;
-  if (dateOn) {
-    const auto date = ParseLeadingInt(dateKey);
-    if ((date ? date->value : 0) < minDate) return false;
-  }
-  return true;
-}
-
 bool ImportFilter::TakeInRange() {
   if (!rangeOn) return true;
   const bool inRange = first <= passed && passed <= last;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/parse_number.h"
+
 namespace carteo {
 
 // Decides record by record, in file order, which QSOs of one ADIF import are stored.
@@ -25,8 +27,12 @@ struct ImportFilter {
   bool Accept(char sent, std::string_view dateKey) {
     return Passes(sent, dateKey) && TakeInRange();
   }
-  // The QSL-sent and date tests alone, which each record passes or fails on its own.
-  bool Passes(char sent, std::string_view dateKey) const;
+  // The QSL-sent and date tests alone, which each record passes or fails on its own. Inline: an
+  // import runs them for every record.
+  bool Passes(char sent, std::string_view dateKey) const {
+    if (sentChoice != '*' && sent != sentChoice) return false;
+    return !dateOn || DateNumber(dateKey) >= minDate;
+  }
   // The range test, for a record that passed the other tests: advances `passed`.
   bool TakeInRange();
 };

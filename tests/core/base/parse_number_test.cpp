@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace carteo {
 namespace {
@@ -48,6 +50,28 @@ TEST(ParseLeadingInt, ReadsBlanksSignAndDigitsUpToTheFirstOtherCharacter) {
       EXPECT_EQ(got->value, *c.value) << "case \"" << c.text << "\"";
       EXPECT_EQ(got->end, c.end) << "case \"" << c.text << "\"";
     }
+  }
+}
+
+// The date test reads eight plain digits its own way; any other text as ParseLeadingInt does.
+TEST(DateNumber, ReadsAsParseLeadingIntDoes) {
+  const auto expected = [](std::string_view s) {
+    const auto parsed = ParseLeadingInt(s);
+    return parsed ? parsed->value : 0;
+  };
+  EXPECT_EQ(DateNumber("20200122"), 20200122);
+  EXPECT_EQ(DateNumber("99999999"), 99999999);
+  // Each character of a date in turn replaced, the digits' neighbours '/' and ':' among them.
+  const std::string_view replacements("/:0 9+-a\t\0\x80\xff", 12);
+  for (std::size_t at = 0; at < 8; ++at) {
+    for (const char c : replacements) {
+      std::string date = "20200122";
+      date[at] = c;
+      EXPECT_EQ(DateNumber(date), expected(date)) << "character " << at << " as " << int{c};
+    }
+  }
+  for (const std::string_view other : {"2020012", "202001220", "", " 2020012", "-2020012"}) {
+    EXPECT_EQ(DateNumber(other), expected(other)) << "\"" << other << "\"";
   }
 }
 
