@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Races Carteo against its yardsticks, whole processes as a user runs them (start-up included),
 # and prints each row as a ratio measured in this one run:
+#   HOST  a CPU-bound Python loop alone and two side by side: how busy the machine was;
 #   ADIF  carteo --import adif of a 500,000-record log with --sent any --after D (the last ~900
 #         kept) against `wc -l` of the same file and against npm adif-parser-ts;
 #   PDF   1000 QSOs on 4-card pages (250 pages) against glabels-3-batch of a comparable card;
@@ -43,6 +44,17 @@ wall() {
   done | median
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b > 0 ? a / b : 0)}'; }
+
+# How busy the machine is, which every figure below moves with: a CPU-bound loop alone and two of
+# them side by side. With two cores free the two times are about equal.
+loop() { python3 -c 'sum(range(10000000))'; }
+two_loops() {
+  loop &
+  loop
+  wait
+}
+printf 'Host: a CPU-bound loop takes %s s alone, %s s two side by side\n' "$(wall loop)" \
+  "$(wall two_loops)"
 
 # ADIF: the log, its date test, and the yardsticks.
 after=$("$gen" 500000 log.adi)
@@ -96,7 +108,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   xvfb=$!
   for _ in $(seq 600); do [ -s display.txt ] && break; sleep 0.05; done
   [ -s display.txt ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(cat display.txt)
+  DISPLAY=:$(cat display.txt)
+  export DISPLAY
   for _ in $(seq "$runs"); do
     t0=$(date +%s%N)
     "$carteo" >/dev/null 2>&1 &
