@@ -135,26 +135,27 @@ bool AdifReader::TakeTagAcrossTexts() {
 }
 
 bool AdifReader::SearchTag() {
+  // A '<' seen while the last tag was taken, which nothing read since has passed: ReadTag has tried
+  // it as a short tag already.
+  if (position_ < nextTag_) return TakeAnyTag(nextTag_);
+  // Nothing skipped could be a '<', so the text is searched as it is.
   const char* lt = nullptr;
-  if (position_ < nextTag_) {
-    // Seen while the last tag was taken; nothing read since has passed it.
-    lt = line_.data() + nextTag_;
-  } else {
-    // Nothing skipped could be a '<', so the text is searched as it is.
-    for (;;) {
-      const int from = position_ + 1 > 0 ? position_ + 1 : 0;
-      if (from < lineLength_ &&
-          (lt = FindLessThan(line_.data() + from, line_.data() + lineLength_))) {
-        break;
-      }
-      if (!NextLine()) {
-        ForgetTag();
-        return false;
-      }
+  for (;;) {
+    const int from = position_ + 1 > 0 ? position_ + 1 : 0;
+    if (from < lineLength_ &&
+        (lt = FindLessThan(line_.data() + from, line_.data() + lineLength_))) {
+      break;
+    }
+    if (!NextLine()) {
+      ForgetTag();
+      return false;
     }
   }
   const int at = static_cast<int>(lt - line_.data());
-  if (lineLength_ - at >= kShortTagRoom && TakeShortTag(at)) return true;
+  return (lineLength_ - at >= kShortTagRoom && TakeShortTag(at)) || TakeAnyTag(at);
+}
+
+bool AdifReader::TakeAnyTag(int at) {
   nextTag_ = -1;
   position_ = at;
   // The last tag's length stays while this one is taken, as it does when the file ends inside it.

@@ -157,6 +157,9 @@ class AdifReader {
   }
   // ReadTag for any tag: searches for its '<' and takes it whatever its shape.
   bool SearchTag();
+  // Takes the tag whose '<' is at `at` in this text character by character, whatever its shape;
+  // false at the end of the file.
+  bool TakeAnyTag(int at);
   // ReadValue for the values that the inline part leaves.
   bool ReadLongValue(AdifValue& value, std::int32_t length);
   // Reads the next text; false at the end of the file.
