@@ -83,7 +83,11 @@ bool AdifReader::NextLine() {
   return true;
 }
 
-bool AdifReader::TakeTagAcrossTexts() {
+bool AdifReader::TakeTagAcrossTexts(int at) {
+  nextTag_ = -1;
+  position_ = at;
+  // The last tag's length stays while this one is taken, as it does when the file ends inside it.
+  if (shortTag_ != nullptr) KeepShortTag();
   // Character by character, the same as taking them with NextChar. Room is kept for the '>' and the
   // NUL; the excess of a longer tag is dropped. The name (up to the first ':', in upper case) is
   // taken while the tag is copied.
@@ -115,7 +119,10 @@ bool AdifReader::TakeTagAcrossTexts() {
       *out++ = c;
     }
     position_ = static_cast<int>(p - begin);
-    if (!closed && !NextLine()) return false;
+    if (!closed && !NextLine()) {
+      ForgetTag();
+      return false;
+    }
   }
   *out = '\0';
   *name = '\0';
@@ -137,7 +144,7 @@ bool AdifReader::TakeTagAcrossTexts() {
 bool AdifReader::SearchTag() {
   // A '<' seen while the last tag was taken, which nothing read since has passed: ReadTag has tried
   // it as a short tag already.
-  if (position_ < nextTag_) return TakeAnyTag(nextTag_);
+  if (position_ < nextTag_) return TakeTagAcrossTexts(nextTag_);
   // Nothing skipped could be a '<', so the text is searched as it is.
   const char* lt = nullptr;
   for (;;) {
@@ -152,22 +159,7 @@ bool AdifReader::SearchTag() {
     }
   }
   const int at = static_cast<int>(lt - line_.data());
-  return (lineLength_ - at >= kShortTagRoom && TakeShortTag(at)) || TakeAnyTag(at);
-}
-
-bool AdifReader::TakeAnyTag(int at) {
-  nextTag_ = -1;
-  position_ = at;
-  // The last tag's length stays while this one is taken, as it does when the file ends inside it.
-  if (shortTag_ != nullptr) {
-    fieldLength_ = ShortTagLength(shortTag_, tagNameLength_, shortInner_);
-    shortTag_ = nullptr;
-  }
-  if (!TakeTagAcrossTexts()) {
-    ForgetTag();
-    return false;
-  }
-  return true;
+  return (lineLength_ - at >= kShortTagRoom && TakeShortTag(at)) || TakeTagAcrossTexts(at);
 }
 
 bool AdifReader::ReadLongValue(AdifValue& value, std::int32_t length) {

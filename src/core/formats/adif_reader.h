@@ -157,9 +157,6 @@ class AdifReader {
   }
   // ReadTag for any tag: searches for its '<' and takes it whatever its shape.
   bool SearchTag();
-  // Takes the tag whose '<' is at `at` in this text character by character, whatever its shape;
-  // false at the end of the file.
-  bool TakeAnyTag(int at);
   // ReadValue for the values that the inline part leaves.
   bool ReadLongValue(AdifValue& value, std::int32_t length);
   // Reads the next text; false at the end of the file.
@@ -168,9 +165,9 @@ class AdifReader {
   void ForgetTag();
   // Copies the raw tag and its length out of the text, before the text is left.
   void KeepShortTag();
-  // Takes the tag whose '<' is at `position_` character by character, across texts; false at the
-  // end of the file.
-  bool TakeTagAcrossTexts();
+  // Takes the tag whose '<' is at `at` in this text character by character, whatever its shape and
+  // across texts; false at the end of the file.
+  bool TakeTagAcrossTexts(int at);
 
   ImportTextSource& source_;
   std::string_view line_;  // the current text: whole lines, or one read of a line (ReadWholeLines)
