@@ -59,7 +59,9 @@ void AdifReader::KeepShortTag() {
   shortTag_ = nullptr;
 }
 
-std::int32_t AdifReader::OtherTagLength(const char* start, int nameLength, int inner) {
+std::int32_t AdifReader::TagLength(const char* start, int nameLength, int inner) {
+  // The name ends at the first ':' or at the '>'. A data type after a second ':' stops the number
+  // like any other non-digit.
   if (start[nameLength + 1] != ':') return 0;
   const auto parsed = ParseLeadingInt(
       std::string_view(start + nameLength + 2, static_cast<std::size_t>(inner - nameLength - 1)));
@@ -129,15 +131,7 @@ bool AdifReader::TakeTagAcrossTexts(int at) {
   rawTagLength_ = static_cast<int>(out - rawTag_);
   tagNameLength_ = static_cast<int>(name - tagName_);
   tagNameKey_ = tagNameLength_ <= 8 ? LoadWord(tagName_) & LowBytes(tagNameLength_) : 0;
-  // The name ends at the first ':' or at the '>'. A data type after a second ':' stops the number
-  // like any other non-digit.
-  fieldLength_ = 0;
-  const int afterName = tagNameLength_ + 1;
-  if (rawTag_[afterName] == ':') {
-    const auto n = ParseLeadingInt(std::string_view(
-        rawTag_ + afterName + 1, static_cast<std::size_t>(rawTagLength_ - afterName - 1)));
-    if (n) fieldLength_ = n->value;
-  }
+  fieldLength_ = TagLength(rawTag_, tagNameLength_, rawTagLength_ - 2);
   return true;
 }
 

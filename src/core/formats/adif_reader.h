@@ -133,11 +133,11 @@ class AdifReader {
         }
         break;
     }
-    return OtherTagLength(start, nameLength, inner);
+    return TagLength(start, nameLength, inner);
   }
-  // ShortTagLength for the other tags: 0 without a ':' after the name; blanks or a sign before the
-  // digits, as the C library reads them, and longer numbers.
-  static std::int32_t OtherTagLength(const char* start, int nameLength, int inner);
+  // The declared length of any tag, `start` at its '<', with `inner` characters up to its '>': 0
+  // without a ':' after the name; blanks or a sign before the digits as the C library reads them.
+  static std::int32_t TagLength(const char* start, int nameLength, int inner);
 
   // Takes the tag whose '<' is at `at` in this text when ScanShortTag can.
   bool TakeShortTag(int at) {
