@@ -139,9 +139,7 @@ inline int RunImportOver(ImportFormat format, const std::uint8_t* data, std::siz
   const auto pieces = ImportOver(format, bytes, knobs, true);
   const QsoList& a = *whole->qsos;
   const QsoList& b = *pieces->qsos;
-  if (a.count != b.count || whole->messages != pieces->messages ||
-      std::memcmp(a.records, b.records, sizeof(QsoRecord) * static_cast<std::size_t>(a.count)) !=
-          0) {
+  if (!(a == b) || whole->messages != pieces->messages) {
     std::abort();
   }
   return 0;

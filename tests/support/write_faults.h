@@ -71,7 +71,7 @@ inline bool WriteProcFile(const char* path, const std::string& text) {
   return ok;
 }
 
-// A tmpfs of a few pages on `dir`, in a mount namespace of this process alone.
+// A small tmpfs (room for a few files and a small database) on `dir`, in a mount namespace of this process alone.
 inline std::string MountSmallTmpfs(const std::filesystem::path& dir) {
   const uid_t uid = ::geteuid();
   const gid_t gid = ::getegid();
@@ -87,7 +87,7 @@ inline std::string MountSmallTmpfs(const std::filesystem::path& dir) {
     return "skip: no mount namespaces here";
   }
   if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      ::mount("carteo-test", dir.c_str(), "tmpfs", 0, "size=32k,mode=0777") != 0) {
+      ::mount("carteo-test", dir.c_str(), "tmpfs", 0, "size=512k,mode=0777") != 0) {
     return std::string("skip: can't mount a tmpfs: ") + std::strerror(errno);
   }
   return {};

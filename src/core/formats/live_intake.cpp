@@ -19,7 +19,7 @@ int LiveIntake::Find(const std::string& id) {
   // The user may have edited, sorted or deleted since: the QSO is found by its bytes, which the
   // list's zero filling makes equal for equal texts.
   for (int i = list_.Count() - 1; i >= 0; --i) {
-    if (std::memcmp(list_.At(i), &it->second, sizeof(QsoRecord)) == 0) return i;
+    if (*list_.At(i) == it->second) return i;
   }
   return -1;
 }

@@ -13,7 +13,8 @@
 namespace carteo {
 
 namespace {
-constexpr std::size_t kRecordSize = sizeof(QsoRecord);
+constexpr std::size_t kRecordSize = kQsoTextBytes;
+constexpr std::size_t kField = QsoRecord::kFieldSize;
 constexpr std::size_t kMaxFileSize = 4 + kRecordSize * QsoList::kCapacity;
 
 // Fields read from a file keep the list's rule: a NUL within 20 bytes and zeros after it.
@@ -31,7 +32,10 @@ std::string EncodeQsoCache(const QsoList& list) {
   std::string out;
   out.reserve(4 + kRecordSize * n);
   AppendLE32(out, n);
-  out.append(reinterpret_cast<const char*>(list.records), kRecordSize * n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const QsoRecord& r = list.records[i];
+    for (const char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) out.append(f, kField);
+  }
   return out;
 }
 
@@ -46,8 +50,13 @@ void DecodeQsoCache(std::string_view bytes, QsoList& list) {
   if (n > static_cast<std::size_t>(QsoList::kCapacity)) n = QsoList::kCapacity;
   for (std::size_t i = 0; i < n; ++i) {
     QsoRecord& r = list.records[i];
-    std::memcpy(&r, bytes.data() + 4 + i * kRecordSize, kRecordSize);
-    for (char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) NormalizeField(f);
+    const char* from = bytes.data() + 4 + i * kRecordSize;
+    for (char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) {
+      std::memcpy(f, from, kField);
+      NormalizeField(f);
+      from += kField;
+    }
+    r.fields.clear();
   }
   list.count = static_cast<std::int32_t>(n);
 }

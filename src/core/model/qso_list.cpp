@@ -28,16 +28,21 @@ bool SameCall(const QsoRecord& a, const QsoRecord& b) {
 
 void QsoList::Reset() {
   count = 0;
-  std::memset(records, 0, sizeof records);
+  std::ranges::fill(records, QsoRecord{});
+}
+
+bool QsoList::operator==(const QsoList& other) const {
+  return count == other.count && std::equal(records, records + count, other.records);
 }
 
 const QsoRecord* QsoList::At(int i) const {
   return i >= 0 && i < count ? &records[i] : nullptr;
 }
 
-bool QsoList::Append(const QsoTexts& texts) {
+bool QsoList::Append(const QsoTexts& texts, QsoFields fields) {
   if (count >= kCapacity) return false;
   StoreTexts(records[count], texts);
+  records[count].fields = std::move(fields);
   ++count;
   return true;
 }
@@ -49,7 +54,7 @@ void QsoList::ReplaceAt(int i, const QsoTexts& texts) {
 
 void QsoList::RemoveAt(int i) {
   if (i < 0 || i >= count) return;
-  for (int j = i; j < count - 1; ++j) records[j] = records[j + 1];
+  for (int j = i; j < count - 1; ++j) records[j] = std::move(records[j + 1]);
   --count;
 }
 
@@ -57,7 +62,7 @@ void QsoList::RemoveSpan(QsoSpan span) {
   const std::int64_t begin = std::clamp<std::int64_t>(span.first, 0, count);
   const std::int64_t end =
       std::clamp<std::int64_t>(static_cast<std::int64_t>(span.first) + span.count, begin, count);
-  std::copy(records + end, records + count, records + begin);
+  std::move(records + end, records + count, records + begin);
   count -= static_cast<std::int32_t>(end - begin);
 }
 

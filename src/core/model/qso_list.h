@@ -1,6 +1,5 @@
 #pragma once
 // The application's one list of contacts to confirm: a count and a fixed array of 1000 records.
-// Nothing is allocated per contact.
 
 #include <cstdint>
 
@@ -24,7 +23,8 @@ class QsoList {
   int Count() const { return count; }
   // The record at `i`; nullptr when `i` is outside 0 to Count() - 1.
   const QsoRecord* At(int i) const;
-  bool Append(const QsoTexts& texts);
+  bool Append(const QsoTexts& texts, QsoFields fields = {});
+  // Replaces the six texts; the record keeps its other fields.
   void ReplaceAt(int i, const QsoTexts& texts);
   void RemoveAt(int i);
   // Removes the records of `span` that lie in the list; the others close up in their order.
@@ -33,7 +33,9 @@ class QsoList {
   // The count becomes 0; the records' bytes stay as they were.
   void Clear() { count = 0; }
 
-  // Stored as they lie in memory by the cache file, which is their only other writer.
+  // Two lists are equal when they hold the same records in the same order.
+  bool operator==(const QsoList& other) const;
+
   std::int32_t count = 0;
   QsoRecord records[kCapacity] = {};
 };

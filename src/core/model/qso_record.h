@@ -1,11 +1,13 @@
 #pragma once
-// One contact: six NUL-terminated 8-bit texts of 20 bytes each, 120 bytes with nothing between
-// them. This is the byte layout of the cache file's records.
+// One contact: six NUL-terminated 8-bit texts of 20 bytes each, which a card prints and the cache
+// file stores as its 120-byte records, and every other field that the source gave.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "model/qso_fields.h"
 
 namespace carteo {
 
@@ -17,8 +19,12 @@ struct QsoRecord {
   char freqMode[kFieldSize];
   char power[kFieldSize];  // exactly one blank: no power given
   char report[kFieldSize];
+  QsoFields fields;  // UTF-8, beyond the six texts
+
+  bool operator==(const QsoRecord&) const = default;
 };
-static_assert(sizeof(QsoRecord) == 120, "QSORecord is stored as 120 raw bytes");
+// The six texts' bytes, as the cache file and the transfer records hold them.
+inline constexpr std::size_t kQsoTextBytes = 6 * QsoRecord::kFieldSize;
 
 // The six texts of a record, in field order.
 inline std::array<std::string_view, 6> FieldTexts(const QsoRecord& r) {
@@ -30,5 +36,10 @@ inline std::array<std::string_view, 6> FieldTexts(const QsoRecord& r) {
 struct QsoTexts {
   std::string_view call, date, time, freqMode, power, report;
 };
+
+inline QsoTexts TextsOf(const QsoRecord& r) {
+  return {TextOf(r.call),     TextOf(r.date),  TextOf(r.time),
+          TextOf(r.freqMode), TextOf(r.power), TextOf(r.report)};
+}
 
 }  // namespace carteo

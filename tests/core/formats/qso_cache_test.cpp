@@ -36,7 +36,11 @@ std::string CountBytes(std::int32_t n) {
 std::string RecordBytes(std::string_view call) {
   QsoRecord r{};
   StoreTexts(r, QsoTexts{call, "15-Mar-02", "12:34", "14.025 CW", " ", "599"});
-  return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+  std::string out;
+  for (const char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) {
+    out.append(f, QsoRecord::kFieldSize);
+  }
+  return out;
 }
 
 std::string Records(int n) {

@@ -11,7 +11,9 @@ namespace {
 
 QsoRecord Record(const QsoTexts& texts) {
   QsoRecord r;
-  std::memset(&r, 0x5A, sizeof r);
+  for (char* f : {r.call, r.date, r.time, r.freqMode, r.power, r.report}) {
+    std::memset(f, 0x5A, QsoRecord::kFieldSize);
+  }
   StoreTexts(r, texts);
   return r;
 }
@@ -83,7 +85,9 @@ TEST(QsoKeySet, AFrequencyIsComparedByItsValueOnlyWhereItIsANumberInFront) {
 TEST(QsoKeySet, AFieldWithoutItsNulIsReadToItsEnd) {
   // A cache file may hold a field of 20 characters and no NUL.
   QsoRecord full;
-  std::memset(&full, 'A', sizeof full);
+  for (char* f : {full.call, full.date, full.time, full.freqMode, full.power, full.report}) {
+    std::memset(f, 'A', QsoRecord::kFieldSize);
+  }
   QsoRecord cut = full;
   cut.freqMode[QsoRecord::kFieldSize - 1] = 0;
   QsoKeySet keys;

@@ -61,7 +61,10 @@ TEST(QsoList, CutsTextsToNineteenCharactersAndZeroFillsEveryField) {
   for (const Case& c : cases) {
     auto list = EmptyList();
     // Stale bytes where the record goes must not survive into it.
-    std::memset(&list->records[0], 'x', sizeof(QsoRecord));
+    QsoRecord& stale = list->records[0];
+    for (char* f : {stale.call, stale.date, stale.time, stale.freqMode, stale.power, stale.report}) {
+      std::memset(f, 'x', QsoRecord::kFieldSize);
+    }
     ASSERT_TRUE(list->Append(QsoTexts{c.call, "d", "t", "f", " ", "r"})) << c.name;
     const QsoRecord& r = *list->At(0);
     EXPECT_EQ(TextOf(r.call), c.stored) << c.name;
@@ -76,10 +79,13 @@ TEST(QsoList, RecordsWithTheSameTextsAreEqualByteForByte) {
   auto list = EmptyList();
   ASSERT_TRUE(list->Append(WithCall("W1AW")));
   list->Clear();
-  std::memset(&list->records[1], 0x55, sizeof(QsoRecord));
+  QsoRecord& stale = list->records[1];
+  for (char* f : {stale.call, stale.date, stale.time, stale.freqMode, stale.power, stale.report}) {
+    std::memset(f, 0x55, QsoRecord::kFieldSize);
+  }
   ASSERT_TRUE(list->Append(WithCall("W1AWXYZ")));
   ASSERT_TRUE(list->Append(WithCall("W1AWXYZ")));
-  EXPECT_EQ(std::memcmp(list->At(0), list->At(1), sizeof(QsoRecord)), 0);
+  EXPECT_EQ(*list->At(0), *list->At(1));
 }
 
 TEST(QsoList, SortByCallIsAStableSortOnTheBytesOfTheCall) {

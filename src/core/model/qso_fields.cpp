@@ -1,0 +1,50 @@
+#include "model/qso_fields.h"
+
+#include <algorithm>
+
+namespace carteo {
+
+std::optional<QsoField> FindQsoField(std::string_view adifName) {
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (const QsoFieldRow& row : kQsoFieldRows) {
+    if (std::ranges::equal(row.adifName, adifName, {}, {}, upper)) return row.field;
+  }
+  return std::nullopt;
+}
+
+std::string_view CutFieldValue(std::string_view value) {
+  if (value.size() <= kQsoFieldMaxBytes) return value;
+  std::size_t n = kQsoFieldMaxBytes;
+  // Back to the first byte of the character that would be split.
+  while (n > 0 && (static_cast<unsigned char>(value[n]) & 0xC0) == 0x80) --n;
+  return value.substr(0, n);
+}
+
+const QsoFields::Entry* QsoFields::Find(QsoField field) const {
+  const auto it = std::ranges::lower_bound(entries_, field, {}, &Entry::first);
+  return it != entries_.end() && it->first == field ? &*it : nullptr;
+}
+
+std::string_view QsoFields::Get(QsoField field) const {
+  const Entry* e = Find(field);
+  return e != nullptr ? std::string_view(e->second) : std::string_view();
+}
+
+void QsoFields::Set(QsoField field, std::string_view value) {
+  const auto it = std::ranges::lower_bound(entries_, field, {}, &Entry::first);
+  const bool held = it != entries_.end() && it->first == field;
+  value = CutFieldValue(value);
+  if (value.empty()) {
+    if (held) entries_.erase(it);
+    return;
+  }
+  if (held) {
+    it->second.assign(value);
+  } else {
+    entries_.emplace(it, field, std::string(value));
+  }
+}
+
+}  // namespace carteo
