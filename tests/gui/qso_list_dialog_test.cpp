@@ -220,6 +220,45 @@ class QsoListDialogTest : public QObject {
     QCOMPARE(dlg->table()->item(5, 5)->text(), QStringLiteral("339"));
   }
 
+  void editWritesFieldsBackAndMoreFieldsShowsTheEmptyOnes() {
+    QsoFields fields;
+    fields.Set(QsoField::kName, "Hiram");
+    app_->qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, fields);
+    auto dlg = Open();
+    QCOMPARE(dlg->table()->columnCount(), 7);
+    QCOMPARE(dlg->table()->horizontalHeaderItem(6)->text(), QStringLiteral("Name"));
+    SelectRows(dlg->table(), {0});
+    WhenShown<EditQsoDialog>([](EditQsoDialog* edit) {
+      QLineEdit* name = edit->fieldBox(QsoField::kName);
+      QLineEdit* via = edit->fieldBox(QsoField::kQslVia);
+      QCOMPARE(name->objectName(), QStringLiteral("NAME"));
+      QCOMPARE(name->text(), QStringLiteral("Hiram"));
+      QVERIFY(name->isVisibleTo(edit));
+      QVERIFY(!via->isVisibleTo(edit));
+      QVERIFY(edit->moreFieldsButton()->isVisibleTo(edit));
+      edit->moreFieldsButton()->click();
+      for (const QsoFieldRow& row : kQsoFieldRows) {
+        QVERIFY2(edit->fieldBox(row.field)->isVisibleTo(edit), row.adifName.data());
+      }
+      name->setText(QStringLiteral("Zoë"));  // keyClicks types ASCII only
+      Retype(via, QStringLiteral("DL1XYZ"));
+      edit->moreFieldsButton()->click();
+      QVERIFY(!via->isVisibleTo(edit));
+      QVERIFY(name->isVisibleTo(edit));
+      EditButton(edit, "1")->click();
+    });
+    dlg->button(1054)->click();
+    const QsoRecord& r = *app_->qsos.At(0);
+    const std::string_view name = r.fields.Get(QsoField::kName);
+    QCOMPARE(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+             QStringLiteral("Zoë"));
+    QCOMPARE(r.fields.Get(QsoField::kQslVia), "DL1XYZ");
+    QCOMPARE(dlg->table()->columnCount(), 8);
+    QCOMPARE(dlg->table()->horizontalHeaderItem(7)->text(), QStringLiteral("QSL via"));
+    QCOMPARE(dlg->table()->item(0, 6)->text(), QStringLiteral("Zoë"));
+    QCOMPARE(dlg->table()->item(0, 7)->text(), QStringLiteral("DL1XYZ"));
+  }
+
   void columnsWidenToShowALongTextWhole() {
     AddCalls({"W1AW"});
     auto dlg = Open();

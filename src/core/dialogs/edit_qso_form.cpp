@@ -1,6 +1,7 @@
 #include "dialogs/edit_qso_form.h"
 
 #include "base/fixed_text.h"
+#include "model/qso_list.h"
 
 namespace carteo {
 
@@ -11,6 +12,8 @@ void EditQsoForm::CopyFrom(const QsoRecord& r) {
   m_freqMode = TextOf(r.freqMode);
   m_power = TextOf(r.power);
   m_report = TextOf(r.report);
+  fields_ = r.fields;
+  openedFields_ = r.fields;
 }
 
 const char* EditQsoForm::Caption(Field field) {
@@ -47,6 +50,31 @@ void EditQsoForm::DoDataExchange(DataExchange<Field>& dx) {
 
 QsoTexts EditQsoForm::Texts() const {
   return {m_call, m_date, m_time, m_freqMode, m_power, m_report};
+}
+
+bool EditQsoForm::ShowsFieldRow(QsoField field, bool moreFields) const {
+  return moreFields || openedFields_.Has(field);
+}
+
+bool EditQsoForm::HasMoreFields() const {
+  return openedFields_.size() < kQsoFieldCount;
+}
+
+void EditQsoForm::SetFieldValue(QsoField field, std::string_view value) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto first = value.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) {
+    fields_.Set(field, {});
+    return;
+  }
+  fields_.Set(field, value.substr(first, value.find_last_not_of(kBlanks) - first + 1));
+}
+
+QsoRecord EditQsoForm::Record() const {
+  QsoRecord r{};
+  StoreTexts(r, Texts());
+  r.fields = fields_;
+  return r;
 }
 
 }  // namespace carteo

@@ -1,10 +1,13 @@
 #pragma once
-// The Edit QSO Information dialog: the six texts of one QSO, each limited to what fits on a card.
+// The Edit QSO Information dialog: the six texts of one QSO, each limited to what fits on a card,
+// and under them every other field the QSO holds, one row per field of the field table.
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "dialogs/data_exchange.h"
+#include "model/qso_fields.h"
 #include "model/qso_record.h"
 
 namespace carteo {
@@ -31,6 +34,23 @@ class EditQsoForm {
   // The texts in the record's field order, as the list's Append and ReplaceAt take them.
   QsoTexts Texts() const;
 
+  // Whether the row of `field` shows: a field the QSO held when the dialog opened always does, so
+  // that its row stays while its value is typed away; the others only with `moreFields`, when the
+  // user has asked for every field of the table.
+  bool ShowsFieldRow(QsoField field, bool moreFields) const;
+  // Whether "More fields" has rows to show: some field of the table was empty when it opened.
+  bool HasMoreFields() const;
+  // The value of `field` as its box shows it (UTF-8).
+  std::string_view FieldValue(QsoField field) const { return fields_.Get(field); }
+  // Takes what the box of `field` holds. Blanks around a value are dropped, so a box left with
+  // only blanks in it removes the field rather than keeping a value that prints as nothing; the
+  // value is cut to what a field keeps.
+  void SetFieldValue(QsoField field, std::string_view value);
+  const QsoFields& Fields() const { return fields_; }
+
+  // The QSO as edited: the six texts, cut to what a record holds, and the fields.
+  QsoRecord Record() const;
+
   std::string m_call;
   std::string m_date;
   std::string m_freqMode;
@@ -41,6 +61,8 @@ class EditQsoForm {
  private:
   // The texts the boxes were filled with, by field.
   std::array<std::string, static_cast<std::size_t>(Field::kCount)> opened_;
+  QsoFields fields_;
+  QsoFields openedFields_;
 };
 
 // Shows the Edit QSO Information dialog modally on `dlg`'s texts; true when it was closed with OK,

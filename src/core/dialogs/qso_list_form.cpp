@@ -1,6 +1,8 @@
 #include "dialogs/qso_list_form.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -8,8 +10,39 @@
 
 namespace carteo {
 
-int QsoColumnWidth(int column, int clientWidth) {
-  return clientWidth * kQsoColumns[column].share / 472;
+namespace {
+
+int FieldColumnShare(QsoField field) {
+  for (const QsoFieldColumn& c : kQsoFieldColumns) {
+    if (c.field == field) return c.share;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<QsoField> FieldColumnsFor(const QsoList& list) {
+  std::vector<QsoField> shown;
+  for (const QsoFieldColumn& c : kQsoFieldColumns) {
+    for (int i = 0; i < list.Count(); ++i) {
+      if (list.At(i)->fields.Has(c.field)) {
+        shown.push_back(c.field);
+        break;
+      }
+    }
+  }
+  return shown;
+}
+
+int QsoColumnWidth(int column, int clientWidth, std::span<const QsoField> fieldColumns) {
+  constexpr int kTextColumns = static_cast<int>(std::size(kQsoColumns));
+  int whole = 472;
+  for (QsoField field : fieldColumns) whole += FieldColumnShare(field);
+  const int share =
+      column < kTextColumns
+          ? kQsoColumns[column].share
+          : FieldColumnShare(fieldColumns[static_cast<std::size_t>(column - kTextColumns)]);
+  return clientWidth * share / whole;
 }
 
 void QsoListForm::OnAdd() {
@@ -21,7 +54,8 @@ void QsoListForm::OnAdd() {
   EditQsoForm dlg;
   // A transfer may fill the list while the Edit QSO dialog is open; the QSO typed in is then not
   // stored, and the user is told so rather than left to find it missing.
-  if (editDialog_.DoModal(dlg) && !list.Append(dlg.Texts())) messages_.Show(kQsoListFullMessage);
+  if (editDialog_.DoModal(dlg) && !list.Append(dlg.Texts(), dlg.Fields()))
+    messages_.Show(kQsoListFullMessage);
   RefillList();
 }
 
@@ -56,7 +90,7 @@ void QsoListForm::OnEdit() {
     EditQsoForm dlg;
     dlg.CopyFrom(*list.At(i));
     if (editDialog_.DoModal(dlg)) {
-      list.ReplaceAt(i, dlg.Texts());
+      list.records[i] = dlg.Record();
       UpdateRow(i);
     }
   }
@@ -89,6 +123,10 @@ void QsoListForm::OnQsoColor(ColorChooser& chooser) {
 
 void QsoListForm::RefillList() {
   table_.DeleteAllRows();
+  if (auto columns = FieldColumnsFor(qsos_); columns != fieldColumns_) {
+    fieldColumns_ = std::move(columns);
+    table_.SetFieldColumns(fieldColumns_);
+  }
   for (int i = 0; i < qsos_.Count(); ++i) table_.InsertRow(i, *qsos_.At(i));
 }
 

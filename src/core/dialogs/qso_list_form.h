@@ -2,6 +2,9 @@
 // The QSO List dialog: a table of the application's QSO list with buttons that add, delete, edit
 // and sort QSOs. Every change goes straight into the list; nothing is undone when it closes.
 
+#include <span>
+#include <vector>
+
 #include "base/message_sink.h"
 #include "dialogs/choosers.h"
 #include "dialogs/edit_qso_form.h"
@@ -19,6 +22,9 @@ class QsoRowTable {
   // Adds row `row` at the end.
   virtual void InsertRow(int row, const QsoRecord& record) = 0;
   virtual void SetRow(int row, const QsoRecord& record) = 0;
+  // The columns after the six texts become one per field of `fields`, headed by the field's
+  // caption and showing its value; called with no rows in the table.
+  virtual void SetFieldColumns(std::span<const QsoField> fields) = 0;
   virtual int SelectedCount() = 0;
   virtual bool IsSelected(int row) = 0;
 };
@@ -30,8 +36,22 @@ struct QsoColumn {
 inline constexpr QsoColumn kQsoColumns[] = {{"Call", 70},       {"Date", 80},  {"Time", 60},
                                             {"Freq/Mode", 120}, {"Power", 70}, {"Report", 70}};
 
-// The width of `column` in a table whose client area is `clientWidth` wide.
-int QsoColumnWidth(int column, int clientWidth);
+// The fields the table may show after the six texts. Each has its column only while some QSO of
+// the list holds it, so that a list of bare contacts keeps the six columns a card prints.
+struct QsoFieldColumn {
+  QsoField field;
+  int share;  // added to the 472 that the six texts' columns share
+};
+inline constexpr QsoFieldColumn kQsoFieldColumns[] = {{QsoField::kName, 90},
+                                                      {QsoField::kQslVia, 80}};
+
+// The fields of kQsoFieldColumns, in its order, that some QSO of `list` holds.
+std::vector<QsoField> FieldColumnsFor(const QsoList& list);
+
+// The width of `column` in a table whose client area is `clientWidth` wide, the columns after the
+// six texts being those of `fieldColumns`: each column's share of the area. Without field columns
+// the six share it in 472ths.
+int QsoColumnWidth(int column, int clientWidth, std::span<const QsoField> fieldColumns = {});
 
 inline constexpr const char* kQsoListFullMessage =
     "The QSO list is full: it holds 1000 QSOs, and no more can be added.";
@@ -72,9 +92,11 @@ class QsoListForm {
   // The chooser offers the application's custom colours and may change them.
   void OnQsoColor(ColorChooser& chooser);
 
-  // Shows the list as it is now; any selection is lost.
+  // Shows the list as it is now, with the field columns it needs; any selection is lost.
   void RefillList();
   void UpdateRow(int i);
+  // The fields whose columns the table shows after the six texts.
+  const std::vector<QsoField>& FieldColumns() const { return fieldColumns_; }
 
  private:
   QsoList& qsos_;
@@ -84,6 +106,7 @@ class QsoListForm {
   MessageSink& messages_;
   EditQsoDialogPort& editDialog_;
   AskYesNo ask_;
+  std::vector<QsoField> fieldColumns_;
 };
 
 }  // namespace carteo

@@ -147,7 +147,7 @@ void QsoListDialog::showEvent(QShowEvent* event) {
   columnsSized_ = true;
   const int width = table_->maximumViewportSize().width();
   for (int c = 0; c < table_->columnCount(); ++c) {
-    table_->setColumnWidth(c, QsoColumnWidth(c, width));
+    table_->setColumnWidth(c, QsoColumnWidth(c, width, dlg_.FieldColumns()));
   }
   FitColumns();
 }
@@ -156,21 +156,44 @@ void QsoListDialog::DeleteAllRows() {
   table_->setRowCount(0);
 }
 
+QStringList QsoListDialog::RowTexts(const QsoRecord& record) const {
+  QStringList texts;
+  for (std::string_view text : FieldTexts(record)) texts << FromCp1252(text);
+  for (QsoField field : dlg_.FieldColumns()) {
+    const std::string_view value = record.fields.Get(field);
+    texts << QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+  }
+  return texts;
+}
+
 void QsoListDialog::InsertRow(int row, const QsoRecord& record) {
   table_->insertRow(row);
-  const auto fields = FieldTexts(record);
-  for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
-    auto* item = new QTableWidgetItem(FromCp1252(fields[static_cast<std::size_t>(c)]));
+  const QStringList texts = RowTexts(record);
+  for (int c = 0; c < texts.size(); ++c) {
+    auto* item = new QTableWidgetItem(texts[c]);
     if (c == 0) item->setData(Qt::UserRole, row);
     table_->setItem(row, c, item);
   }
 }
 
 void QsoListDialog::SetRow(int row, const QsoRecord& record) {
-  const auto fields = FieldTexts(record);
-  for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
-    if (QTableWidgetItem* item = table_->item(row, c)) {
-      item->setText(FromCp1252(fields[static_cast<std::size_t>(c)]));
+  const QStringList texts = RowTexts(record);
+  for (int c = 0; c < texts.size(); ++c) {
+    if (QTableWidgetItem* item = table_->item(row, c)) item->setText(texts[c]);
+  }
+}
+
+void QsoListDialog::SetFieldColumns(std::span<const QsoField> fields) {
+  const int first = static_cast<int>(std::size(kQsoColumns));
+  table_->setColumnCount(first + static_cast<int>(fields.size()));
+  for (int c = first; c < table_->columnCount(); ++c) {
+    const std::string_view caption = RowOf(fields[static_cast<std::size_t>(c - first)]).caption;
+    auto* heading = new QTableWidgetItem(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->setHorizontalHeaderItem(c, heading);
+    if (columnsSized_) {
+      table_->setColumnWidth(c, QsoColumnWidth(c, table_->maximumViewportSize().width(), fields));
     }
   }
 }

@@ -48,12 +48,15 @@ class QsoListDialog : public QDialog, private QsoRowTable {
   void DeleteAllRows() override;
   void InsertRow(int row, const QsoRecord& record) override;
   void SetRow(int row, const QsoRecord& record) override;
+  void SetFieldColumns(std::span<const QsoField> fields) override;
   int SelectedCount() override;
   bool IsSelected(int row) override;
 
   QPushButton* AddButton(int id, const char* text);
   // Runs one of the form's handlers, then widens the columns to what they now show.
   void Run(void (QsoListForm::*handler)());
+  // The texts of `record` by column: the six texts, then the fields the table shows.
+  QStringList RowTexts(const QsoRecord& record) const;
   // Widens every column that is narrower than its heading or its longest text.
   void FitColumns();
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "base/fixed_text.h"
 #include "support/fake_controls.h"
 
@@ -130,6 +134,72 @@ TEST(EditQsoFormTest, OkTakesALongerTextBackUnchangedAndRefusesItChanged) {
       EXPECT_EQ(refusal->message, c.message);
     }
   }
+}
+
+QsoRecord WithFields(std::initializer_list<std::pair<QsoField, const char*>> fields) {
+  QsoRecord r{};
+  CopyText(r.call, "W1AW");
+  for (const auto& [field, value] : fields) r.fields.Set(field, value);
+  return r;
+}
+
+TEST(EditQsoFormTest, HeldFieldsHaveTheirRowsAndMoreFieldsShowsEveryRow) {
+  EditQsoForm dlg;
+  dlg.CopyFrom(WithFields({{QsoField::kName, "Hiram"}, {QsoField::kQslVia, "BURO"}}));
+  for (const QsoFieldRow& row : kQsoFieldRows) {
+    const bool held = row.field == QsoField::kName || row.field == QsoField::kQslVia;
+    EXPECT_EQ(dlg.ShowsFieldRow(row.field, false), held) << row.adifName;
+    EXPECT_TRUE(dlg.ShowsFieldRow(row.field, true)) << row.adifName;
+  }
+  EXPECT_TRUE(dlg.HasMoreFields());
+  EXPECT_EQ(dlg.FieldValue(QsoField::kName), "Hiram");
+
+  dlg.SetFieldValue(QsoField::kName, "");
+  EXPECT_TRUE(dlg.ShowsFieldRow(QsoField::kName, false)) << "the row stays while it is emptied";
+}
+
+TEST(EditQsoFormTest, MoreFieldsHasNothingToShowWhenEveryFieldIsHeld) {
+  QsoRecord r{};
+  for (const QsoFieldRow& row : kQsoFieldRows) r.fields.Set(row.field, "x");
+  EditQsoForm dlg;
+  dlg.CopyFrom(r);
+  EXPECT_FALSE(dlg.HasMoreFields());
+  EXPECT_TRUE(EditQsoForm().HasMoreFields()) << "an empty QSO";
+}
+
+TEST(EditQsoFormTest, RecordHoldsTheEditedTextsAndFields) {
+  EditQsoForm dlg;
+  dlg.CopyFrom(WithFields({{QsoField::kName, "Hiram"}, {QsoField::kQslVia, "BURO"}}));
+  const struct {
+    const char* name;
+    QsoField field;
+    const char* typed;
+    const char* kept;  // null: the field is removed
+  } cases[] = {
+      {"a held field changed", QsoField::kName, "Zoë", "Zoë"},
+      {"a held field emptied", QsoField::kQslVia, "", nullptr},
+      {"an empty field filled", QsoField::kGridsquare, "  FN31pr ", "FN31pr"},
+      {"only blanks", QsoField::kComment, " \t ", nullptr},
+  };
+  for (const auto& c : cases) dlg.SetFieldValue(c.field, c.typed);
+  dlg.m_call = "K1ABC";
+  const QsoRecord r = dlg.Record();
+  EXPECT_EQ(TextOf(r.call), "K1ABC");
+  EXPECT_EQ(TextOf(r.date), "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(r.fields.Has(c.field), c.kept != nullptr);
+    if (c.kept != nullptr) {
+      EXPECT_EQ(r.fields.Get(c.field), c.kept);
+    }
+  }
+  EXPECT_EQ(r.fields.size(), 2u);
+}
+
+TEST(EditQsoFormTest, ALongFieldValueIsCutToWhatAFieldKeeps) {
+  EditQsoForm dlg;
+  dlg.SetFieldValue(QsoField::kComment, std::string(kQsoFieldMaxBytes + 10, 'c'));
+  EXPECT_EQ(dlg.Record().fields.Get(QsoField::kComment).size(), kQsoFieldMaxBytes);
 }
 
 }  // namespace

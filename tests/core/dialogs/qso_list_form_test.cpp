@@ -5,7 +5,9 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,12 +42,17 @@ class FakeTable : public QsoRowTable {
     rows.at(static_cast<std::size_t>(row)) = RowOf(record);
     updated.push_back(row);
   }
+  void SetFieldColumns(std::span<const QsoField> fields) override {
+    EXPECT_TRUE(rows.empty()) << "the columns change in an empty table";
+    fieldColumns.assign(fields.begin(), fields.end());
+  }
   int SelectedCount() override { return static_cast<int>(selected.size()); }
   bool IsSelected(int row) override { return selected.count(row) > 0; }
 
   std::vector<Row> rows;
   std::set<int> selected;
   std::vector<int> updated;
+  std::vector<QsoField> fieldColumns;
   int refills = 0;
 };
 
@@ -328,6 +335,81 @@ TEST(QsoColumnTest, WidthsShareTheClientAreaIn472ths) {
           << "width " << c.clientWidth << ", column " << kQsoColumns[col].heading;
     }
   }
+}
+
+TEST_F(QsoListFormTest, NameAndQslViaHaveColumnsOnlyWhileSomeQsoHoldsThem) {
+  const auto addWith = [this](const char* call, std::optional<QsoField> field) {
+    QsoFields fields;
+    if (field) fields.Set(*field, "x");
+    app_.qsos.Append({call, "", "", "", "", ""}, fields);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::optional<QsoField>> held;  // one QSO each
+    std::vector<QsoField> columns;
+  } cases[] = {
+      {"no fields", {std::nullopt, std::nullopt}, {}},
+      {"a name", {std::nullopt, QsoField::kName}, {QsoField::kName}},
+      {"QSL via", {QsoField::kQslVia}, {QsoField::kQslVia}},
+      {"both, in the table's order",
+       {QsoField::kQslVia, std::nullopt, QsoField::kName},
+       {QsoField::kName, QsoField::kQslVia}},
+      {"another field", {QsoField::kQth}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.qsos.Reset();
+    for (const auto& field : c.held) addWith("W1AW", field);
+    EXPECT_EQ(FieldColumnsFor(app_.qsos), c.columns);
+    dlg_.RefillList();
+    EXPECT_EQ(table_.fieldColumns, c.columns);
+    EXPECT_EQ(dlg_.FieldColumns(), c.columns);
+  }
+}
+
+TEST_F(QsoListFormTest, EditAndAddHandOverTheFields) {
+  QsoFields held;
+  held.Set(QsoField::kQth, "Newington");
+  app_.qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, held);
+  dlg_.OnInitDialog();
+  EXPECT_TRUE(table_.fieldColumns.empty());
+  table_.selected = {0};
+  editor_.steps.push_back([](EditQsoForm& d) {
+    EXPECT_EQ(d.FieldValue(QsoField::kQth), "Newington");
+    d.SetFieldValue(QsoField::kName, "Hiram");
+    return true;
+  });
+  dlg_.OnEdit();
+  const QsoRecord& edited = *app_.qsos.At(0);
+  EXPECT_EQ(edited.fields.Get(QsoField::kName), "Hiram");
+  EXPECT_EQ(edited.fields.Get(QsoField::kQth), "Newington");
+  EXPECT_EQ(TextOf(edited.report), "599");
+  EXPECT_EQ(table_.fieldColumns, std::vector<QsoField>{QsoField::kName})
+      << "the column comes with the first name";
+
+  editor_.steps.push_back([](EditQsoForm& d) {
+    d.m_call = "DL1ABC";
+    d.SetFieldValue(QsoField::kQslVia, "DL1XYZ");
+    return true;
+  });
+  dlg_.OnAdd();
+  EXPECT_EQ(app_.qsos.At(1)->fields.Get(QsoField::kQslVia), "DL1XYZ");
+  EXPECT_EQ(table_.fieldColumns, (std::vector<QsoField>{QsoField::kName, QsoField::kQslVia}));
+
+  table_.selected = {0};
+  dlg_.OnDelete();
+  EXPECT_EQ(table_.fieldColumns, std::vector<QsoField>{QsoField::kQslVia})
+      << "the column goes with the last name";
+}
+
+TEST(QsoColumnTest, FieldColumnsTakeTheirSharesBesideTheSix) {
+  const std::vector<QsoField> both = {QsoField::kName, QsoField::kQslVia};
+  const std::array<int, 8> widths = {70, 80, 60, 120, 70, 70, 90, 80};
+  for (int col = 0; col < 8; ++col) {
+    EXPECT_EQ(QsoColumnWidth(col, 642, both), widths[static_cast<std::size_t>(col)])
+        << "column " << col;
+  }
+  EXPECT_EQ(QsoColumnWidth(6, 552, std::vector<QsoField>{QsoField::kQslVia}), 80);
 }
 
 }  // namespace
