@@ -1,9 +1,10 @@
 #pragma once
 // ADIF files: tagged fields <NAME:LENGTH>value, an optional header ended by <EOH>, records ended by
-// <EOR>. Ten fields are read; every other field and the header are skipped. The tags and values
-// are found by AdifReader, the fields become a QSO in AdifRecord; this is the record loop. A long
-// file is read on every core (AdifParts), with the same result as when it is read from start to
-// end.
+// <EOR>. Ten fields make a QSO's six texts; every other field and the header are skipped. The tags
+// and values are found by AdifReader, the fields become a QSO in AdifRecord; this is the record
+// loop. A long file is read on every core (AdifParts), with the same result as when it is read from
+// start to end. The QSOs stored keep every field of the field table besides, read again from their
+// records' bytes once the loop is done.
 
 #include <utility>
 

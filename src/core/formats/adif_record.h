@@ -27,6 +27,11 @@ struct AdifRecord {
   AdifValue call, time, dateKey, mode, submode, freq, report, power, qslSent;
   std::int32_t timeLength = 0;
   std::int32_t dateLength = 0;
+  // Where the record lies in the file, for the fields that a stored QSO keeps besides its texts
+  // (ReadAdifRecordFields): from the byte after the record end before it, or after the header, to
+  // its own end's '>'. The record loop sets them; Clear leaves them.
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
 
   // Inline: it runs after every record.
   void Clear() {
@@ -120,8 +125,8 @@ enum class AdifRecordsEnd {
 
 // The record loop: reads tags and fields into `rec` until the text ends or a value is cut.
 // `beforeField()` is asked after each tag, before its field is read, whether to go on;
-// `atRecordEnd(rec)` is given each record at its end, before `rec` is cleared for the next one,
-// and says whether to go on.
+// `atRecordEnd(rec)` is given each record at its end, its range set, before `rec` is cleared for
+// the next one, and says whether to go on. The caller sets the first record's `begin`.
 template <typename BeforeField, typename AtRecordEnd>
 AdifRecordsEnd ReadAdifRecords(AdifReader& reader, AdifRecord& rec, BeforeField&& beforeField,
                                AtRecordEnd&& atRecordEnd) {
@@ -129,8 +134,10 @@ AdifRecordsEnd ReadAdifRecords(AdifReader& reader, AdifRecord& rec, BeforeField&
     if (!beforeField()) return AdifRecordsEnd::kStopped;
     switch (ReadAdifField(reader, rec)) {
       case AdifFieldResult::kRecordEnd: {
+        rec.end = reader.Offset();
         const bool more = atRecordEnd(static_cast<const AdifRecord&>(rec));
         rec.Clear();
+        rec.begin = rec.end + 1;
         if (!more) return AdifRecordsEnd::kStopped;
         break;
       }

@@ -27,10 +27,12 @@ struct AdifExportOptions {
   UtcDateTime now;  // the file's creation time, and the day the cards are sent
 };
 
-// The file: a header, then one record per QSO in list order. The texts go out as their bytes
-// (Windows-1252) and the lengths in the tags count bytes. A date, time, frequency-and-mode or power
-// that can't be written as its ADIF field (see adif_fields.h) is left out of it and kept in the
-// record's COMMENT instead, so nothing the list holds is lost.
+// The file: a header, then one record per QSO in list order. The fields a QSO kept go out as its
+// source gave them (UTF-8), but for the QSL marks, which the export sets; the six texts give the
+// fields that were not kept, as their bytes (Windows-1252). The lengths in the tags count bytes. A
+// date, time, frequency-and-mode or power that can't be written as its ADIF field (see
+// adif_fields.h) is left out of it and kept in the record's COMMENT instead, so nothing the list
+// holds is lost.
 std::string AdifExportBytes(const QsoList& list, const AdifExportOptions& options);
 
 // Writes that file whole or not at all; false with the reason in `error` when it can't be written.
