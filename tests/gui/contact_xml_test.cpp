@@ -84,6 +84,22 @@ class ContactXmlTest : public QObject {
     QCOMPARE(Line(r), line);
   }
 
+  // The contact's other elements are kept as the QSO's fields, in the field table's order.
+  void keepsFields() {
+    const ContactXmlResult r =
+        DecodeContactXml(N1mmContact("contactinfo", "599", "  <name>J\xC3\xB6rg</name>\n"));
+    QVERIFY(r.update);
+    QString fields;
+    for (const auto& [field, value] : r.update->qso.fields) {
+      fields += QString::fromUtf8(carteo::RowOf(field).adifName) + QLatin1Char('=') +
+                QString::fromStdString(value) + QLatin1Char('\n');
+    }
+    QCOMPARE(fields, QString::fromUtf8("QSO_DATE=20200117\nTIME_ON=164338\nNAME=J\xC3\xB6rg\n"
+                                       "FREQ=14.02519\nMODE=CW\nTX_PWR=100\nRST_SENT=599\n"
+                                       "RST_RCVD=599\nSTATION_CALLSIGN=W2XYZ\nFREQ_RX=14.02519\n"
+                                       "CONTEST_ID=CWOPS\n"));
+  }
+
   void refuses_data() {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<int>("refusal");

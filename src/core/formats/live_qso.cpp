@@ -1,12 +1,28 @@
 #include "formats/live_qso.h"
 
+#include <utility>
+
+#include "formats/adif_raw_fields.h"
+#include "formats/utf8_text.h"
+
 namespace carteo {
 
-LiveQso LiveQsoFromRecord(const AdifRecord& rec) {
+LiveQso LiveQsoFromRecord(const AdifRecord& rec, std::string_view bytes) {
   AdifQsoTexts texts;
   const QsoTexts q = rec.ToQso(texts);
-  return {std::string(q.call),     std::string(q.date),  std::string(q.time),
-          std::string(q.freqMode), std::string(q.power), std::string(q.report)};
+  LiveQso qso{std::string(q.call),
+              std::string(q.date),
+              std::string(q.time),
+              std::string(q.freqMode),
+              std::string(q.power),
+              std::string(q.report),
+              {}};
+  ReadAdifRecordFields(bytes, qso.fields);
+  return qso;
+}
+
+void SetLiveField(LiveQso& qso, QsoField field, std::string_view text) {
+  qso.fields.Set(field, Utf8FromLogText(text));
 }
 
 LiveQso LiveQsoFromFields(const LiveFields& f) {
@@ -21,7 +37,13 @@ LiveQso LiveQsoFromFields(const LiveFields& f) {
   rec.mode.assign(AdifChars(f.mode));
   rec.report.assign(AdifChars(f.report));
   if (const std::string power = AdifChars(f.power); !power.empty()) rec.power.assign(power);
-  return LiveQsoFromRecord(rec);
+  LiveQso qso = LiveQsoFromRecord(rec);
+  const std::pair<QsoField, std::string_view> given[] = {
+      {QsoField::kQsoDate, f.date}, {QsoField::kTimeOn, f.time},    {QsoField::kFreq, f.freq},
+      {QsoField::kMode, f.mode},    {QsoField::kRstSent, f.report}, {QsoField::kTxPwr, f.power},
+  };
+  for (const auto& [field, text] : given) SetLiveField(qso, field, text);
+  return qso;
 }
 
 std::string_view LiveRefusalText(LiveRefusal refusal) {

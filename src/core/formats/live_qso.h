@@ -9,20 +9,24 @@
 #include <string_view>
 
 #include "formats/adif_record.h"
+#include "model/qso_fields.h"
 #include "model/qso_record.h"
 
 namespace carteo {
 
-// One QSO's six texts, owned, as the list will store them (before the cut to 19 characters).
+// One QSO's six texts, owned, as the list will store them (before the cut to 19 characters), and
+// the fields that the source gave, as UTF-8.
 struct LiveQso {
   std::string call, date, time, freqMode, power, report;
+  QsoFields fields;  // every other field the source sent
 
   QsoTexts Texts() const { return {call, date, time, freqMode, power, report}; }
   bool operator==(const LiveQso&) const = default;
 };
 
-// The QSO that an ADIF record's fields give.
-LiveQso LiveQsoFromRecord(const AdifRecord& rec);
+// The QSO that an ADIF record's fields give; it keeps the fields of the table that `bytes`, the
+// record as it was sent, carry (ReadAdifRecordFields).
+LiveQso LiveQsoFromRecord(const AdifRecord& rec, std::string_view bytes = {});
 
 // Fields that a source sends in a form of its own, as ADIF would hold them: QSO_DATE YYYYMMDD,
 // TIME_ON HHMMSS, FREQ in MHz. An empty power is no power.
@@ -31,8 +35,12 @@ struct LiveFields {
 };
 
 // The QSO that the same fields give as an ADIF record, their texts kept to what an ADIF file can
-// carry (AdifChars).
+// carry (AdifChars); its fields hold them as given. A source that sends more sets those fields on
+// the QSO itself (SetLiveField).
 LiveQso LiveQsoFromFields(const LiveFields& f);
+
+// Sets a field of a live QSO from a source's text, as UTF-8 (Utf8FromLogText).
+void SetLiveField(LiveQso& qso, QsoField field, std::string_view text);
 
 enum class LiveRefusal {
   kNone,

@@ -1,6 +1,7 @@
 #include "formats/wsjtx_message.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/big_endian_reader.h"
 #include "formats/adif_datagram.h"
@@ -92,7 +93,9 @@ void AdifDateAndTime(const UtcTime& t, std::string& date, std::string& time) {
 }
 
 // Type 5: time off, call, grid, Tx frequency (Hz), mode, report sent, report received, Tx power,
-// comments, name, then in newer versions time on and more that is not read.
+// comments, name, then in newer versions time on, operator, my call, my grid, exchange sent,
+// exchange received and propagation mode. Each version ends after a different one of the later
+// texts, so those are taken as far as the message goes.
 LiveRefusal ReadQsoLogged(BigEndianReader& in, LiveQso& qso) {
   UtcTime timeOff;
   if (const LiveRefusal r = ReadDateTime(in, timeOff); r != LiveRefusal::kNone) return r;
@@ -116,6 +119,19 @@ LiveRefusal ReadQsoLogged(BigEndianReader& in, LiveQso& qso) {
   AdifDateAndTime(timeOn, date, time);
   const std::string freq = hz != 0 ? FrequencyMhzFromHz(hz) : std::string();
   qso = LiveQsoFromFields({call, date, time, freq, mode, reportSent, power});
+  for (const auto& [field, text] : {std::pair{QsoField::kGridsquare, grid},
+                                    {QsoField::kRstRcvd, reportReceived},
+                                    {QsoField::kComment, comments},
+                                    {QsoField::kName, name}}) {
+    SetLiveField(qso, field, text);
+  }
+  for (const QsoField field :
+       {QsoField::kOperator, QsoField::kStationCallsign, QsoField::kMyGridsquare,
+        QsoField::kStxString, QsoField::kSrxString, QsoField::kPropMode}) {
+    std::string_view text;
+    if (!ReadText(in, text)) break;
+    SetLiveField(qso, field, text);
+  }
   return LiveRefusal::kNone;
 }
 

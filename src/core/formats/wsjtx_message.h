@@ -32,8 +32,10 @@ struct WsjtxMessage {
 
 // Reads one datagram. Type 5 becomes the QSO that the same fields give as an ADIF record (CALL,
 // QSO_DATE and TIME_ON from the time on, FREQ from the Tx frequency in MHz, MODE, RST_SENT,
-// TX_PWR); a message of an older version that ends after the name takes the time off for the time
-// on. A local time (time kind 0), as JTDX sends although its times are UTC, is taken as UTC; a
+// TX_PWR), keeping besides as its fields GRIDSQUARE, RST_RCVD, COMMENT, NAME and, as far as the
+// version sends them, OPERATOR, STATION_CALLSIGN (my call), MY_GRIDSQUARE, STX_STRING, SRX_STRING
+// and PROP_MODE; a message of an older version that ends after the name takes the time off for the
+// time on. A local time (time kind 0), as JTDX sends although its times are UTC, is taken as UTC; a
 // time with an offset is turned into UTC; a named time zone is refused. Nothing in `message` is
 // to be used when the answer is not kNone.
 LiveRefusal DecodeWsjtxMessage(std::string_view datagram, WsjtxMessage& message);

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace carteo {
 
@@ -13,8 +15,27 @@ namespace {
 constexpr qsizetype kMaxFieldChars = 256;
 
 struct ContactFields {
-  QString call, timestamp, txfreq, mode, snt, power, id;
+  QString call, timestamp, txfreq, rxfreq, mode, snt, power, id;
   bool hasContestName = false;
+  std::vector<std::pair<QsoField, QString>> kept;  // the elements kept as they are
+};
+
+// The elements that a QSO keeps as its fields as they are written. <exchange1> is the exchange
+// received; N1MM sends of the exchange sent only the serial number.
+struct KeptElement {
+  const char* name;  // lower case
+  QsoField field;
+};
+constexpr KeptElement kKeptElements[] = {
+    {"name", QsoField::kName},
+    {"gridsquare", QsoField::kGridsquare},
+    {"qth", QsoField::kQth},
+    {"rcv", QsoField::kRstRcvd},
+    {"exchange1", QsoField::kSrxString},
+    {"contestname", QsoField::kContestId},
+    {"operator", QsoField::kOperator},
+    {"mycall", QsoField::kStationCallsign},
+    {"comment", QsoField::kComment},
 };
 
 // "YYYY-MM-DD HH:MM:SS" as YYYYMMDD and HHMMSS.
@@ -91,8 +112,12 @@ ContactXmlResult DecodeContactXml(const QByteArray& datagram) {
         f.power = text;
       else if (name == QLatin1String("id"))
         f.id = text;
-      else if (name == QLatin1String("contestname"))
-        f.hasContestName = true;
+      else if (name == QLatin1String("rxfreq"))
+        f.rxfreq = text;
+      if (name == QLatin1String("contestname")) f.hasContestName = true;
+      for (const KeptElement& e : kKeptElements) {
+        if (name == QLatin1String(e.name)) f.kept.emplace_back(e.field, text);
+      }
     }
   }
   // The rest of the document must be well-formed too.
@@ -114,6 +139,11 @@ ContactXmlResult DecodeContactXml(const QByteArray& datagram) {
                     snt = f.snt.toStdString(), power = f.power.toStdString();
   update.qso = LiveQsoFromFields({call, date, time, freq, mode, snt, power});
   if (update.qso.call.empty()) return {LiveRefusal::kContactFields, {}};
+  for (const auto& [field, text] : f.kept) SetLiveField(update.qso, field, text.toStdString());
+  // A receive frequency that can't be read is left out; the contact stands without it.
+  if (std::string rx; ReadFrequency(f.rxfreq, f.hasContestName, rx)) {
+    SetLiveField(update.qso, QsoField::kFreqRx, rx);
+  }
   return {LiveRefusal::kNone, update};
 }
 

@@ -3,7 +3,9 @@
 // new QSO, <contactreplace> edits the QSO whose <ID> it names, <contactdelete> removes it. The
 // fields taken: <call>, <timestamp> "YYYY-MM-DD HH:MM:SS" in UTC, <txfreq> in tens of Hz as N1MM
 // writes it (fldigi writes Hz, and no <contestname>), <mode>, <snt> the report sent and <power>;
-// they become an ADIF record's QSO_DATE, TIME_ON, FREQ, MODE, RST_SENT and TX_PWR.
+// they become an ADIF record's QSO_DATE, TIME_ON, FREQ, MODE, RST_SENT and TX_PWR. The QSO keeps
+// besides <name>, <gridsquare>, <qth>, <rcv>, <exchange1>, <contestname>, <operator>, <mycall>,
+// <comment> and <rxfreq> as its fields.
 
 #include <QByteArray>
 #include <optional>

@@ -52,7 +52,7 @@ class LiveIntakeTest : public ::testing::Test {
 };
 
 LiveQso Qso(const char* call, const char* report = "599") {
-  return {call, "15-Mar-24", "12:34", "14.025 CW", " ", report};
+  return {call, "15-Mar-24", "12:34", "14.025 CW", " ", report, {}};
 }
 
 TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {

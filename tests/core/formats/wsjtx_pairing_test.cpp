@@ -11,7 +11,7 @@ namespace carteo {
 namespace {
 
 LiveQso Qso(const std::string& call, const std::string& freq) {
-  return {call, "15-Mar-24", "12:34", freq + " FT8", " ", "-10"};
+  return {call, "15-Mar-24", "12:34", freq + " FT8", " ", "-10", {}};
 }
 
 std::vector<std::string> Calls(const std::vector<LiveQso>& qsos) {
