@@ -10,20 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "base/repaint_port.h"
 #include "formats/adif_datagram.h"
-#include "formats/live_intake.h"
 #include "formats/wsjtx_message.h"
+#include "store/live_intake.h"
+#include "store/qso_store.h"
 #include "support/wsjtx_datagram.h"
 
 namespace {
 
 constexpr int kDatagrams = 10000;
-
-class NoView : public carteo::RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 struct Datagram {
   bool wsjtx;
@@ -78,21 +73,18 @@ void BM_DecodeAndTakeDatagrams(benchmark::State& state) {
   const std::string cache =
       (std::filesystem::temp_directory_path() / "carteo-bench-live.bin").string();
   auto list = std::make_unique<carteo::QsoList>();
-  NoView view;
-  carteo::LiveIntake intake(*list, cache, view);
+  carteo::QsoStore store(*list, cache);
+  const auto clear = [&] { store.Change([](carteo::QsoList& l) { l.Clear(); }); };
+  clear();
+  carteo::LiveIntake intake(store);
   std::int64_t taken = 0;
   for (auto _ : state) {
     for (const Datagram& d : datagrams) {
-      // An empty list would be filled from the cache file again, so that goes too.
-      if (list->Count() == carteo::QsoList::kCapacity) {
-        list->Clear();
-        std::remove(cache.c_str());
-      }
+      if (list->Count() == carteo::QsoList::kCapacity) clear();
       taken += intake.Apply(Decode(d)).taken;
     }
     state.PauseTiming();
-    list->Clear();
-    std::remove(cache.c_str());
+    clear();
     state.ResumeTiming();
   }
   std::remove(cache.c_str());

@@ -9,16 +9,12 @@
 #include <string>
 
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
+#include "store/qso_store.h"
+#include "store/transfer_intake.h"
 
 namespace {
-
-class NoView : public carteo::RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 std::string Block(int records) {
   std::string block;
@@ -45,12 +41,12 @@ void BM_FullMessageIntoEmptyList(benchmark::State& state) {
   carteo::MemoryProfile profile;
   carteo::Settings settings(profile);
   auto qsos = std::make_unique<carteo::QsoList>();
-  NoView view;
+  carteo::QsoStore store(*qsos, cache);
   for (auto _ : state) {
-    qsos->Clear();
-    std::remove(cache.c_str());
-    carteo::OnCopyData(*qsos, settings, carteo::kQsoTransferId, block.data(), block.size(), cache,
-                       view);
+    state.PauseTiming();
+    store.Change([](carteo::QsoList& l) { l.Clear(); });
+    state.ResumeTiming();
+    carteo::OnCopyData(store, settings, carteo::kQsoTransferId, block.data(), block.size());
   }
   std::remove(cache.c_str());
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -10,17 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "base/repaint_port.h"
-#include "formats/live_intake.h"
 #include "list_checks.h"
 #include "model/settings.h"
+#include "store/live_intake.h"
 
 namespace carteo::fuzzing {
-
-class NoRepaint : public RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 // A folder of this process for the cache file, so runs side by side don't meet.
 inline const std::string& LiveCachePath() {
@@ -38,11 +32,12 @@ inline void TakeAndCheck(std::span<const LiveUpdate> updates) {
     if (u.kind != LiveUpdate::Kind::kRemove && u.qso.call.empty()) std::abort();
   }
   std::filesystem::remove(LiveCachePath());
+  std::filesystem::remove(StorePathFor(LiveCachePath()));
   auto list = std::make_unique<QsoList>();
-  NoRepaint repaint;
-  LiveIntake intake(*list, LiveCachePath(), repaint);
+  QsoStore store(*list, LiveCachePath());
+  LiveIntake intake(store);
   const LiveOutcome out = intake.Apply(updates);
-  if (out.taken != list->Count() ||
+  if (!out.saved.ok || out.taken != list->Count() ||
       out.taken + out.held + out.dropped + out.replaced > static_cast<int>(updates.size())) {
     std::abort();
   }

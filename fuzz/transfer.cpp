@@ -14,18 +14,13 @@
 
 #include "base/atomic_file.h"
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "formats/qso_cache.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
 #include "list_checks.h"
+#include "store/transfer_intake.h"
 
 namespace {
-
-class NoRepaint : public carteo::RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 // A folder of this process for the cache file, so runs side by side don't meet.
 const std::string& CachePath() {
@@ -47,16 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t n = size - 1;
 
   std::filesystem::remove(CachePath());
+  std::filesystem::remove(carteo::StorePathFor(CachePath()));
   carteo::MemoryProfile profile;
   carteo::Settings settings(profile);
   settings.IsOldLogWIn = knobs & 1;
   auto qsos = std::make_unique<carteo::QsoList>();
+  carteo::QsoStore store(*qsos, CachePath());
   // Some runs start near the capacity, so the limit is reached.
   if (knobs & 2) {
-    for (int i = 0; i < carteo::QsoList::kCapacity - 3; ++i)
-      qsos->Append({"P", "", "", "", "", ""});
+    store.Change([](carteo::QsoList& list) {
+      for (int i = 0; i < carteo::QsoList::kCapacity - 3; ++i)
+        list.Append({"P", "", "", "", "", ""});
+    });
   }
-  NoRepaint repaint;
   carteo::TransferMessageReader reader;
   std::size_t piece = 1 + (knobs >> 2);
   for (std::size_t pos = 0; pos < n;) {
@@ -78,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected = std::min<std::size_t>(block.size() / carteo::kTransferRecordSize,
                                        carteo::QsoList::kCapacity - before);
     }
-    if (carteo::OnCopyData(*qsos, settings, reader.id(), block.data(), block.size(), CachePath(),
-                           repaint) != 0) {
+    if (carteo::OnCopyData(store, settings, reader.id(), block.data(), block.size()) != 0) {
       std::abort();
     }
     if (qsos->Count() != before + static_cast<int>(expected)) std::abort();

@@ -58,9 +58,12 @@ class BatchWriteFaults : public QObject {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
   }
 
-  // Nothing but what was there before: no temporary file left beside the targets.
+  // Nothing but what was there before: no temporary file left beside the targets. The QSO store
+  // (CarteoQSOs.sqlite and its journal files) is not the export's.
   void ExpectOnly(const QStringList& names) {
     QStringList entries = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    entries.removeIf(
+        [](const QString& e) { return e.startsWith(QStringLiteral("CarteoQSOs.sqlite")); });
     entries.sort();
     QStringList expected = names;
     expected.sort();

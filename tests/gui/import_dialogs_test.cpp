@@ -66,7 +66,8 @@ class ImportDialogsTest : public QObject {
   }
 
   void opensWithTheCount() {
-    for (int i = 0; i < 7; ++i) app_->qsos.Append({"X", "", "", "", "", ""});
+    for (int i = 0; i < 7; ++i)
+      app_->Store().Change([&](QsoList& l) { l.Append({"X", "", "", "", "", ""}); });
     ImportQsoDialog dlg(nullptr, *app_, messages_);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Import QSO Information"));
     QCOMPARE(dlg.countLine()->text(), QStringLiteral("  7 QSOs in file."));

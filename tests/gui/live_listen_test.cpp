@@ -10,7 +10,6 @@
 #include "base/fixed_text.h"
 #include "formats/qso_cache.h"
 #include "model/settings.h"
-#include "qso/transfer_receiver.h"
 #include "support/gui_test_support.h"
 #include "support/wsjtx_datagram.h"
 
@@ -256,13 +255,18 @@ class LiveListenTest : public QObject {
     QVERIFY(!carteo.err().filter(QStringLiteral("usage: carteo --listen")).isEmpty());
   }
 
-  void refusesToStartWhileAWindowRuns() {
-    carteo::TransferReceiver window([](std::uint32_t, const QByteArray&) { return 0; });
-    QString error;
-    QVERIFY2(window.Listen(&error), qPrintable(error));
+  void aQsoThatCantBeSavedIsNamedAndTheRunFails() {
+    // A folder in the store's place: nothing can be written there, even by root.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("CarteoQSOs.sqlite")));
+    const quint16 port = FreePort();
     Listener carteo(dir_->path());
-    QCOMPARE(carteo.Run({QStringLiteral("--wsjtx"), QString::number(FreePort())}), 1);
-    QVERIFY(!carteo.err().filter(QStringLiteral("a Carteo window is running")).isEmpty());
+    QVERIFY(carteo.Start({QStringLiteral("--adif-udp"), QString::number(port)}));
+    Send(port, QByteArray("<call:5>K1ABC<qso_date:8>20240315<time_on:4>1234<eor>"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !carteo.err().filter(QStringLiteral("QSO from K1ABC not saved: Can't write")).isEmpty(),
+        10000);
+    QCOMPARE(carteo.Stop(SIGTERM), 1);
+    QVERIFY(carteo.out().isEmpty());
   }
 };
 

@@ -22,6 +22,7 @@
 #include "live/live_listener.h"
 #include "live/live_sources_dialog.h"
 #include "qso/qso_list_dialog.h"
+#include "store/qso_store.h"
 #include "support/gui_test_support.h"
 #include "support/when_shown.h"
 #include "support/wsjtx_datagram.h"
@@ -40,11 +41,6 @@ QByteArray AdifQso(int n) {
   const QByteArray call = "K" + QByteArray::number(n);
   return "<call:" + QByteArray::number(call.size()) + ">" + call + "<eor>";
 }
-
-class NoView : public RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 }  // namespace
 
@@ -150,8 +146,8 @@ class LiveWindowTest : public QObject {
 
   void aFloodIsTakenAFewDatagramsATurn() {
     auto list = std::make_unique<QsoList>();
-    NoView view;
-    LiveListener live(*list, kCacheFileName, view);
+    QsoStore store(*list, kCacheFileName);
+    LiveListener live(store);
     const quint16 port = FreePort();
     LiveSources sources = DefaultLiveSources();
     sources[1].on = true;
@@ -187,8 +183,8 @@ class LiveWindowTest : public QObject {
     QVERIFY(other.joinMulticastGroup(group, loopback));
 
     auto list = std::make_unique<QsoList>();
-    NoView view;
-    LiveListener live(*list, kCacheFileName, view);
+    QsoStore store(*list, kCacheFileName);
+    LiveListener live(store);
     // Only the loopback, so that the test sends nothing on a network.
     live.setMulticastInterfaces({loopback});
     LiveSources sources = DefaultLiveSources();

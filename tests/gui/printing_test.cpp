@@ -95,7 +95,9 @@ class PrintingTest : public QObject {
     QFETCH(int, pages);
     QFETCH(bool, warned);
     for (int i = 0; i < qsos; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     doc_->doc().card.m_numCards = cards;
     doc_->doc().card.m_blockLabel = label;
 
@@ -118,7 +120,9 @@ class PrintingTest : public QObject {
 
   void aPageRangePrintsToPdf() {
     for (int i = 0; i < 5; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     CardView& view = *frame_->activeView();
     QCOMPARE(OnPreparePrinting(view, messages_), 3);
     QPrinter printer(QPrinter::HighResolution);
@@ -131,7 +135,9 @@ class PrintingTest : public QObject {
 
   void thePrintDialogPrintsToAPdfFile() {
     for (int i = 0; i < 3; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     const QString path = QDir::currentPath() + QStringLiteral("/dialog.pdf");
     QStringList printers;
     PrintThroughTheDialog(path, 0, 0, &printers);
@@ -176,7 +182,9 @@ class PrintingTest : public QObject {
     QFETCH(int, pages);
     for (int i = 1; i <= 5; ++i) {
       const std::string call = testing::Numbered("Q", i);
-      app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     }
     prompts_.yes = true;
     const QString path = QDir::currentPath() + QStringLiteral("/range.pdf");
@@ -192,7 +200,9 @@ class PrintingTest : public QObject {
 
   void printingFromThePreviewAsksToo() {
     for (int i = 0; i < 3; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     prompts_.yes = true;
     const QString path = QDir::currentPath() + QStringLiteral("/preview.pdf");
     QVERIFY(PrintFromThePreview(path));
@@ -217,7 +227,9 @@ class PrintingTest : public QObject {
     QFETCH(int, y);
     QFETCH(bool, marked);
     for (int i = 0; i < 2; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     doc_->doc().card.m_cardOrigin[1] = {x, y};
     int red = -1;
     InThePreview([&red](QPrintPreviewDialog&, QPrintPreviewWidget& pages) {
@@ -230,7 +242,9 @@ class PrintingTest : public QObject {
   // The mark is the preview's: neither the pages printed from it nor an exported file carry it.
   void theMarkStaysOffPrintedPagesAndFiles() {
     for (int i = 0; i < 2; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     doc_->doc().card.m_cardOrigin[1] = {400, -750};
     prompts_.exportName = QDir::currentPath() + QStringLiteral("/marked-export.pdf");
     frame_->action(cmd::kFileExportPdf)->trigger();
@@ -265,7 +279,9 @@ class PrintingTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, pages);
     for (int i = 0; i < qsos; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     prompts_.yes = false;
     const QString path = QDir::currentPath() + QStringLiteral("/from-place.pdf");
     int previewed = -1;
@@ -286,7 +302,9 @@ class PrintingTest : public QObject {
 
   void nothingPrintedAsksNothing() {
     for (int i = 0; i < 3; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     prompts_.yes = true;
     // The dialog cancelled.
     QTimer::singleShot(0, this, [] {
@@ -306,7 +324,9 @@ class PrintingTest : public QObject {
   void exportAsPdfWritesEveryPageAndAsks() {
     for (int i = 1; i <= 5; ++i) {
       const std::string call = testing::Numbered("Q", i);
-      app_->qsos.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     }
     prompts_.yes = true;
     prompts_.exportName = QDir::currentPath() + QStringLiteral("/export.pdf");
@@ -322,7 +342,9 @@ class PrintingTest : public QObject {
   // The paper chosen in Print Setup is kept in the profile, given to the printer of the next
   // start and used by File > Export as PDF.
   void exportAsPdfUsesThePaperOfPrintSetup() {
-    app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    app_->Store().Change([&](QsoList& l) {
+      l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    });
     QPrinter chosen;
     chosen.setPageSize(QPageSize(QPageSize::A4));
     KeepPaperSetting(*profile_, chosen);
@@ -363,7 +385,9 @@ class PrintingTest : public QObject {
   }
 
   void exportAsPdfThatFailsIsToldAndAsksNothing() {
-    app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    app_->Store().Change([&](QsoList& l) {
+      l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+    });
     prompts_.yes = true;
     prompts_.exportName = QDir::currentPath() + QStringLiteral("/no-such-folder/export.pdf");
     frame_->action(cmd::kFileExportPdf)->trigger();
@@ -401,7 +425,9 @@ class PrintingTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, pages);
     for (int i = 0; i < 5; ++i)
-      app_->qsos.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({"W1AW", "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
     int previewed = -1;
     QTimer::singleShot(0, this, [&] {
       auto* options = qobject_cast<LabelOptionsDialog*>(QApplication::activeModalWidget());

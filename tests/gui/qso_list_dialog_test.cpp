@@ -16,7 +16,6 @@
 #include "app/qt_color.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "qso/edit_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
 #include "qso/transfer_receiver.h"
@@ -30,11 +29,6 @@ using test::WhenShown;
 using D = EditQsoForm;
 
 namespace {
-class NoView : public RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
-
 QLineEdit* Box(EditQsoDialog* d, D::Field field) {
   return d->edit(field);
 }
@@ -63,7 +57,9 @@ class QsoListDialogTest : public QObject {
 
   void AddCalls(std::initializer_list<const char*> calls) {
     for (const char* c : calls)
-      app_->qsos.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+      });
   }
   QStringList Calls() const {
     QStringList out;
@@ -223,7 +219,9 @@ class QsoListDialogTest : public QObject {
   void editWritesFieldsBackAndMoreFieldsShowsTheEmptyOnes() {
     QsoFields fields;
     fields.Set(QsoField::kName, "Hiram");
-    app_->qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, fields);
+    app_->Store().Change([&](QsoList& l) {
+      l.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, fields);
+    });
     auto dlg = Open();
     QCOMPARE(dlg->table()->columnCount(), 7);
     QCOMPARE(dlg->table()->horizontalHeaderItem(6)->text(), QStringLiteral("Name"));
@@ -264,7 +262,9 @@ class QsoListDialogTest : public QObject {
     auto dlg = Open();
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-    app_->qsos.Append({"DL1ABC/P/MM/QRP123", "15-Mar-02", "12:34", "14025.50000 / RTTY", " ", "5"});
+    app_->Store().Change([&](QsoList& l) {
+      l.Append({"DL1ABC/P/MM/QRP123", "15-Mar-02", "12:34", "14025.50000 / RTTY", " ", "5"});
+    });
     dlg->button(1100)->click();
     QTableWidget* t = dlg->table();
     for (int c : {0, 3}) {
@@ -292,7 +292,9 @@ class QsoListDialogTest : public QObject {
   }
 
   void editTakesALongerTextBackUnchangedAndRefusesItChanged() {
-    app_->qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025.5000 / RTT", " ", "599"});
+    app_->Store().Change([&](QsoList& l) {
+      l.Append({"W1AW", "15-Mar-02", "12:34", "14025.5000 / RTT", " ", "599"});
+    });
     auto dlg = Open();
     // A QSO as it came in, opened and closed with OK, stays as it is.
     SelectRows(dlg->table(), {0});
@@ -414,8 +416,7 @@ class QsoListDialogTest : public QObject {
   }
 
   void aTransferWhileOpenShowsAtOnce() {
-    NoView view;
-    TransferReceiver receiver(CopyDataHandler(*app_, view));
+    TransferReceiver receiver(CopyDataHandler(*app_));
     QString error;
     QVERIFY2(receiver.Listen(&error), qPrintable(error));
     AddCalls({"A0"});

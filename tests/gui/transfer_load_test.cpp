@@ -37,7 +37,6 @@
 #include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "formats/qso_cache.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
@@ -53,11 +52,6 @@ namespace {
 
 constexpr int kStallMs = 500;     // the receiver's time-out for a sender that stops sending
 constexpr int kMessageMs = 3000;  // and for a message that is not whole after its first byte
-
-class NoRepaint : public RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
 
 enum class Kind {
   kWellFormed,  // answered; its whole records reach the list
@@ -231,7 +225,6 @@ class TransferLoadTest : public QObject {
   QTemporaryDir work_;
   MemoryProfile profile_;
   std::unique_ptr<AppState> app_;
-  NoRepaint repaint_;
   std::unique_ptr<TransferReceiver> receiver_;
   sockaddr_un address_{};
   std::mt19937 random_{160000};
@@ -365,7 +358,7 @@ class TransferLoadTest : public QObject {
     QVERIFY(QDir::setCurrent(work_.path()));
     app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
-    receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, repaint_));
+    receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_));
     receiver_->setStallTimeout(kStallMs);
     receiver_->setMessageTimeout(kMessageMs);
     QString error;

@@ -19,7 +19,6 @@
 #include "app/app_state.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "formats/qso_cache.h"
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
@@ -32,12 +31,6 @@
 using namespace carteo;
 
 namespace {
-class CountingRepaint : public RepaintPort {
- public:
-  void RepaintActiveView() override { ++count; }
-  int count = 0;
-};
-
 QByteArray Bytes(const std::string& s) {
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -96,7 +89,7 @@ class TransferReceiverTest : public QObject {
   QTemporaryDir work_;
   MemoryProfile profile_;
   std::unique_ptr<AppState> app_;
-  CountingRepaint repaint_;
+  int saves_ = 0;  // changes of the store that the receiver handed on
   std::unique_ptr<TransferReceiver> receiver_;
 
   std::unique_ptr<QProcess> StartSend(const QString& file) {
@@ -122,7 +115,7 @@ class TransferReceiverTest : public QObject {
     QFile::remove(QString::fromLatin1(kCacheFileName));
     app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
-    receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, repaint_));
+    receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, [this](const StoreResult&) { ++saves_; }));
     QString error;
     QVERIFY2(receiver_->Listen(&error), qPrintable(error));
   }
@@ -151,7 +144,7 @@ class TransferReceiverTest : public QObject {
     QCOMPARE(TextOf(app_->qsos.At(2)->call), "9A1A");
     QCOMPARE(TextOf(app_->qsos.At(1)->freqMode), "14025.5 / CW");
     QCOMPARE(ReadAll(QString::fromLatin1(kCacheFileName)), Bytes(EncodeQsoCache(app_->qsos)));
-    QCOMPARE(repaint_.count, 1);
+    QCOMPARE(saves_, 1);
   }
 
   void twentySendersAtOnceLoseNothingAndTakeNothingTwice() {
@@ -310,7 +303,7 @@ class TransferReceiverTest : public QObject {
   }
 
   void aSecondReceiverIsRefusedAndAStaleSocketReplaced() {
-    TransferReceiver second(CopyDataHandler(*app_, repaint_));
+    TransferReceiver second(CopyDataHandler(*app_, [this](const StoreResult&) { ++saves_; }));
     QString error;
     QVERIFY(!second.Listen(&error));
     QVERIFY(error.contains(QStringLiteral("already")));
@@ -359,7 +352,7 @@ class TransferReceiverTest : public QObject {
         QStringLiteral("There is no private runtime folder for Carteo's socket: ") +
         why.arg(fallback, open);
 
-    TransferReceiver receiver(CopyDataHandler(*app_, repaint_));
+    TransferReceiver receiver(CopyDataHandler(*app_, [this](const StoreResult&) { ++saves_; }));
     QString error;
     QVERIFY(!receiver.Listen(&error));
     QCOMPARE(error, expected);

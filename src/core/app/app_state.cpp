@@ -1,12 +1,15 @@
 #include "app/app_state.h"
 
-#include "formats/qso_cache.h"
-
 namespace carteo {
 
 void AppState::LoadQsosAtStart() {
   qsos.Reset();
-  LoadQsoCacheIfEmpty(qsos, settings.cacheFileName.str());
+  Store().Refresh();
+}
+
+QsoStore& AppState::Store() {
+  if (!store_) store_ = std::make_unique<QsoStore>(qsos, settings.cacheFileName.str());
+  return *store_;
 }
 
 }  // namespace carteo

@@ -1,11 +1,15 @@
 #pragma once
-// The application object's state: the persisted settings, the QSO data font and colour and the QSO
-// list. One per process; every part that needs it is handed it, or the piece of it that it needs.
+// The application object's state: the persisted settings, the QSO data font and colour, the QSO
+// list as the program shows it and the store that every change of it goes through. One per
+// process; every part that needs it is handed it, or the piece of it that it needs.
+
+#include <memory>
 
 #include "base/profile.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -15,13 +19,19 @@ class AppState {
 
   // The QSO data font and colour as they are at every start.
   void ResetQsoDisplay() { qsoStyle = kDefaultQsoStyle; }
-  // At start: the list that the last run left in the cache file, read before anything is shown or
-  // printed so that the first page already carries it.
+  // At start: the list as the store holds it, read before anything is shown or printed so that
+  // the first page already carries it.
   void LoadQsosAtStart();
+  // The store beside the cache file that the settings name, opened on first use; it keeps `qsos`
+  // equal to the stored list.
+  QsoStore& Store();
 
   Settings settings;
   TextStyle qsoStyle = kDefaultQsoStyle;
   QsoList qsos;
+
+ private:
+  std::unique_ptr<QsoStore> store_;
 };
 
 }  // namespace carteo

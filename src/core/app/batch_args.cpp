@@ -84,6 +84,12 @@ std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args
   parsed.format = *format;
   parsed.file.assign(args[1]);
   for (std::size_t i = 2; i < args.size(); i += 2) {
+    if (args[i] == "--reprint") {
+      if (parsed.reprint) return std::nullopt;
+      parsed.reprint = true;
+      --i;  // a switch without a value
+      continue;
+    }
     if (parsed.format != ImportFormat::kAdif || i + 1 >= args.size()) return std::nullopt;
     const std::string_view name = args[i];
     const std::string_view value = args[i + 1];
@@ -93,6 +99,20 @@ std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args
                                         : false;
     if (!ok) return std::nullopt;
   }
+  return parsed;
+}
+
+std::optional<HistoryArgs> ParseHistoryArgs(std::span<const std::string_view> args) {
+  HistoryArgs parsed;
+  if (args.empty()) return parsed;
+  if (args.size() != 2 || args[0] != "--day") return std::nullopt;
+  const std::string_view day = args[1];
+  // YYYY-MM-DD, as the history keeps its days.
+  if (day.size() != 10 || day[4] != '-' || day[7] != '-') return std::nullopt;
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (day[i] < '0' || day[i] > '9') return std::nullopt;
+  }
+  parsed.day.emplace(day);
   return parsed;
 }
 

@@ -25,12 +25,20 @@ struct ImportArgs {
   // The ADIF options: QSL sent 'N' with the date and range tests off unless the options say
   // otherwise.
   ImportOptions options = ImportOptions::AdifInitial();
+  bool reprint = false;  // --reprint: QSOs put on paper before are taken again
 };
 
 // FORMAT FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] [--range FIRST-LAST], FORMAT one of adif,
 // yplog, tr, eqf; the options only with adif, the year of --after 1980 to 2099 as in the Import
 // Options dialog. Nothing when the arguments don't follow that form.
+// --reprint may stand among the options of any format.
 std::optional<ImportArgs> ParseImportArgs(std::span<const std::string_view> args);
+
+struct HistoryArgs {
+  std::optional<std::string> day;  // YYYY-MM-DD
+};
+// [--day YYYY-MM-DD]
+std::optional<HistoryArgs> ParseHistoryArgs(std::span<const std::string_view> args);
 
 struct ExportArgs {
   std::string out;

@@ -57,6 +57,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kQsoClear, "Remove every QSO from the list\nClear QSOs"},
     {cmd::kQsoImport, "Add the QSOs of a logging program's file to the list\nImport QSOs"},
     {cmd::kQsoExportAdif, "Write the QSO list to an ADIF file, marked as QSL sent\nExport ADIF"},
+    {cmd::kQsoPrinted, "List the QSOs printed before, and put a day's back on the list\nPrinted"},
     {cmd::kQsoLiveSources,
      "Take QSOs from logging programs as they are logged, over UDP\nLive Sources"},
 };

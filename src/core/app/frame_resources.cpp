@@ -13,6 +13,7 @@ constexpr MenuItem kQsoItems[] = {{"&Edit\tCtrl+Q", cmd::kQsoEdit},
                                   {"Clear", cmd::kQsoClear},
                                   {"&Import", cmd::kQsoImport},
                                   {"Export as &ADIF...", cmd::kQsoExportAdif},
+                                  {"&Printed...", cmd::kQsoPrinted},
                                   kSeparator,
                                   {"&Live Sources...", cmd::kQsoLiveSources}};
 constexpr MenuItem kHelpItems[] = {

@@ -20,10 +20,14 @@ constexpr BatchCommandSpec kBatchCommands[] = {
     {BatchCommand::kExportAdif, "--export-adif", "OUT.adi [--via B|D|E|M]",
      "write the QSO list to ADIF, marked as QSL sent"},
     {BatchCommand::kImport, "--import",
-     "adif|yplog|tr|eqf FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] [--range FIRST-LAST]",
-     "append the QSOs of a log file to the QSO list; the options only with adif"},
+     "adif|yplog|tr|eqf FILE [--sent N|P|R|Q|any] [--after YYYYMMDD] [--range FIRST-LAST] "
+     "[--reprint]",
+     "append the QSOs of a log file to the QSO list, but those printed before unless --reprint; "
+     "--sent, --after and --range only with adif"},
     {BatchCommand::kList, "--list", "", "print the QSO list, one QSO a line"},
     {BatchCommand::kClear, "--clear", "", "empty the QSO list"},
+    {BatchCommand::kHistory, "--history", "[--day YYYY-MM-DD]",
+     "print the QSOs printed before, newest first"},
     {BatchCommand::kSend, "--send", "FILE|-", "hand 160-byte QSO records to the running Carteo"},
     {BatchCommand::kListen, "--listen",
      "[--wsjtx [ADDR:]PORT] [--adif-udp [ADDR:]PORT] [--n1mm [ADDR:]PORT]",

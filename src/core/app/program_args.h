@@ -17,6 +17,7 @@ enum class BatchCommand {
   kImport,
   kList,
   kClear,
+  kHistory,
   kSend,
   kListen,
   kPrintDefaultCard,

@@ -80,7 +80,12 @@ std::string SkippedLine(int skipped) {
   return std::to_string(skipped) + " QSOs already in the list were skipped.";
 }
 
-ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port) {
+std::string PrintedSkippedLine(int skipped) {
+  return std::to_string(skipped) + " QSOs already printed were skipped.";
+}
+
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoStore& store,
+                        ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
   FixedText<256>& directory = settings.*traits.directory;
   const std::unique_ptr<Importer> importer = traits.makeImporter(port);
@@ -93,31 +98,42 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, 
   std::unique_ptr<ByteReader> file = port.OpenFile(*chosen);
   if (!file) return ImportOutcome::kNotOpened;
 
-  ImportError error = ImportError::kNone;
-  int skipped = 0;
+  ImportReport report;
+  StoreResult saved;
   {
     ImportTextSource source(*file);
     // The folder is remembered, and all settings saved, as soon as the importer has recognized the
     // file, even if the import then fails; a refused file leaves the folder as it was.
-    error = importer->Recognize(source);
-    if (error == ImportError::kNone) {
+    report.error = importer->Recognize(source);
+    if (report.error == ImportError::kNone) {
       RememberDirectory(directory, *chosen);
       port.SaveSettings();
-      const ImportReport report = importer->Read(source, list, port);
-      error = report.error;
-      skipped = report.skipped;
+      QsoKeySet printed;
+      if (!port.IncludePrinted()) {
+        printed = store.PrintedKeys();
+        importer->SkipPrinted(&printed);
+      }
+      // The list as it is now, whatever other programs added since it was shown.
+      saved = store.Change([&](QsoList& list) {
+        report = importer->Read(source, list, port);
+        if (report.error == ImportError::kNone && traits.duplicateCheck) {
+          DropTrailingDuplicate(list, port, traits.duplicateWording);
+        }
+      });
     }
     // Right after the count lines of the records read before the failure, with the file still open.
-    if (error != ImportError::kNone) port.Show(ImportErrorMessage(error));
+    if (report.error != ImportError::kNone) port.Show(ImportErrorMessage(report.error));
   }
   file.reset();  // closed on every way the importer ended
-
-  if (error == ImportError::kNone && traits.duplicateCheck) {
-    DropTrailingDuplicate(list, port, traits.duplicateWording);
+  if (!saved.ok) {
+    port.Show(saved.error);
+    return ImportOutcome::kNotSaved;
   }
+
   // Also after a failure: the QSOs read before it were stored or skipped all the same.
-  if (skipped > 0) port.AddLine(SkippedLine(skipped));
-  return error == ImportError::kNone ? ImportOutcome::kCompleted : ImportOutcome::kFailed;
+  if (report.skipped > 0) port.AddLine(SkippedLine(report.skipped));
+  if (report.printedSkipped > 0) port.AddLine(PrintedSkippedLine(report.printedSkipped));
+  return report.error == ImportError::kNone ? ImportOutcome::kCompleted : ImportOutcome::kFailed;
 }
 
 }  // namespace carteo

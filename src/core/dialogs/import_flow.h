@@ -1,7 +1,8 @@
 #pragma once
 // One import, from the format's button to the last count line: options (ADIF), file choice,
-// remembered folder, the importer, closing the file, the trailing-duplicate check and the line
-// that counts the QSOs left out as already in the list. The dialog
+// remembered folder, the importer, closing the file, the trailing-duplicate check and the lines
+// that count the QSOs left out as already in the list or already printed. The reading and the
+// check are one change of the QSO store. The dialog
 // side is a port, so the flow runs in tests and batch runs without a window.
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "formats/import_options.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -48,20 +50,25 @@ class ImportPort : public ProgressSink, public MessageSink {
   virtual std::unique_ptr<ByteReader> OpenFile(const ChosenFile& file) = 0;
   // Writes every persisted setting at once (Settings::SaveSettings).
   virtual void SaveSettings() = 0;
+  // Whether QSOs that were put on paper before are taken again (carteo --import --reprint).
+  virtual bool IncludePrinted() const { return false; }
 };
 
 enum class ImportOutcome {
   kCancelled,  // no file chosen; nothing changed
   kNotOpened,  // the file could not be opened; no message was shown
   kCompleted,
-  kFailed,  // the importer failed and its message was shown
+  kFailed,    // the importer failed and its message was shown
+  kNotSaved,  // the store could not be written: nothing was taken, and the reason was shown
 };
 
-ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoList& list, ImportPort& port);
+ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoStore& store, ImportPort& port);
 
 // "N QSOs already in the list were skipped.", the line under the count line after an import that
 // left out N ≥ 1 QSOs as contacts the list already held.
 std::string SkippedLine(int skipped);
+// "N QSOs already printed were skipped."
+std::string PrintedSkippedLine(int skipped);
 
 // Sets a remembered folder from the chosen file: the path less its title and the separator before
 // it. A folder part longer than the setting holds (255 characters) is not remembered: the setting

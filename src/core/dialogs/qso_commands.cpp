@@ -1,42 +1,45 @@
 #include "dialogs/qso_commands.h"
 
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
-#include "formats/qso_cache.h"
 
 namespace carteo {
 
+int FindQso(const QsoList& list, const QsoRecord& r, int hint) {
+  for (int i = hint; i < list.Count(); ++i) {
+    if (*list.At(i) == r) return i;
+  }
+  for (int i = 0; i < hint && i < list.Count(); ++i) {
+    if (*list.At(i) == r) return i;
+  }
+  return -1;
+}
+
 namespace {
-std::string CachePath(const Settings& settings) {
-  return std::string(settings.cacheFileName.view());
-}
-
-// The steps Edit and Import share; true when the list was written back.
-bool RunListDialog(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
-                   RepaintPort& repaint) {
-  LoadQsoCacheIfEmpty(list, CachePath(settings));
-  runDialog();
-  repaint.RepaintActiveView();
-  return SaveQsoCache(list, CachePath(settings));
-}
-
-// The commands that only read the list find it in the cache file while it is empty.
-void LoadForReading(QsoList& list, const Settings& settings, RepaintPort& repaint) {
-  if (list.Count() != 0) return;
-  LoadQsoCacheIfEmpty(list, CachePath(settings));
-  if (list.Count() > 0) repaint.RepaintActiveView();
+std::vector<QsoRecord> RecordsOf(const QsoList& list, QsoSpan span) {
+  std::vector<QsoRecord> out;
+  for (int i = span.first; i < span.first + span.count; ++i) {
+    if (const QsoRecord* r = list.At(i)) out.push_back(*r);
+  }
+  return out;
 }
 }  // namespace
 
-void OnQsoEdit(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
-               RepaintPort& repaint, MessageSink& messages) {
-  if (!RunListDialog(list, settings, runDialog, repaint)) messages.Show(kQsoSaveFailed);
+void ShowNotSaved(MessageSink& messages, const StoreResult& result) {
+  messages.Show(std::string(kQsoSaveFailed) + "\n" + result.error);
 }
 
-void OnQsoImport(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
-                 RepaintPort& repaint) {
-  RunListDialog(list, settings, runDialog, repaint);
+void OnQsoEdit(QsoStore& store, const std::function<void()>& runDialog) {
+  store.Refresh();
+  runDialog();
+}
+
+void OnQsoImport(QsoStore& store, const std::function<void()>& runDialog) {
+  store.Refresh();
+  runDialog();
 }
 
 std::string ClearQuestion(int count) {
@@ -47,45 +50,70 @@ std::string RemovePrintedQuestion(int count) {
   return "Remove the " + std::to_string(count) + " printed QSOs from the list?";
 }
 
-bool OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
-                MessageSink& messages, const AskYesNo& ask) {
+bool OnQsoClear(QsoStore& store, MessageSink& messages, const AskYesNo& ask) {
+  store.Refresh();
+  const int count = store.View().Count();
   // An empty list has nothing to lose; clearing it still takes a stale cache file away.
-  if (list.Count() > 0 && !ask(ClearQuestion(list.Count()))) return false;
-  list.Clear();
-  repaint.RepaintActiveView();
-  if (!DeleteQsoCache(CachePath(settings))) messages.Show(kQsoDeleteFailed);
+  if (count > 0 && !ask(ClearQuestion(count))) return false;
+  const StoreResult result =
+      store.Change([](QsoList& list) { list.Clear(); }, CacheMirror::kDelete);
+  if (!result.ok) {
+    ShowNotSaved(messages, result);
+    return false;
+  }
+  if (!result.cacheDeleted) messages.Show(kQsoDeleteFailed);
   return true;
 }
 
-bool OnQsosPrinted(QsoList& list, const Settings& settings, QsoSpan printed, RepaintPort& repaint,
-                   MessageSink& messages, const AskYesNo& ask) {
+bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, const AskYesNo& ask) {
   if (printed.count <= 0 || !ask(RemovePrintedQuestion(printed.count))) return false;
-  const bool saved = RemovePrintedQsos(list, settings, printed);
-  repaint.RepaintActiveView();
-  if (!saved) messages.Show(kQsoSaveFailed);
+  std::string error;
+  if (!RemovePrintedQsos(store, printed, &error)) {
+    ShowNotSaved(messages, StoreResult{false, false, false, error});
+    return false;
+  }
   return true;
 }
 
-bool RemovePrintedQsos(QsoList& list, const Settings& settings, QsoSpan printed,
-                       std::string* error) {
-  list.RemoveSpan(printed);
-  return SaveQsoCache(list, CachePath(settings), error);
+bool RemovePrintedQsos(QsoStore& store, QsoSpan printed, std::string* error) {
+  const std::vector<QsoRecord> gone = RecordsOf(store.View(), printed);
+  const StoreResult result = store.Change([&](QsoList& list) {
+    int hint = printed.first;
+    for (const QsoRecord& r : gone) {
+      const int at = FindQso(list, r, hint);
+      if (at < 0) continue;
+      list.RemoveAt(at);
+      hint = at;
+    }
+  });
+  if (!result.ok && error != nullptr) *error = result.error;
+  return result.ok;
 }
 
-bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint) {
-  LoadForReading(list, settings, repaint);
-  return list.Count() != 0;
+StoreResult NotePrinted(QsoStore& store, QsoSpan printed, PrintWay how) {
+  const std::vector<QsoRecord> qsos = RecordsOf(store.View(), printed);
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &utc);
+  return store.RecordPrinted(qsos, how, when);
 }
 
-AdifExportOutcome OnQsoExportAdif(QsoList& list, const Settings& settings, RepaintPort& repaint,
+bool OnUpdateQsoClear(QsoStore& store) {
+  store.Refresh();
+  return store.View().Count() != 0;
+}
+
+AdifExportOutcome OnQsoExportAdif(QsoStore& store,
                                   const std::function<std::optional<std::string>()>& chooseFile,
                                   const std::function<AdifExportOptions()>& options,
                                   std::string* error) {
-  LoadForReading(list, settings, repaint);
+  store.Refresh();
   const std::optional<std::string> path = chooseFile();
   if (!path) return AdifExportOutcome::kCancelled;
-  return ExportAdif(list, options(), *path, error) ? AdifExportOutcome::kWritten
-                                                   : AdifExportOutcome::kFailed;
+  return ExportAdif(store.View(), options(), *path, error) ? AdifExportOutcome::kWritten
+                                                           : AdifExportOutcome::kFailed;
 }
 
 }  // namespace carteo

@@ -1,6 +1,7 @@
 #pragma once
-// The QSOs menu's commands, which belong to the main window rather than a document: they keep the
-// QSO list and its cache file in step around the QSO List and Import dialogs.
+// The QSOs menu's commands, which belong to the main window rather than a document. Each change
+// of the list is one change of the QSO store, so it holds whatever other programs sharing the
+// folder added meanwhile; the store announces it, and the window redraws.
 
 #include <functional>
 #include <optional>
@@ -8,10 +9,10 @@
 #include <string_view>
 
 #include "base/message_sink.h"
-#include "base/repaint_port.h"
 #include "formats/adif_writer.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -27,39 +28,43 @@ std::string ClearQuestion(int count);
 // "Remove the N printed QSOs from the list?"
 std::string RemovePrintedQuestion(int count);
 
-// QSOs > Edit: an empty list is filled from the cache file, the QSO List dialog runs, then the
-// window is redrawn and the whole list written back; a failed write is reported.
-void OnQsoEdit(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
-               RepaintPort& repaint, MessageSink& messages);
-// QSOs > Import: as Edit with the Import dialog; a failed write is silent.
-void OnQsoImport(QsoList& list, const Settings& settings, const std::function<void()>& runDialog,
-                 RepaintPort& repaint);
-// QSOs > Clear: asks before it empties a list that holds QSOs; then the list is emptied, the window
-// redrawn and the cache file deleted. False when the user kept the list.
-bool OnQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint,
-                MessageSink& messages, const AskYesNo& ask);
+// Where `r` is in `list`: the first equal record from `hint` on, else the first before it; -1
+// when the list no longer holds it. A change made from what the user saw finds its QSO this way,
+// wherever another program's change has moved it.
+int FindQso(const QsoList& list, const QsoRecord& r, int hint);
 
-// After printing has put the QSOs of `printed` on paper without error: asks whether to take them
-// off the list, and on Yes removes them, redraws and writes the list back to the cache file (a
-// failed write is reported). True when they were removed.
-bool OnQsosPrinted(QsoList& list, const Settings& settings, QsoSpan printed, RepaintPort& repaint,
-                   MessageSink& messages, const AskYesNo& ask);
-// Takes the printed QSOs off the list and writes the list to the cache file; false, with the
-// reason in `error`, when the file could not be written (the list in memory has changed all the
-// same).
-bool RemovePrintedQsos(QsoList& list, const Settings& settings, QsoSpan printed,
-                       std::string* error = nullptr);
-// Whether Clear is enabled, checked as the QSOs menu opens: an empty list is filled from the cache
-// file first (redrawing when that brought QSOs), so opening the menu is enough to load the list.
-bool OnUpdateQsoClear(QsoList& list, const Settings& settings, RepaintPort& repaint);
+// Shows a change that could not be saved: the warning, then the file and the reason.
+void ShowNotSaved(MessageSink& messages, const StoreResult& result);
+
+// QSOs > Edit and QSOs > Import: the list is read as it is now, then the dialog runs; each of its
+// changes is saved as it is made.
+void OnQsoEdit(QsoStore& store, const std::function<void()>& runDialog);
+void OnQsoImport(QsoStore& store, const std::function<void()>& runDialog);
+// QSOs > Clear: asks before it empties a list that holds QSOs; then the list is emptied and the
+// cache file deleted. False when the user kept the list or it could not be saved.
+bool OnQsoClear(QsoStore& store, MessageSink& messages, const AskYesNo& ask);
+
+// After printing has put the QSOs of `printed` (positions of the list as shown) on paper without
+// error: asks whether to take them off the list, and on Yes removes them (a failed save is
+// reported). True when they were removed.
+bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, const AskYesNo& ask);
+// Takes the printed QSOs off the list: each QSO of `printed` in the list as shown goes from the
+// list as stored, wherever another program's change has moved it. False, with the reason in
+// `error`, when the store could not be written (the list is then as it was).
+bool RemovePrintedQsos(QsoStore& store, QsoSpan printed, std::string* error = nullptr);
+// Notes the QSOs of `printed` (positions of the list as shown) in the print history as put on
+// paper `how`, now.
+StoreResult NotePrinted(QsoStore& store, QsoSpan printed, PrintWay how);
+// Whether Clear is enabled, checked as the QSOs menu opens, with the list as it is now.
+bool OnUpdateQsoClear(QsoStore& store);
 
 enum class AdifExportOutcome { kWritten, kCancelled, kFailed };
 
-// QSOs > Export as ADIF: an empty list is filled from the cache file first (redrawing when that
-// brought QSOs), `chooseFile` asks where to write (nothing: the user cancelled), and the list is
-// written there as an ADIF file of QSOs marked as sent, with the options that `options` gives at
-// that moment. kFailed leaves the reason in `error`.
-AdifExportOutcome OnQsoExportAdif(QsoList& list, const Settings& settings, RepaintPort& repaint,
+// QSOs > Export as ADIF: the list is read as it is now, `chooseFile` asks where to write
+// (nothing: the user cancelled), and the list is written there as an ADIF file of QSOs marked as
+// sent, with the options that `options` gives at that moment. kFailed leaves the reason in
+// `error`.
+AdifExportOutcome OnQsoExportAdif(QsoStore& store,
                                   const std::function<std::optional<std::string>()>& chooseFile,
                                   const std::function<AdifExportOptions()>& options,
                                   std::string* error);

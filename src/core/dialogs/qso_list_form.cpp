@@ -45,18 +45,27 @@ int QsoColumnWidth(int column, int clientWidth, std::span<const QsoField> fieldC
   return clientWidth * share / whole;
 }
 
+void QsoListForm::Save(const std::function<void(QsoList&)>& edit) {
+  const StoreResult result = store_.Change(edit);
+  if (!result.ok) ShowNotSaved(messages_, result);
+  RefillList();
+}
+
 void QsoListForm::OnAdd() {
-  QsoList& list = qsos_;
-  if (list.Count() >= QsoList::kCapacity) {
+  if (store_.View().Count() >= QsoList::kCapacity) {
     messages_.Show(kQsoListFullMessage);
     return;
   }
   EditQsoForm dlg;
-  // A transfer may fill the list while the Edit QSO dialog is open; the QSO typed in is then not
-  // stored, and the user is told so rather than left to find it missing.
-  if (editDialog_.DoModal(dlg) && !list.Append(dlg.Texts(), dlg.Fields()))
-    messages_.Show(kQsoListFullMessage);
-  RefillList();
+  if (!editDialog_.DoModal(dlg)) {
+    RefillList();
+    return;
+  }
+  // Another program may fill the list while the Edit QSO dialog is open; the QSO typed in is then
+  // not stored, and the user is told so rather than left to find it missing.
+  bool full = false;
+  Save([&](QsoList& list) { full = !list.Append(dlg.Texts(), dlg.Fields()); });
+  if (full) messages_.Show(kQsoListFullMessage);
 }
 
 std::string DeleteSelectedQuestion(int count) {
@@ -65,10 +74,10 @@ std::string DeleteSelectedQuestion(int count) {
 
 void QsoListForm::OnDelete() {
   if (table_.SelectedCount() == 0) return;
-  QsoList& list = qsos_;
-  std::vector<int> rows;
-  for (int row = 0; row < list.Count(); ++row) {
-    if (table_.IsSelected(row)) rows.push_back(row);
+  const QsoList& shown = store_.View();
+  std::vector<std::pair<int, QsoRecord>> rows;
+  for (int row = 0; row < shown.Count(); ++row) {
+    if (table_.IsSelected(row)) rows.emplace_back(row, *shown.At(row));
   }
   if (rows.empty()) {
     messages_.Show(kBadSelectionMessage);
@@ -76,30 +85,36 @@ void QsoListForm::OnDelete() {
   }
   const int count = static_cast<int>(rows.size());
   if (count > 1 && !ask_(DeleteSelectedQuestion(count))) return;
-  // From the last one back, so that the rows still to go keep their indexes.
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list.RemoveAt(*it);
-  RefillList();
+  // From the last one back, so that the rows still to go keep their places.
+  Save([&](QsoList& list) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+      const int at = FindQso(list, it->second, it->first);
+      if (at >= 0) list.RemoveAt(at);
+    }
+  });
 }
 
 void QsoListForm::OnEdit() {
   if (table_.SelectedCount() == 0) return;
-  QsoList& list = qsos_;
+  std::vector<std::pair<int, QsoRecord>> rows;
+  for (int i = 0; i < store_.View().Count(); ++i) {
+    if (table_.IsSelected(i)) rows.emplace_back(i, *store_.View().At(i));
+  }
   // One dialog per selected row, in list order; cancelling one skips only that QSO.
-  for (int i = 0; i < list.Count(); ++i) {
-    if (!table_.IsSelected(i)) continue;
+  for (const auto& [row, before] : rows) {
     EditQsoForm dlg;
-    dlg.CopyFrom(*list.At(i));
-    if (editDialog_.DoModal(dlg)) {
-      list.records[i] = dlg.Record();
-      UpdateRow(i);
-    }
+    dlg.CopyFrom(before);
+    if (!editDialog_.DoModal(dlg)) continue;
+    Save([&, row = row, &before = before](QsoList& list) {
+      const int at = FindQso(list, before, row);
+      if (at >= 0) list.records[at] = dlg.Record();
+    });
   }
   RefillList();
 }
 
 void QsoListForm::OnSortByCall() {
-  qsos_.SortByCall();
-  RefillList();
+  Save([](QsoList& list) { list.SortByCall(); });
 }
 
 void QsoListForm::OnSelectFont(FontChooser& chooser) {
@@ -123,15 +138,15 @@ void QsoListForm::OnQsoColor(ColorChooser& chooser) {
 
 void QsoListForm::RefillList() {
   table_.DeleteAllRows();
-  if (auto columns = FieldColumnsFor(qsos_); columns != fieldColumns_) {
+  if (auto columns = FieldColumnsFor(store_.View()); columns != fieldColumns_) {
     fieldColumns_ = std::move(columns);
     table_.SetFieldColumns(fieldColumns_);
   }
-  for (int i = 0; i < qsos_.Count(); ++i) table_.InsertRow(i, *qsos_.At(i));
+  for (int i = 0; i < store_.View().Count(); ++i) table_.InsertRow(i, *store_.View().At(i));
 }
 
 void QsoListForm::UpdateRow(int i) {
-  if (const QsoRecord* r = qsos_.At(i)) table_.SetRow(i, *r);
+  if (const QsoRecord* r = store_.View().At(i)) table_.SetRow(i, *r);
 }
 
 }  // namespace carteo

@@ -1,7 +1,8 @@
 #pragma once
 // The QSO List dialog: a table of the application's QSO list with buttons that add, delete, edit
-// and sort QSOs. Every change goes straight into the list; nothing is undone when it closes.
+// and sort QSOs. Every change is saved as it is made; nothing is undone when it closes.
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "dialogs/qso_commands.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -70,9 +72,11 @@ class QsoListForm {
   static constexpr int kSortButton = 1100;
 
   // `ask` confirms the deletion of several QSOs at once.
-  QsoListForm(QsoList& qsos, TextStyle& qsoStyle, CustomColors& customColors, QsoRowTable& table,
+  // Every change goes through `store`, one change per button, and is made to the list as it is
+  // stored then; the table shows the store's view.
+  QsoListForm(QsoStore& store, TextStyle& qsoStyle, CustomColors& customColors, QsoRowTable& table,
               MessageSink& messages, EditQsoDialogPort& editDialog, AskYesNo ask)
-      : qsos_(qsos),
+      : store_(store),
         qsoStyle_(qsoStyle),
         customColors_(customColors),
         table_(table),
@@ -99,7 +103,10 @@ class QsoListForm {
   const std::vector<QsoField>& FieldColumns() const { return fieldColumns_; }
 
  private:
-  QsoList& qsos_;
+  // Saves one change and shows the list as it now is; a change that can't be saved is reported.
+  void Save(const std::function<void(QsoList&)>& edit);
+
+  QsoStore& store_;
   TextStyle& qsoStyle_;
   CustomColors& customColors_;
   QsoRowTable& table_;

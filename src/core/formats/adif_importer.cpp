@@ -54,7 +54,7 @@ void KeepFields(const ByteReader& in, QsoList& list, const std::vector<StoredRec
 
 ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
-  ImportStore store(list);
+  ImportStore store(list, printed_);
   std::vector<StoredRecord> stored;
   AdifQsoTexts texts;
   const auto add = [&](const AdifRecord& r) {
@@ -62,7 +62,7 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
   };
   const auto ended = [&](ImportError error) {
     KeepFields(source.Input(), list, stored);
-    return ImportReport{list.Count() - before, store.Skipped(), error};
+    return ImportReport{list.Count() - before, store.Skipped(), error, store.PrintedSkipped()};
   };
   ImportFilter filter = filter_;
   AdifReader reader(source);

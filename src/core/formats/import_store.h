@@ -14,8 +14,9 @@ enum class Handover { kFirst, kAgain };
 
 class ImportStore {
  public:
-  // Knows the contacts that the list holds now.
-  explicit ImportStore(QsoList& list);
+  // Knows the contacts that the list holds now; a contact of `printed` (the QSOs that were put on
+  // paper before) is left out as well, unless it is null.
+  explicit ImportStore(QsoList& list, const QsoKeySet* printed = nullptr);
 
   int Count() const { return list_.Count(); }
   bool Full() const { return list_.Count() >= QsoList::kCapacity; }
@@ -23,15 +24,19 @@ class ImportStore {
   // Appends the QSO unless the list holds the same contact (QsoKeySet), whether it was there
   // before the import or stored by it. True when the QSO was stored. A QSO that is left out is
   // counted as skipped, but not one handed over again: that is the same line, not a second QSO.
-  bool Add(const QsoTexts& texts, Handover handover = Handover::kFirst);
+  bool Add(const QsoTexts& texts, Handover handover = Handover::kFirst, QsoFields fields = {});
 
   // The QSOs left out as contacts the list already held.
   int Skipped() const { return skipped_; }
+  // The QSOs left out as put on paper before.
+  int PrintedSkipped() const { return printedSkipped_; }
 
  private:
   QsoList& list_;
+  const QsoKeySet* printed_;
   QsoKeySet keys_;
   int skipped_ = 0;
+  int printedSkipped_ = 0;
 };
 
 }  // namespace carteo

@@ -8,6 +8,7 @@
 
 #include "formats/count_line.h"
 #include "formats/text_source.h"
+#include "model/qso_key_set.h"
 #include "model/qso_list.h"
 
 namespace carteo {
@@ -27,6 +28,7 @@ struct ImportReport {
   int appended = 0;  // QSOs added to the list
   int skipped = 0;   // QSOs left out as contacts the list already held (ImportStore)
   ImportError error = ImportError::kNone;
+  int printedSkipped = 0;  // QSOs left out as put on paper before
 };
 
 class Importer {
@@ -42,6 +44,12 @@ class Importer {
   // but none that the list already holds, whether from before or from this file (ImportStore).
   // QSOs appended before a failure stay in the list.
   virtual ImportReport Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) = 0;
+
+  // The contacts that were put on paper before, which the reading leaves out; null takes them.
+  void SkipPrinted(const QsoKeySet* printed) { printed_ = printed; }
+
+ protected:
+  const QsoKeySet* printed_ = nullptr;
 };
 
 }  // namespace carteo

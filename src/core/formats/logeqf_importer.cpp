@@ -27,7 +27,7 @@ void TrimRight(std::string& text) {
 
 ImportReport LogEqfImporter::Read(ImportTextSource& source, QsoList& list, ProgressSink& progress) {
   const int before = list.Count();
-  ImportStore store(list);
+  ImportStore store(list, printed_);
   std::string line;
   std::string date, time, call, report, freq, mode, power;
   while (!store.Full() && !source.AtEnd()) {
@@ -56,7 +56,7 @@ ImportReport LogEqfImporter::Read(ImportTextSource& source, QsoList& list, Progr
       ShowCount(progress, CountWording::kInMemory, list.Count());
     }
   }
-  return {list.Count() - before, store.Skipped()};
+  return {list.Count() - before, store.Skipped(), ImportError::kNone, store.PrintedSkipped()};
 }
 
 }  // namespace carteo

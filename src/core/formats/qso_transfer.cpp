@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/fixed_text.h"
-#include "base/repaint_port.h"
-#include "formats/qso_cache.h"
 
 namespace carteo {
 
@@ -30,24 +28,17 @@ std::string ComposeFreqMode(std::string_view frequency, std::string_view mode) {
   return joined;
 }
 
-std::int32_t OnCopyData(QsoList& list, const Settings& settings, std::uint32_t id,
-                        const char* block, std::size_t size, const std::string& cachePath,
-                        RepaintPort& repaint) {
-  LoadQsoCacheIfEmpty(list, cachePath);
-  if (block != nullptr && id == kQsoTransferId) {
-    const std::size_t n = size / kTransferRecordSize;
-    const int reportSlot = settings.IsOldLogWIn != 0 ? kSlotOldReport : kSlotReport;
-    for (std::size_t r = 0; r < n && list.Count() < QsoList::kCapacity; ++r) {
-      const char* rec = block + r * kTransferRecordSize;
-      const std::string freqMode = ComposeFreqMode(Slot(rec, kSlotFrequency), Slot(rec, kSlotMode));
-      list.Append({Slot(rec, kSlotCall), Slot(rec, kSlotDate), Slot(rec, kSlotTime), freqMode,
-                   Slot(rec, kSlotPower), Slot(rec, reportSlot)});
-    }
+void AppendTransferRecords(QsoList& list, const Settings& settings, std::uint32_t id,
+                           const char* block, std::size_t size) {
+  if (block == nullptr || id != kQsoTransferId) return;
+  const std::size_t n = size / kTransferRecordSize;
+  const int reportSlot = settings.IsOldLogWIn != 0 ? kSlotOldReport : kSlotReport;
+  for (std::size_t r = 0; r < n && list.Count() < QsoList::kCapacity; ++r) {
+    const char* rec = block + r * kTransferRecordSize;
+    const std::string freqMode = ComposeFreqMode(Slot(rec, kSlotFrequency), Slot(rec, kSlotMode));
+    list.Append({Slot(rec, kSlotCall), Slot(rec, kSlotDate), Slot(rec, kSlotTime), freqMode,
+                 Slot(rec, kSlotPower), Slot(rec, reportSlot)});
   }
-  repaint.RepaintActiveView();
-  // A failed save is not shown: the records stay in the list and reach the file with the next save.
-  SaveQsoCache(list, cachePath);
-  return 0;
 }
 
 }  // namespace carteo

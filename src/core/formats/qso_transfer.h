@@ -14,8 +14,6 @@
 
 namespace carteo {
 
-class RepaintPort;
-
 inline constexpr std::uint32_t kQsoTransferId = 200;
 inline constexpr std::size_t kTransferRecordSize = 160;
 inline constexpr std::size_t kTransferSlotSize = 20;
@@ -38,12 +36,9 @@ enum TransferSlot {
 // dropping the blanks is enough, else the first 15 characters of f directly followed by m, cut.
 std::string ComposeFreqMode(std::string_view frequency, std::string_view mode);
 
-// Handles one transfer message: fills an empty list from the cache file at `cachePath`, appends the
-// block's whole records while the list has room (identifier 200 only), then repaints and rewrites
-// the cache file, silently when that fails. The answer is always 0, as the sender can't be told how
-// many records arrived. `block` may be null.
-std::int32_t OnCopyData(QsoList& list, const Settings& settings, std::uint32_t id,
-                        const char* block, std::size_t size, const std::string& cachePath,
-                        RepaintPort& repaint);
+// Appends the block's whole records while the list has room (identifier 200 only). `block` may
+// be null.
+void AppendTransferRecords(QsoList& list, const Settings& settings, std::uint32_t id,
+                           const char* block, std::size_t size);
 
 }  // namespace carteo

@@ -54,12 +54,12 @@ void ScanWords(std::string_view text, std::string_view pattern,
 ImportReport TRLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                    ProgressSink& progress) {
   const int before = list.Count();
-  ImportStore store(list);
+  ImportStore store(list, printed_);
   std::string call, bandMode, time, date, report;
   // One buffer for every read, so a read that meets the end leaves the label's last line in it.
   std::string line;
   for (;;) {
-    if (store.Full() || source.AtEnd()) return {list.Count() - before, store.Skipped()};
+    if (store.Full() || source.AtEnd()) return {list.Count() - before, store.Skipped(), ImportError::kNone, store.PrintedSkipped()};
     // A read that meets the end leaves the line before it, which is looked at again.
     source.ReadLineInto(ImportTextSource::kLineChars, line);
     if (!line.starts_with(" To: ")) continue;

@@ -44,7 +44,7 @@ ImportError YPLogLabelImporter::Recognize(ImportTextSource& source) {
 ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QsoList& list,
                                       ProgressSink& progress) {
   const int before = list.Count();
-  ImportStore store(list);
+  ImportStore store(list, printed_);
   std::string call, name, date, time, freq, mode, report;
   bool dataLineRead = false;
   while (!store.Full() && !source.AtEnd()) {
@@ -72,7 +72,7 @@ ImportReport YPLogLabelImporter::Read(ImportTextSource& source, QsoList& list,
       ShowCount(progress, CountWording::kInFile, list.Count());
     }
   }
-  return {list.Count() - before, store.Skipped()};
+  return {list.Count() - before, store.Skipped(), ImportError::kNone, store.PrintedSkipped()};
 }
 
 }  // namespace carteo

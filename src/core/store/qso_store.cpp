@@ -76,8 +76,9 @@ class Statement {
   }
   std::string_view Text(int i) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-    return p != nullptr ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)))
-                        : std::string_view();
+    return p != nullptr
+               ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)))
+               : std::string_view();
   }
   long long Int(int i) const { return sqlite3_column_int64(stmt_, i); }
 
@@ -120,7 +121,8 @@ bool Exec(sqlite3* db, const std::string& sql) {
 // for every lock (switching a new file to WAL, or a transaction that begins while another
 // connection recovers the WAL, fail at once), so those are tried again here.
 bool ExecWaiting(sqlite3* db, const std::string& sql) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
   for (;;) {
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
@@ -203,7 +205,9 @@ QsoStore::QsoStore(QsoList& view, std::string cachePath)
       storePath_(StorePathFor(cachePath_)),
       stored_(std::make_unique<QsoList>()) {}
 
-QsoStore::~QsoStore() { Close(); }
+QsoStore::~QsoStore() {
+  Close();
+}
 
 void QsoStore::Close() {
   sqlite3_close_v2(db_);
@@ -254,7 +258,8 @@ bool QsoStore::Open(std::string& error) {
     for (const QsoFieldRow& row : kQsoFieldRows) {
       const std::string column = ColumnOf(row.field);
       if (!have.contains(column)) {
-        ok = ok && Exec(db_, std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " TEXT");
+        ok = ok &&
+             Exec(db_, std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " TEXT");
       }
     }
   }
@@ -288,7 +293,8 @@ bool QsoStore::ReadRows(QsoList& list) {
 bool QsoStore::WriteRows(const QsoList& before, const QsoList& after) {
   // Most changes append: the rows before the first difference stay as they are.
   int same = 0;
-  while (same < before.Count() && same < after.Count() && before.records[same] == after.records[same]) {
+  while (same < before.Count() && same < after.Count() &&
+         before.records[same] == after.records[same]) {
     ++same;
   }
   Statement remove(db_, "DELETE FROM qsos WHERE pos >= ?");
@@ -334,12 +340,13 @@ StoreResult QsoStore::Change(const std::function<void(QsoList&)>& edit, CacheMir
 
   auto work = std::make_unique<QsoList>(*stored_);
   std::string fileBytes, fileHash;
-  if (ReadCacheFile(cachePath_, fileBytes)) {
-    fileHash = HashOf(fileBytes);
-    if (fileHash != remembered) {
-      DecodeQsoCache(fileBytes, *work);
-      MergeFields(*work, *stored_);
-    }
+  const bool fileThere = ReadCacheFile(cachePath_, fileBytes);
+  if (fileThere) fileHash = HashOf(fileBytes);
+  // A file that another program rewrote, or deleted as an earlier version's Clear does: its list
+  // (none) is the list now.
+  if (fileHash != remembered) {
+    DecodeQsoCache(fileThere ? fileBytes : std::string(), *work);
+    MergeFields(*work, *stored_);
   }
   edit(*work);
 
@@ -381,7 +388,18 @@ StoreResult QsoStore::Change(const std::function<void(QsoList&)>& edit, CacheMir
 void QsoStore::Publish(bool changed) {
   if (!changed) return;
   view_ = *stored_;
-  if (listener_) listener_();
+  // A listener may remove itself (a dialog that closes): the calls go over a copy.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener();
+}
+
+int QsoStore::AddChangeListener(std::function<void()> listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void QsoStore::RemoveChangeListener(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
 bool QsoStore::Refresh() {
@@ -405,12 +423,13 @@ bool QsoStore::Refresh() {
 
 std::optional<bool> QsoStore::RefreshFromStore() {
   std::string bytes;
-  if (ReadCacheFile(cachePath_, bytes)) {
+  const bool fileThere = ReadCacheFile(cachePath_, bytes);
+  {
     std::string remembered;
     Statement meta(db_, "SELECT value FROM meta WHERE key = 'cache_hash'");
     if (meta.ok() && meta.Step() == SQLITE_ROW) remembered = std::string(meta.Text(0));
-    // Another program wrote the file: its list is taken in a change of its own.
-    if (HashOf(bytes) != remembered) {
+    // Another program wrote or deleted the file: its list is taken in a change of its own.
+    if ((fileThere ? HashOf(bytes) : std::string()) != remembered) {
       const QsoList before = view_;
       if (!Change([](QsoList&) {}).ok) return std::nullopt;
       return !(before == view_);

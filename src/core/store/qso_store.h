@@ -5,8 +5,9 @@
 // now and writes what changed, so nothing another process added meanwhile is lost or brought back.
 // After every change the six texts of the list are written to the cache file in its layout, for
 // whatever else reads that file; when its bytes are not the ones written last (another program
-// wrote it, or the folder holds only the cache file of an earlier version), its list replaces the
-// stored one at the next read, and the fields of a QSO whose six texts match a stored one are kept.
+// wrote or deleted it, or the folder holds only the cache file of an earlier version), its list
+// replaces the stored one at the next read, and the fields of a QSO whose six texts match a stored
+// one are kept.
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,7 @@ struct StoreResult {
   bool ok = true;
   bool changed = false;       // the list is not what it was before
   bool cacheDeleted = false;  // CacheMirror::kDelete: there was a cache file, and it is gone
-  std::string error;     // when not ok: "Can't write FILE: REASON"
+  std::string error;          // when not ok: "Can't write FILE: REASON"
 };
 
 // What a change does with the cache file once the list is written.
@@ -61,6 +62,8 @@ class QsoStore {
   QsoStore& operator=(const QsoStore&) = delete;
 
   const std::string& StorePath() const { return storePath_; }
+  // The list as this program shows it: the stored list as of the last read or change.
+  const QsoList& View() const { return view_; }
   const std::string& CachePath() const { return cachePath_; }
 
   // Brings the view up to the stored list; it reads only when another process changed the store
@@ -82,8 +85,10 @@ class QsoStore {
   // The contacts that were ever put on paper, for the import to pass over.
   QsoKeySet PrintedKeys();
 
-  // Called once after every change of the list, whoever made it, as soon as this store sees it.
-  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // `listener` is called once after every change of the list, whoever made it, as soon as this
+  // store sees it; until RemoveChangeListener with the number returned.
+  int AddChangeListener(std::function<void()> listener);
+  void RemoveChangeListener(int id);
 
  private:
   bool Open(std::string& error);
@@ -105,7 +110,8 @@ class QsoStore {
   bool storedKnown_ = false;
   long long dataVersion_ = -1;
   std::string fallbackHash_;  // of the cache file, while the store can't be opened
-  std::function<void()> listener_;
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int nextListener_ = 0;
 };
 
 }  // namespace carteo

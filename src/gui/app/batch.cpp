@@ -26,6 +26,8 @@ std::optional<int> RunFileCommand(BatchCommand command, int argc, char** argv) {
       return RunListQsos(argc, argv);
     case BatchCommand::kClear:
       return RunClearQsos(argc, argv);
+    case BatchCommand::kHistory:
+      return RunHistory(argc, argv);
     default:
       return std::nullopt;
   }

@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "app/batch_commands.h"
 #include "app/program_args.h"
-#include "formats/qso_cache.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -14,11 +14,13 @@ int RunClearQsos(int argc, char**) {
     std::fputs(CommandUsage(BatchCommand::kClear).c_str(), stderr);
     return 2;
   }
-  // Outside the windowed program the list lives only in the cache file. No cache file is an empty
-  // list already; one that stays behind is an error.
-  std::error_code ec;
-  if (!DeleteQsoCache(kCacheFileName) && std::filesystem::exists(kCacheFileName, ec)) {
-    std::fprintf(stderr, "Can't delete %s\n", kCacheFileName);
+  // The list is emptied in the store, whatever other programs added before, and the cache file
+  // goes; no cache file is an empty list already.
+  auto list = std::make_unique<QsoList>();
+  QsoStore store(*list, kCacheFileName);
+  const StoreResult cleared = store.Change([](QsoList& l) { l.Clear(); }, CacheMirror::kDelete);
+  if (!cleared.ok) {
+    std::fprintf(stderr, "%s\n", cleared.error.c_str());
     return 1;
   }
   return 0;

@@ -40,6 +40,9 @@ int RunListQsos(int argc, char** argv);
 int RunExportAdif(int argc, char** argv);
 // --clear: empties the QSO list by deleting the cache file.
 int RunClearQsos(int argc, char** argv);
+// carteo --history [--day YYYY-MM-DD]: the print history of the working directory's list, newest
+// first, one QSO a line after when and how it was printed.
+int RunHistory(int argc, char** argv);
 // Writes the desktop entry, the MIME type of template files and the icons under a data folder
 // (what `cmake --install` does): --install-desktop-files DATADIR PROGRAM.
 int RunInstallDesktopFiles(int argc, char** argv);

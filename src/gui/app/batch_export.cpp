@@ -7,7 +7,6 @@
 
 #include "app/batch_args.h"
 #include "dialogs/qso_commands.h"
-#include "formats/qso_cache.h"
 #include "render/page_composer.h"
 
 namespace carteo {
@@ -24,7 +23,7 @@ ExportSession::ExportSession() : app_(profile_), doc_(app_.settings, messages) {
   UseOffscreenPlatform();
   qapp_ = std::make_unique<QGuiApplication>(qtArgc_, qtArgv_);
   app_.settings.ReadSettings();
-  LoadQsoCacheIfEmpty(app_.qsos, app_.settings.cacheFileName.str());
+  app_.LoadQsosAtStart();
 }
 
 bool ExportSession::Open(const char* templatePath) {
@@ -35,7 +34,7 @@ bool ExportSession::Open(const char* templatePath) {
   return false;
 }
 
-int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
+int RunExport(int argc, char** argv, BatchCommand command, PrintWay way, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const ExportArgs& args, QString* error)) {
   std::string why;
   const std::optional<ExportArgs> args =
@@ -61,12 +60,13 @@ int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted
   }
   AppState& app = session.app();
   const QsoSpan printed = PrintedQsos(session.doc().card, app.qsos, 1, pages, args->start);
-  if (args->removePrinted && printed.count > 0) {
-    if (!RemovePrintedQsos(app.qsos, app.settings, printed, &why)) {
-      std::fprintf(stderr, "Can't write %s: %s\n", app.settings.cacheFileName.str().c_str(),
-                   why.c_str());
-      return 1;
-    }
+  if (const StoreResult noted = NotePrinted(app.Store(), printed, way); !noted.ok) {
+    std::fprintf(stderr, "carteo: %s\n", noted.error.c_str());
+    return 1;
+  }
+  if (args->removePrinted && printed.count > 0 && !RemovePrintedQsos(app.Store(), printed, &why)) {
+    std::fprintf(stderr, "carteo: %s\n", why.c_str());
+    return 1;
   }
   return 0;
 }

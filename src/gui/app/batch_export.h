@@ -39,9 +39,9 @@ class ExportSession {
 
 // Runs one export command: argv is {switch, OUT, [TEMPLATE], [--paper PAPER]}, with
 // `mayRemovePrinted` also "--remove-printed"; `write` writes the pages and returns how many, or 0
-// with the reason. After a written export, "--remove-printed" takes the QSOs of those pages off
-// the list in the cache file.
-int RunExport(int argc, char** argv, BatchCommand command, bool mayRemovePrinted,
+// with the reason. After a written export, the QSOs of those pages are noted in the print history
+// as put on paper `way`, and "--remove-printed" takes them off the list.
+int RunExport(int argc, char** argv, BatchCommand command, PrintWay way, bool mayRemovePrinted,
               int (*write)(ExportSession& session, const ExportArgs& args, QString* error));
 
 }  // namespace carteo

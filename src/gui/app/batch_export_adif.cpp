@@ -7,8 +7,8 @@
 #include "app/batch_commands.h"
 #include "app/program_args.h"
 #include "formats/adif_writer.h"
-#include "formats/qso_cache.h"
 #include "qso/adif_export.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -19,7 +19,7 @@ int RunExportAdif(int argc, char** argv) {
     return 2;
   }
   auto list = std::make_unique<QsoList>();
-  LoadQsoCacheIfEmpty(*list, kCacheFileName);
+  QsoStore(*list, kCacheFileName).Refresh();
   std::string error;
   if (!ExportAdif(*list, AdifExportOptionsNow(args->via), args->out, &error)) {
     std::fprintf(stderr, "carteo: cannot write %s: %s\n", args->out.c_str(), error.c_str());

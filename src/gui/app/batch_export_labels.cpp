@@ -6,6 +6,7 @@
 #include "app/batch_commands.h"
 #include "app/batch_export.h"
 #include "app/label_args.h"
+#include "dialogs/qso_commands.h"
 #include "render/label_printing.h"
 
 namespace carteo {
@@ -44,6 +45,12 @@ int RunExportLabels(int argc, char** argv) {
   if (ExportLabelsPdf(session.doc(), qsos, session.app().qsoStyle, *layout,
                       QString::fromLocal8Bit(args->out), &error) == 0) {
     std::fprintf(stderr, "carteo: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  const StoreResult noted =
+      NotePrinted(session.app().Store(), {0, qsos.Count()}, PrintWay::kLabels);
+  if (!noted.ok) {
+    std::fprintf(stderr, "carteo: %s\n", noted.error.c_str());
     return 1;
   }
   return 0;

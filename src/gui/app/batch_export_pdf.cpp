@@ -25,7 +25,7 @@ void KeepFreedMemory() {
 
 int RunExportPdf(int argc, char** argv) {
   KeepFreedMemory();
-  return RunExport(argc, argv, BatchCommand::kExportPdf, true,
+  return RunExport(argc, argv, BatchCommand::kExportPdf, PrintWay::kPdf, true,
                    [](ExportSession& s, const ExportArgs& args, QString* error) {
                      return ExportPdf(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages,
                                       args.paper, QString::fromLocal8Bit(args.out), error,

@@ -5,7 +5,7 @@
 namespace carteo {
 
 int RunExportPng(int argc, char** argv) {
-  return RunExport(argc, argv, BatchCommand::kExportPng, false,
+  return RunExport(argc, argv, BatchCommand::kExportPng, PrintWay::kPng, false,
                    [](ExportSession& s, const ExportArgs& args, QString* error) {
                      return ExportPng(s.doc(), s.app().qsos, s.app().qsoStyle, s.messages,
                                       args.paper, QString::fromLocal8Bit(args.out), error,

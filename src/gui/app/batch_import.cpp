@@ -16,7 +16,6 @@
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
 #include "dialogs/import_flow.h"
-#include "formats/qso_cache.h"
 
 namespace carteo {
 
@@ -27,11 +26,14 @@ namespace {
 class BatchImportPort : public ImportPort {
  public:
   BatchImportPort(AppState& app, QSettingsProfile& profile, const ImportOptions& options,
-                  const QString& path)
+                  const QString& path, bool reprint)
       : app_(app),
         profile_(profile),
         options_(options),
-        path_(QFileInfo(path).absoluteFilePath()) {}
+        path_(QFileInfo(path).absoluteFilePath()),
+        reprint_(reprint) {}
+
+  bool IncludePrinted() const override { return reprint_; }
 
   ImportOptions RunOptionsDialog(const ImportOptions&) override { return options_; }
 
@@ -78,6 +80,7 @@ class BatchImportPort : public ImportPort {
   ImportOptions options_;
   QString path_;
   QString openError_;
+  bool reprint_;
   bool settingsNotWritten_ = false;
   StderrMessages messages_;
   // Up to a NUL, as printing the text with %s would end it.
@@ -105,12 +108,10 @@ int RunImportCommand(int argc, char** argv) {
   QSettingsProfile profile;
   auto app = std::make_unique<AppState>(profile);
   app->settings.ReadSettings();
-  const std::string cacheFile(app->settings.cacheFileName.view());
-  LoadQsoCacheIfEmpty(app->qsos, cacheFile);
-
-  BatchImportPort port(*app, profile, args->options, QFile::decodeName(args->file.c_str()));
-  const ImportOutcome outcome = RunImport(args->format, app->settings, app->qsos, port);
-  int status = outcome == ImportOutcome::kFailed ? 1 : 0;
+  BatchImportPort port(*app, profile, args->options, QFile::decodeName(args->file.c_str()),
+                       args->reprint);
+  const ImportOutcome outcome = RunImport(args->format, app->settings, app->Store(), port);
+  int status = outcome == ImportOutcome::kFailed || outcome == ImportOutcome::kNotSaved ? 1 : 0;
   // The windowed import ends silently here; a batch run must not report it as success.
   if (outcome == ImportOutcome::kNotOpened) {
     std::fprintf(stderr, "Can't open %s: %s\n", port.path().toLocal8Bit().constData(),
@@ -123,12 +124,6 @@ int RunImportCommand(int argc, char** argv) {
                  profile.settings().fileName().toLocal8Bit().constData());
   }
   std::fflush(stdout);
-
-  std::string error;
-  if (!SaveQsoCache(app->qsos, cacheFile, &error)) {
-    std::fprintf(stderr, "Can't write %s: %s\n", cacheFile.c_str(), error.c_str());
-    status = 1;
-  }
   return status;
 }
 

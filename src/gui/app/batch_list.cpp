@@ -5,8 +5,8 @@
 #include "app/batch_commands.h"
 #include "app/program_args.h"
 #include "app/qso_line.h"
-#include "formats/qso_cache.h"
 #include "model/settings.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -16,7 +16,7 @@ int RunListQsos(int argc, char**) {
     return 2;
   }
   auto list = std::make_unique<QsoList>();
-  LoadQsoCacheIfEmpty(*list, kCacheFileName);
+  QsoStore(*list, kCacheFileName).Refresh();
   for (int i = 0; i < list->Count(); ++i) {
     std::printf("%s\n", QsoListLine(*list->At(i)).toLocal8Bit().constData());
   }

@@ -12,10 +12,11 @@
 #include "app/program_args.h"
 #include "app/qsettings_profile.h"
 #include "app/qso_line.h"
-#include "base/repaint_port.h"
+#include "app/text_codec.h"
+#include "base/fixed_text.h"
 #include "live/live_listener.h"
 #include "model/settings.h"
-#include "qso/transfer_socket.h"
+#include "store/qso_store.h"
 
 namespace carteo {
 
@@ -29,20 +30,9 @@ extern "C" void OnEndSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
-class NoView : public RepaintPort {
- public:
-  void RepaintActiveView() override {}
-};
-
 void Say(const QString& text) {
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   std::fflush(stderr);
-}
-
-// A Carteo window answers on the transfer socket; it writes the same cache file.
-bool WindowRunning() {
-  const QString name = TransferServerName();
-  return !name.isEmpty() && ReceiverAnswers(name);
 }
 
 }  // namespace
@@ -66,18 +56,21 @@ int RunListen(int argc, char** argv) {
     std::fputs(CommandUsage(BatchCommand::kListen).c_str(), stderr);
     return 2;
   }
-  if (WindowRunning()) {
-    Say(
-        QStringLiteral("carteo --listen: a Carteo window is running, and both would write the QSO "
-                       "cache file. Close it, or turn the sources on in its QSOs > Live Sources."));
-    return 1;
-  }
-
+  // A window or another command working in the same folder shares the store with this one.
   auto list = std::make_unique<QsoList>();
-  NoView view;
-  LiveListener listener(*list, kCacheFileName, view);
-  listener.setTakenCallback([](const QsoRecord& r) {
-    std::printf("%s\n", QsoListLine(r).toLocal8Bit().constData());
+  QsoStore store(*list, kCacheFileName);
+  LiveListener listener(store);
+  int notSaved = 0;
+  listener.setOutcomeCallback([&notSaved](const LiveOutcome& outcome) {
+    for (const QsoRecord& r : outcome.takenQsos) {
+      if (outcome.saved.ok) {
+        std::printf("%s\n", QsoListLine(r).toLocal8Bit().constData());
+      } else {
+        ++notSaved;
+        Say(QStringLiteral("carteo --listen: QSO from %1 not saved: %2")
+                .arg(FromCp1252(TextOf(r.call)), QString::fromLocal8Bit(outcome.saved.error)));
+      }
+    }
     std::fflush(stdout);
   });
   QObject::connect(&listener, &LiveListener::refused, &listener, &Say);
@@ -98,11 +91,11 @@ int RunListen(int argc, char** argv) {
   Say(QStringLiteral("carteo --listen: listening to %1").arg(listener.listening()));
 
   QCoreApplication::exec();
-  // The QSOs still waiting for their pair are taken, and the list saved a last time.
+  // The QSOs still waiting for their pair are taken.
   listener.Stop();
   ::close(signalPipe[0]);
   ::close(signalPipe[1]);
-  return 0;
+  return notSaved == 0 ? 0 : 1;
 }
 
 }  // namespace carteo

@@ -68,7 +68,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
       const auto printed =
           OnFilePrintDirect(*mainFrame_->activeView(), printer, messages_, cmdInfo.startPlace);
       if (!printed) return 1;
-      mainFrame_->OfferToRemovePrinted(*printed);
+      mainFrame_->OfferToRemovePrinted(*printed, PrintWay::kDirectPrint);
       return 0;
     }
     case ShellCommand::FileDDE:

@@ -69,6 +69,7 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
   CreateActions();
   CreateToolBars();
   CreateStatusBar();
+  WatchStore();
   LoadBarState();
   StartReceiver();
   StartLiveSources(false);
@@ -123,7 +124,8 @@ void MainFrame::StartReceiver() {
   // Logging programs find the program by this receiver's fixed name. When another Carteo of the
   // same user already has it, that one receives and this one runs without, as only one window
   // can be found by the name.
-  receiver_ = new TransferReceiver(CopyDataHandler(app_, *this), this);
+  receiver_ = new TransferReceiver(
+      CopyDataHandler(app_, [this](const StoreResult& saved) { ShowNotSaved(saved); }), this);
   QString why;
   if (receiver_->Listen(&why)) return;
   // A pane that stays, and the whole reason in the message area until the first prompt.
@@ -139,8 +141,11 @@ void MainFrame::StartReceiver() {
 
 void MainFrame::StartLiveSources(bool tell) {
   if (live_ == nullptr) {
-    live_ = new LiveListener(app_.qsos, app_.settings.cacheFileName.str(), *this, this);
-    connect(live_, &LiveListener::listChanged, this, &MainFrame::UpdateLivePane);
+    live_ = new LiveListener(app_.Store(), this);
+    live_->setOutcomeCallback([this](const LiveOutcome& outcome) {
+      ShowNotSaved(outcome.saved);
+      UpdateLivePane();
+    });
     connect(live_, &LiveListener::refused, this, [](const QString& line) {
       std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());
     });
@@ -182,6 +187,23 @@ void MainFrame::LoadBarState() {
   const QVariant statusShown = settings.value(QStringLiteral("StatusBar"));
   if (statusShown.isValid()) statusBar_->setVisible(statusShown.toBool());
   settings.endGroup();
+}
+
+void MainFrame::WatchStore() {
+  // Every change of the list, in this program or another, is announced once; the card views
+  // redraw and the dialogs that show the list follow.
+  app_.Store().AddChangeListener([this] { emit qsosChanged(); });
+  connect(this, &MainFrame::qsosChanged, this, &MainFrame::RepaintActiveView);
+  // Other programs sharing the folder (carteo --listen, --import, a second window) change the
+  // store behind our back: it is read again, cheaply when nothing changed, on a short timer and
+  // whenever the program comes to the front.
+  storeWatch_ = new QTimer(this);
+  storeWatch_->setInterval(1000);
+  connect(storeWatch_, &QTimer::timeout, this, [this] { app_.Store().Refresh(); });
+  storeWatch_->start();
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s == Qt::ApplicationActive) app_.Store().Refresh();
+  });
 }
 
 void MainFrame::RepaintActiveView() {

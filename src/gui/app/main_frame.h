@@ -8,12 +8,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 
 #include "app/doc_template.h"
 #include "app/frame_resources.h"
 #include "app/recent_file_list.h"
-#include "base/repaint_port.h"
 #include "model/qso_list.h"
+#include "store/qso_store.h"
 
 class QLabel;
 class QMdiArea;
@@ -36,7 +37,7 @@ class Prompts;
 class QSettingsProfile;
 class TransferReceiver;
 
-class MainFrame : public QMainWindow, public RepaintPort {
+class MainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -66,9 +67,16 @@ class MainFrame : public QMainWindow, public RepaintPort {
   ContextHelpMode* contextHelp() const { return contextHelp_; }
 
   // The card views show the QSO list as it now is.
-  void RepaintActiveView() override;
-  // After QSOs have been printed: asks whether to take them off the list.
-  void OfferToRemovePrinted(QsoSpan printed);
+  void RepaintActiveView();
+  // After QSOs have been printed: notes them in the print history and asks whether to take them
+  // off the list.
+  void OfferToRemovePrinted(QsoSpan printed, PrintWay how);
+  // Shows a change of the QSO list that could not be saved, once until one is saved again.
+  void ShowNotSaved(const StoreResult& result);
+
+ signals:
+  // The QSO list has changed, in this program or in another that shares its folder.
+  void qsosChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,6 +141,9 @@ class MainFrame : public QMainWindow, public RepaintPort {
   void OnQsoExportAdif();
   void OnQsoLiveSources();
   void OnUpdateQsoClear();
+  void OnQsoPrinted();
+  // Reads the store again when another program may have changed it.
+  void WatchStore();
 
   // main_frame_help.cpp: printing, About and help.
   void OnFilePrint();
@@ -162,6 +173,8 @@ class MainFrame : public QMainWindow, public RepaintPort {
   TransferReceiver* receiver_ = nullptr;
   LiveListener* live_ = nullptr;
   QLabel* livePane_ = nullptr;
+  QTimer* storeWatch_ = nullptr;
+  bool notSavedShown_ = false;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentFileActions_;
   QList<QAction*> windowListActions_;

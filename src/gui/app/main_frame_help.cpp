@@ -22,7 +22,7 @@ void MainFrame::OnFilePrint() {
   CardView* view = activeView();
   if (view == nullptr) return;
   if (const auto printed = carteo::OnFilePrint(this, *view, printer_, messages_)) {
-    OfferToRemovePrinted(*printed);
+    OfferToRemovePrinted(*printed, PrintWay::kPrint);
   }
 }
 
@@ -30,7 +30,7 @@ void MainFrame::OnFilePrintPreview() {
   CardView* view = activeView();
   if (view == nullptr) return;
   if (const auto printed = carteo::OnFilePrintPreview(this, *view, printer_, messages_)) {
-    OfferToRemovePrinted(*printed);
+    OfferToRemovePrinted(*printed, PrintWay::kPrint);
   }
 }
 
@@ -47,7 +47,7 @@ void MainFrame::OnFileExportPdf() {
                                                QStringLiteral("PDF Files (*.pdf)"), suggestion);
   if (path.isEmpty()) return;
   if (const auto printed = carteo::OnFileExportPdf(*view, path, messages_)) {
-    OfferToRemovePrinted(*printed);
+    OfferToRemovePrinted(*printed, PrintWay::kPdf);
   }
 }
 

@@ -191,6 +191,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kQsoClear, [this] { OnQsoClear(); });
   bind(cmd::kQsoImport, [this] { OnQsoImport(); });
   bind(cmd::kQsoExportAdif, [this] { OnQsoExportAdif(); });
+  bind(cmd::kQsoPrinted, [this] { OnQsoPrinted(); });
   bind(cmd::kQsoLiveSources, [this] { OnQsoLiveSources(); });
   bind(cmd::kAppAbout, [this] { OnAppAbout(); });
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });

@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QFile>
+#include <QStatusBar>
 
 #include "app/commands.h"
 #include "app/live_sources.h"
@@ -12,27 +13,30 @@
 #include "import/import_qso_dialog.h"
 #include "live/live_sources_dialog.h"
 #include "qso/adif_export.h"
+#include "qso/printed_dialog.h"
 #include "qso/qso_list_dialog.h"
 
 namespace carteo {
 
 void MainFrame::OnQsoEdit() {
-  carteo::OnQsoEdit(
-      app_.qsos, app_.settings,
-      [this] { RunQsoListDialog(this, app_, messages_, prompts_, receiver_, live_); }, *this,
-      messages_);
+  carteo::OnQsoEdit(app_.Store(),
+                    [this] { RunQsoListDialog(this, app_, messages_, prompts_, receiver_); });
 }
 
 void MainFrame::OnQsoImport() {
-  carteo::OnQsoImport(
-      app_.qsos, app_.settings, [this] { RunImportQsoDialog(this, app_, messages_); }, *this);
+  carteo::OnQsoImport(app_.Store(), [this] { RunImportQsoDialog(this, app_, messages_); });
+}
+
+void MainFrame::OnQsoPrinted() {
+  PrintedDialog dialog(this, app_.Store(), messages_);
+  dialog.exec();
 }
 
 void MainFrame::OnQsoExportAdif() {
   QString path;
   std::string error;
   const AdifExportOutcome outcome = carteo::OnQsoExportAdif(
-      app_.qsos, app_.settings, *this,
+      app_.Store(),
       [this, &path]() -> std::optional<std::string> {
         path = ChooseAdifExportFile(this);
         if (path.isEmpty()) return std::nullopt;
@@ -53,16 +57,31 @@ void MainFrame::OnQsoLiveSources() {
 }
 
 void MainFrame::OnQsoClear() {
-  carteo::OnQsoClear(app_.qsos, app_.settings, *this, messages_, YesNoAsker(prompts_, this));
+  carteo::OnQsoClear(app_.Store(), messages_, YesNoAsker(prompts_, this));
 }
 
-void MainFrame::OfferToRemovePrinted(QsoSpan printed) {
-  carteo::OnQsosPrinted(app_.qsos, app_.settings, printed, *this, messages_,
-                        YesNoAsker(prompts_, this));
+void MainFrame::OfferToRemovePrinted(QsoSpan printed, PrintWay how) {
+  // The history is kept whether or not the QSOs then stay on the list.
+  if (const StoreResult noted = NotePrinted(app_.Store(), printed, how); !noted.ok) {
+    ShowNotSaved(noted);
+  }
+  carteo::OnQsosPrinted(app_.Store(), printed, messages_, YesNoAsker(prompts_, this));
 }
 
 void MainFrame::OnUpdateQsoClear() {
-  actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_.qsos, app_.settings, *this));
+  actions_[cmd::kQsoClear]->setEnabled(carteo::OnUpdateQsoClear(app_.Store()));
+}
+
+void MainFrame::ShowNotSaved(const StoreResult& result) {
+  // A flood of live QSOs that can't be saved gives one message, until a change is saved again.
+  if (result.ok) {
+    notSavedShown_ = false;
+    return;
+  }
+  statusBar_->showMessage(QString::fromLocal8Bit(result.error));
+  if (notSavedShown_) return;
+  notSavedShown_ = true;
+  carteo::ShowNotSaved(messages_, result);
 }
 
 }  // namespace carteo

@@ -84,7 +84,7 @@ ImportQsoDialog::ImportQsoDialog(QWidget* parent, AppState& app, MessageSink& me
 }
 
 void ImportQsoDialog::Import(ImportFormat format) {
-  RunImport(format, app_.settings, app_.qsos, *this);
+  RunImport(format, app_.settings, app_.Store(), *this);
 }
 
 ImportOptions ImportQsoDialog::RunOptionsDialog(const ImportOptions& initial) {

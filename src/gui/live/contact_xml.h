@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "formats/live_intake.h"
+#include "store/live_intake.h"
 
 namespace carteo {
 

@@ -33,11 +33,7 @@ struct LiveListener::Source {
   QUdpSocket* socket = nullptr;  // a child of the listener
 };
 
-LiveListener::LiveListener(QsoList& list, std::string cachePath, RepaintPort& repaint,
-                           QObject* parent)
-    : QObject(parent), intake_(list, std::move(cachePath), repaint, [this](const QsoRecord& r) {
-        if (taken_) taken_(r);
-      }) {
+LiveListener::LiveListener(QsoStore& store, QObject* parent) : QObject(parent), intake_(store) {
   clock_.start();
   pairingTimer_.setSingleShot(true);
   connect(&pairingTimer_, &QTimer::timeout, this, &LiveListener::TakeDuePairings);
@@ -191,8 +187,8 @@ LiveRefusal LiveListener::HandleWsjtx(const QNetworkDatagram& datagram,
 
 void LiveListener::Take(std::vector<LiveUpdate> updates) {
   if (updates.empty()) return;
-  intake_.Apply(updates);
-  emit listChanged();
+  const LiveOutcome outcome = intake_.Apply(updates);
+  if (outcome_) outcome_(outcome);
 }
 
 void LiveListener::TakeDuePairings() {

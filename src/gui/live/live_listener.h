@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/live_sources.h"
-#include "formats/live_intake.h"
 #include "formats/wsjtx_pairing.h"
+#include "store/live_intake.h"
 
 class QUdpSocket;
 class QNetworkDatagram;
@@ -35,9 +35,8 @@ class LiveListener : public QObject {
   // the cache file to the disk (a few milliseconds), so a turn under a flood stays short.
   static constexpr int kDatagramsPerTurn = 8;
 
-  // QSOs go into `list`; the cache file is `cachePath`; `repaint` shows the list as it now is.
-  LiveListener(QsoList& list, std::string cachePath, RepaintPort& repaint,
-               QObject* parent = nullptr);
+  // QSOs go into the list through `store`.
+  explicit LiveListener(QsoStore& store, QObject* parent = nullptr);
   ~LiveListener() override;
 
   // Listens to the sources that are on, after closing what was open. A port that can't be bound
@@ -56,12 +55,13 @@ class LiveListener : public QObject {
   void setMulticastInterfaces(QList<QNetworkInterface> interfaces) {
     multicastInterfaces_ = std::move(interfaces);
   }
-  // Called with every QSO taken, as the list holds it, once the cache file holds it too.
-  void setTakenCallback(std::function<void(const QsoRecord&)> taken) { taken_ = std::move(taken); }
+  // Called with what each datagram did to the list: the QSOs taken once they are saved, or why
+  // they could not be.
+  void setOutcomeCallback(std::function<void(const LiveOutcome&)> outcome) {
+    outcome_ = std::move(outcome);
+  }
 
  signals:
-  // The list has changed through a datagram.
-  void listChanged();
   // A datagram was refused: from where, to which source, and why.
   void refused(const QString& line);
 
@@ -80,7 +80,7 @@ class LiveListener : public QObject {
   void ArmPairingTimer();
 
   LiveIntake intake_;
-  std::function<void(const QsoRecord&)> taken_;
+  std::function<void(const LiveOutcome&)> outcome_;
   std::vector<std::unique_ptr<Source>> sources_;
   WsjtxPairing pairing_;
   QElapsedTimer clock_;

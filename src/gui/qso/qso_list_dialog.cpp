@@ -6,7 +6,6 @@
 
 #include "app/text_codec.h"
 #include "base/fixed_text.h"
-#include "live/live_listener.h"
 
 namespace carteo {
 
@@ -18,13 +17,14 @@ constexpr std::string_view kSizeSection = "QSO List";
 }  // namespace
 
 QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages,
-                             Prompts& prompts, TransferReceiver* receiver, LiveListener* live)
+                             Prompts& prompts, TransferReceiver* receiver)
     : QDialog(parent),
       profile_(app.settings.profile()),
+      store_(app.Store()),
       editDialog_(this, app.settings, messages),
       fontChooser_(this, app.settings.customColors),
       colorChooser_(this),
-      dlg_(app.qsos, app.qsoStyle, app.settings.customColors, *this, messages, editDialog_,
+      dlg_(app.Store(), app.qsoStyle, app.settings.customColors, *this, messages, editDialog_,
            YesNoAsker(prompts, this)),
       table_(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("QSO List"));
@@ -91,9 +91,8 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
         };
       });
 
-  if (live != nullptr) {
-    connect(live, &LiveListener::listChanged, this, [this] { Run(&QsoListForm::RefillList); });
-  }
+  // The list as it is stored: changed by a datagram, a transfer, or another program in the folder.
+  listener_ = store_.AddChangeListener([this] { Run(&QsoListForm::RefillList); });
 
   dlg_.OnInitDialog();
 
@@ -102,7 +101,9 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
   if (width > 0 && height > 0) resize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
-QsoListDialog::~QsoListDialog() = default;
+QsoListDialog::~QsoListDialog() {
+  store_.RemoveChangeListener(listener_);
+}
 
 QPushButton* QsoListDialog::button(int id) const {
   const auto it = buttons_.find(id);
@@ -207,8 +208,8 @@ bool QsoListDialog::IsSelected(int row) {
 }
 
 void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                      TransferReceiver* receiver, LiveListener* live) {
-  QsoListDialog dialog(parent, app, messages, prompts, receiver, live);
+                      TransferReceiver* receiver) {
+  QsoListDialog dialog(parent, app, messages, prompts, receiver);
   dialog.exec();
 }
 

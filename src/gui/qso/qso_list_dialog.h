@@ -19,19 +19,17 @@
 
 namespace carteo {
 
-class LiveListener;
-
 class QsoListDialog : public QDialog, private QsoRowTable {
   Q_OBJECT
 
  public:
   // While the dialog is open, transfer messages that `receiver` gets are handled as sent to the
-  // dialog: the list takes them as usual and the table shows them at once; so do the QSOs that
-  // `live` takes. `receiver` and `live` may be null.
+  // dialog: the list takes them as usual and the table shows them at once; so does every other
+  // change of the store (live QSOs, other programs sharing the folder). `receiver` may be null.
   // `prompts` asks before several QSOs are deleted. The dialog opens at the size it was last
   // closed at, kept in the profile.
   QsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                TransferReceiver* receiver, LiveListener* live = nullptr);
+                TransferReceiver* receiver);
   ~QsoListDialog() override;
 
   QTableWidget* table() const { return table_; }
@@ -61,6 +59,8 @@ class QsoListDialog : public QDialog, private QsoRowTable {
   void FitColumns();
 
   Profile& profile_;
+  QsoStore& store_;
+  int listener_ = -1;
   QtEditQsoDialogPort editDialog_;
   QtFontChooser fontChooser_;
   QtColorChooser colorChooser_;
@@ -73,6 +73,6 @@ class QsoListDialog : public QDialog, private QsoRowTable {
 
 // QSOs > Edit's dialog: runs the QSO List dialog modally over `parent` until it is closed.
 void RunQsoListDialog(QWidget* parent, AppState& app, MessageSink& messages, Prompts& prompts,
-                      TransferReceiver* receiver, LiveListener* live = nullptr);
+                      TransferReceiver* receiver);
 
 }  // namespace carteo

@@ -11,6 +11,7 @@
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
 #include "qso/transfer_socket.h"
+#include "store/transfer_intake.h"
 
 namespace carteo {
 
@@ -199,11 +200,14 @@ TransferHandlerOverride::~TransferHandlerOverride() {
   if (receiver_ != nullptr) receiver_->SetHandler(std::move(previous_));
 }
 
-TransferReceiver::Handler CopyDataHandler(AppState& app, RepaintPort& repaint) {
-  return [&app, &repaint](std::uint32_t id, const QByteArray& block) {
-    return OnCopyData(app.qsos, app.settings, id, block.constData(),
-                      static_cast<std::size_t>(block.size()), app.settings.cacheFileName.str(),
-                      repaint);
+TransferReceiver::Handler CopyDataHandler(AppState& app,
+                                          std::function<void(const StoreResult&)> saved) {
+  return [&app, saved = std::move(saved)](std::uint32_t id, const QByteArray& block) {
+    StoreResult result;
+    const std::int32_t answer = OnCopyData(app.Store(), app.settings, id, block.constData(),
+                                           static_cast<std::size_t>(block.size()), &result);
+    if (saved) saved(result);
+    return answer;
   };
 }
 

@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "formats/transfer_limits.h"
+#include "store/qso_store.h"
 
 class QLocalSocket;
 
 namespace carteo {
 
 class AppState;
-class RepaintPort;
 
 class TransferReceiver : public QObject {
   Q_OBJECT
@@ -96,8 +96,9 @@ class TransferHandlerOverride {
   TransferReceiver::Handler previous_;
 };
 
-// The main window's handling: the core's transfer handling on the application's list, with the
-// cache file in the working directory.
-TransferReceiver::Handler CopyDataHandler(AppState& app, RepaintPort& repaint);
+// The main window's handling: each message is one change of the application's QSO store;
+// `saved` hears how the change went.
+TransferReceiver::Handler CopyDataHandler(AppState& app,
+                                          std::function<void(const StoreResult&)> saved = {});
 
 }  // namespace carteo

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/memory_profile.h"
+#include "model/settings.h"
 #include "support/import_test_support.h"
 #include "support/state_parts.h"
+#include "support/temp_dir.h"
 
 namespace carteo {
 namespace {
@@ -24,6 +28,7 @@ class ScriptedPort : public ImportPort {
   std::vector<std::string> events;
   std::vector<FileRequest> requests;
   std::vector<std::string> requestedDirectories;
+  bool includePrinted = false;
   testing::StateParts* app = nullptr;
 
   ImportOptions RunOptionsDialog(const ImportOptions& initial) override {
@@ -49,6 +54,7 @@ class ScriptedPort : public ImportPort {
     events.push_back("save");
     app->settings.SaveSettings();
   }
+  bool IncludePrinted() const override { return includePrinted; }
   void SetText(std::string_view text) override { events.push_back("count: " + std::string(text)); }
   void AddLine(std::string_view text) override { events.push_back("line: " + std::string(text)); }
   void Show(std::string_view text) override { events.push_back("message: " + std::string(text)); }
@@ -74,18 +80,28 @@ class ImportFlowTest : public ::testing::Test {
     port.choice = ChosenFile{path, title};
     port.files[path] = contents;
   }
+  // The list as held before an import; the store's view shows it.
+  void Hold(std::initializer_list<QsoTexts> qsos) {
+    ASSERT_TRUE(store
+                    .Change([&](QsoList& list) {
+                      list.Clear();
+                      for (const QsoTexts& q : qsos) list.Append(q);
+                    })
+                    .ok);
+  }
 
   MemoryProfile profile;
   testing::StateParts app;
   ScriptedPort port;
+  testing::TempDir dir;
+  QsoStore store{app.qsos, dir.Path(kCacheFileName)};
 };
 
 constexpr const char* kYPLogHeader = R"("CALL","Name","Date","Time","Freq","Mode","RST")";
 
 TEST_F(ImportFlowTest, CancelledFileChoiceChangesNothing) {
   app.settings.DirectoryADI = "/logs/old";
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
-            ImportOutcome::kCancelled);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCancelled);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose"}));
   EXPECT_EQ(port.requestedDirectories, std::vector<std::string>{"/logs/old"});
   EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs/old");
@@ -95,8 +111,7 @@ TEST_F(ImportFlowTest, CancelledFileChoiceChangesNothing) {
 
 TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
   port.choice = ChosenFile{"/logs/2002/missing.adi", "missing.adi"};
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
-            ImportOutcome::kNotOpened);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kNotOpened);
   EXPECT_EQ(port.events, (std::vector<std::string>{"options", "choose",
                                                    "count: /logs/2002/missing.adi", "open"}));
   EXPECT_EQ(app.settings.DirectoryADI.view(), "");
@@ -104,8 +119,7 @@ TEST_F(ImportFlowTest, FileThatCantBeOpenedEndsSilentlyShowingThePath) {
 
 TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndSkipsADouble) {
   Choose("/logs/2002/day.adi", "day.adi", "<EOH><CALL:2>K1<EOR><CALL:2>K1<EOR>");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
-            ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCompleted);
   EXPECT_EQ(port.events, (std::vector<std::string>{
                              "options", "choose", "count: /logs/2002/day.adi", "open", "save",
                              "count: 1 QSOs in memory.", "count: 1 QSOs in memory.", "closed",
@@ -118,8 +132,7 @@ TEST_F(ImportFlowTest, AdifRemembersTheFolderRightAfterOpeningAndSkipsADouble) {
 
   // The next ADIF file dialog starts there.
   port.events.clear();
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
-            ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCompleted);
   EXPECT_EQ(port.requestedDirectories.back(), "/logs/2002");
 }
 
@@ -139,7 +152,7 @@ TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
   };
   for (const Case& c : cases) {
     port.requests.clear();
-    RunImport(c.format, app.settings, app.qsos, port);
+    RunImport(c.format, app.settings, store, port);
     ASSERT_EQ(port.requests.size(), 1u);
     EXPECT_EQ(port.requests[0].filterList, c.filterList);
     EXPECT_EQ(port.requests[0].defaultExtension, c.extension);
@@ -161,7 +174,7 @@ TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
   for (const Case& c : cases) {
     const std::string folder = std::string("/in/") + c.key;
     Choose(folder + "/f.txt", "f.txt", std::string(kYPLogHeader) + "\n");
-    RunImport(c.format, app.settings, app.qsos, port);
+    RunImport(c.format, app.settings, store, port);
     EXPECT_EQ((app.settings.*c.directory).view(), folder) << c.key;
     const auto* saved = profile.Find("Settings", c.key);
     ASSERT_TRUE(saved) << c.key;
@@ -170,10 +183,9 @@ TEST_F(ImportFlowTest, EachFormatRemembersItsOwnFolder) {
 }
 
 TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
-  app.qsos.Append({"K1", "", "", "", "", ""});
-  app.qsos.Append({"K1", "", "", "", "", ""});
+  Hold({{"K1", "", "", "", "", ""}, {"K1", "", "", "", "", ""}});
   Choose("/logs/bad.adi", "bad.adi", "not an ADIF file");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kFailed);
   EXPECT_EQ(app.settings.DirectoryADI.view(), "/logs");
   EXPECT_EQ(port.events.back(), "closed");
   EXPECT_EQ(port.events[port.events.size() - 2], "message: Invalid ADIF file (1)");
@@ -182,7 +194,7 @@ TEST_F(ImportFlowTest, InvalidAdifHasAlreadyChangedTheFolderAndSkipsTheCheck) {
 
 TEST_F(ImportFlowTest, AFailureAfterRecordsShowsItsMessageAfterTheirCountLines) {
   Choose("/logs/cut.adi", "cut.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR><CALL:9>C");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kFailed);
   EXPECT_EQ(port.events,
             (std::vector<std::string>{"options", "choose", "count: /logs/cut.adi", "open", "save",
                                       "count: 1 QSOs in memory.", "count: 2 QSOs in memory.",
@@ -193,7 +205,7 @@ TEST_F(ImportFlowTest, AFailureAfterRecordsShowsItsMessageAfterTheirCountLines) 
 TEST_F(ImportFlowTest, RefusedYPLogFileLeavesTheFolder) {
   app.settings.DirectoryYPLog = "/before";
   Choose("/logs/labels.txt", "labels.txt", "CALL,Name\n");
-  EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
+  EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, store, port),
             ImportOutcome::kFailed);
   EXPECT_EQ(app.settings.DirectoryYPLog.view(), "/before");
   EXPECT_EQ(port.events,
@@ -208,10 +220,10 @@ TEST_F(ImportFlowTest, YPLogFileWithAFinalLineFeedGrowsByItsLinesAndSkipsNothing
                             "\"B2\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
                             "\"C3\",\"\",\"\",\"\",\"\",\"\",\"\"";
   for (const char* end : {"\n", ""}) {
-    app.qsos.Clear();
+    Hold({});
     port.events.clear();
     Choose("/y/l.txt", "l.txt", lines + end);
-    EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, app.qsos, port),
+    EXPECT_EQ(RunImport(ImportFormat::kYPLogLabel, app.settings, store, port),
               ImportOutcome::kCompleted);
     EXPECT_EQ(app.qsos.Count(), 3) << "end \"" << end << "\"";
     // The last line, handed over twice, is the same QSO, not a double.
@@ -225,16 +237,14 @@ TEST_F(ImportFlowTest, TRHasNoTrailingDuplicateCheck) {
   // would take the last, the TR import leaves them.
   const std::string label = " To: K1\nx\n Confirming 20CW QSO at 1\n on d Your RST was 5\n";
   for (ImportFormat format : {ImportFormat::kTRLabel, ImportFormat::kLogEqf}) {
-    app.qsos.Clear();
-    app.qsos.Append({"A", "", "", "", "", ""});
-    app.qsos.Append({"A", "", "", "", "", ""});
+    Hold({{"A", "", "", "", "", ""}, {"A", "", "", "", "", ""}});
     Choose("/t/l.txt", "l.txt", "no label, no mark\n");
-    EXPECT_EQ(RunImport(format, app.settings, app.qsos, port), ImportOutcome::kCompleted);
+    EXPECT_EQ(RunImport(format, app.settings, store, port), ImportOutcome::kCompleted);
     EXPECT_EQ(app.qsos.Count(), format == ImportFormat::kTRLabel ? 2 : 1);
   }
   Choose("/t/l.txt", "l.txt", label + label);
   port.events.clear();
-  EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app.settings, app.qsos, port),
+  EXPECT_EQ(RunImport(ImportFormat::kTRLabel, app.settings, store, port),
             ImportOutcome::kCompleted);
   EXPECT_EQ(app.qsos.Count(), 2);
   EXPECT_EQ(port.events.back(), "line: 1 QSOs already in the list were skipped.");
@@ -246,15 +256,15 @@ TEST_F(ImportFlowTest, OptionsDialogCancelGoesOnWithTheClickedChoice) {
   port.optionsResult = cancelled;
   Choose("/a/f.adi", "f.adi",
          "<EOH><CALL:1>A<QSL_SENT:1>N<EOR><CALL:1>B<QSL_SENT:1>P<EOR><CALL:1>C<QSL_SENT:1>P<EOR>");
-  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
+  RunImport(ImportFormat::kAdif, app.settings, store, port);
   EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"B||| | |", "C||| | |"}));
 }
 
 TEST_F(ImportFlowTest, ImportingTheSameFileTwiceSkipsTheSecondCopy) {
   Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR>");
-  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
+  RunImport(ImportFormat::kAdif, app.settings, store, port);
   EXPECT_EQ(port.events.back(), "closed") << "nothing skipped, no line";
-  RunImport(ImportFormat::kAdif, app.settings, app.qsos, port);
+  RunImport(ImportFormat::kAdif, app.settings, store, port);
   EXPECT_EQ(app.qsos.Count(), 2);
   EXPECT_EQ(port.events.back(), "line: 2 QSOs already in the list were skipped.");
 }
@@ -300,16 +310,15 @@ TEST_F(ImportFlowTest, EveryFormatSkipsTheContactsTheListHolds) {
       {ImportFormat::kLogEqf, "", "20M CW"},
   };
   for (const Case& c : cases) {
-    app.qsos.Clear();
     port.events.clear();
     // Held before: the contact with another report, and one on another day.
-    app.qsos.Append({"k1", "15-Mar-02", "12:34", c.freqMode, " ", "579"});
-    app.qsos.Append({"K1", "16-Mar-02", "12:34", c.freqMode, " ", "599"});
+    Hold({{"k1", "15-Mar-02", "12:34", c.freqMode, " ", "579"},
+          {"K1", "16-Mar-02", "12:34", c.freqMode, " ", "599"}});
     std::string file = c.header;
     if (c.format == ImportFormat::kYPLogLabel) file += "\n";
     for (const char* call : {"K1", "W1AW", "w1aw", "K1"}) file += QsoOf(c.format, call, "599");
     Choose("/f/log", "log", file);
-    ASSERT_EQ(RunImport(c.format, app.settings, app.qsos, port), ImportOutcome::kCompleted);
+    ASSERT_EQ(RunImport(c.format, app.settings, store, port), ImportOutcome::kCompleted);
     const std::vector<std::string> records = Records(app.qsos);
     ASSERT_EQ(records.size(), 3u) << static_cast<int>(c.format);
     EXPECT_EQ(records[2], std::string("W1AW|15-Mar-02|12:34|") + c.freqMode + "| |599");
@@ -319,19 +328,23 @@ TEST_F(ImportFlowTest, EveryFormatSkipsTheContactsTheListHolds) {
 }
 
 TEST_F(ImportFlowTest, TheTrailingDuplicateCheckStillLooksAtTheWholeList) {
-  app.qsos.Append({"A", "", "", "", "", ""});
-  app.qsos.Append({"A", "", "", "", "", ""});
+  Hold({{"A", "", "", "", "", ""}, {"A", "", "", "", "", ""}});
   Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>B<QSL_SENT:1>Y<EOR>");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port),
-            ImportOutcome::kCompleted);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCompleted);
   EXPECT_EQ(app.qsos.Count(), 1);
-  EXPECT_EQ(port.events.back(), "count:   1 QSOs in memory");
+  // The check's count line is the last one shown.
+  std::vector<std::string> counts;
+  for (const std::string& e : port.events) {
+    if (e.starts_with("count: ")) counts.push_back(e);
+  }
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), "count:   1 QSOs in memory");
 }
 
 TEST_F(ImportFlowTest, TheSkippedLineAlsoFollowsAFailure) {
-  app.qsos.Append({"A", "", "", " ", " ", ""});
+  Hold({{"A", "", "", " ", " ", ""}});
   Choose("/logs/cut.adi", "cut.adi", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR><CALL:9>C");
-  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, app.qsos, port), ImportOutcome::kFailed);
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kFailed);
   EXPECT_EQ(Records(app.qsos), (std::vector<std::string>{"A||| | |", "B||| | |"}));
   EXPECT_EQ(std::vector<std::string>(port.events.end() - 3, port.events.end()),
             (std::vector<std::string>{"message: Bad or corrupted ADI file (2)", "closed",
@@ -339,13 +352,52 @@ TEST_F(ImportFlowTest, TheSkippedLineAlsoFollowsAFailure) {
 }
 
 TEST_F(ImportFlowTest, AFullListStoresNothing) {
-  testing::FillList(app.qsos, 1000);
+  ASSERT_TRUE(store.Change([](QsoList& list) { testing::FillList(list, 1000); }).ok);
   for (ImportFormat format : {ImportFormat::kAdif, ImportFormat::kYPLogLabel,
                               ImportFormat::kTRLabel, ImportFormat::kLogEqf}) {
     Choose("/a/f", "f", std::string(kYPLogHeader) + "\n\"X\"\n <CALL:1>X<EOR>\n To: X\n");
-    RunImport(format, app.settings, app.qsos, port);
+    RunImport(format, app.settings, store, port);
     EXPECT_EQ(app.qsos.Count(), 1000);
   }
+}
+
+TEST_F(ImportFlowTest, QsosPrintedBeforeAreSkippedUnlessTakenAgain) {
+  QsoList printed;
+  printed.Append({"K1", "15-Mar-02", "12:34", "20M CW", " ", "599"});
+  ASSERT_TRUE(
+      store.RecordPrinted({printed.records, 1}, PrintWay::kPrint, "2002-03-16 10:00:00").ok);
+  const struct {
+    bool includePrinted;
+    std::vector<std::string> calls;
+    const char* lastEvent;
+  } cases[] = {
+      {false, {"W1AW"}, "line: 1 QSOs already printed were skipped."},
+      {true, {"K1", "W1AW"}, "closed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.includePrinted);
+    Hold({});
+    port.events.clear();
+    port.includePrinted = c.includePrinted;
+    Choose("/a/f.adi", "f.adi",
+           "<EOH>\n" + QsoOf(ImportFormat::kAdif, "K1", "599") +
+               QsoOf(ImportFormat::kAdif, "W1AW", "599"));
+    EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCompleted);
+    std::vector<std::string> calls;
+    for (int i = 0; i < app.qsos.Count(); ++i) calls.emplace_back(TextOf(app.qsos.At(i)->call));
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(port.events.back(), c.lastEvent);
+  }
+  EXPECT_EQ(PrintedSkippedLine(1), "1 QSOs already printed were skipped.");
+}
+
+TEST_F(ImportFlowTest, AListThatCantBeSavedTakesNothingAndSaysWhy) {
+  std::filesystem::create_directory(store.CachePath());  // a folder where the file should be
+  Choose("/a/f.adi", "f.adi", "<EOH><CALL:1>A<EOR>");
+  EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kNotSaved);
+  EXPECT_EQ(app.qsos.Count(), 0);
+  EXPECT_TRUE(port.events.back().starts_with("message: Can't write " + store.CachePath() + ": "))
+      << port.events.back();
 }
 
 TEST(RememberDirectory, CutsThePathInFrontOfTheTitle) {

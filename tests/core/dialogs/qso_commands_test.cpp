@@ -4,7 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,45 +14,48 @@
 #include "formats/qso_cache.h"
 #include "support/numbered.h"
 #include "support/state_parts.h"
+#include "support/temp_dir.h"
 
 namespace carteo {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test runs in a folder of its own, where the cache file lives.
+// Each test runs in a folder of its own, where the cache file and the store live.
 class QsoCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("carteo_qso_commands_" + std::to_string(std::random_device{}()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
+  QsoCommands() {
+    store_.AddChangeListener([this] { ++changes_; });
   }
 
+  // Another program writes the cache file: a list of `n` QSOs.
   void WriteCache(int n) {
-    QsoList list;
+    auto list = std::make_unique<QsoList>();
     for (int i = 0; i < n; ++i)
-      list.Append({"K1ABC", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
-    ASSERT_TRUE(SaveQsoCache(list, kCacheFileName));
+      list->Append({"K1ABC", "5-Mar-02", "12:00", "14.025 CW", " ", "599"});
+    ASSERT_TRUE(SaveQsoCache(*list, cache_));
+  }
+  void Hold(std::initializer_list<const char*> calls) {
+    ASSERT_TRUE(store_
+                    .Change([&](QsoList& list) {
+                      list.Clear();
+                      for (const char* call : calls) list.Append({call, "", "", "", " ", ""});
+                    })
+                    .ok);
+  }
+  // A folder where the cache file should be: the list can't be saved.
+  void BlockTheCacheFile() {
+    fs::remove(cache_);
+    fs::create_directory(cache_);
   }
 
   MemoryProfile profile_;
   testing::StateParts app_{profile_};
   RecordingMessages messages_;
-  struct CountingRepaint : RepaintPort {
-    void RepaintActiveView() override { ++count; }
-    int count = 0;
-  } repaint_;
-  int& repaints_ = repaint_.count;
-  fs::path dir_, old_;
+  testing::TempDir dir_;
+  std::string cache_ = dir_.Path(kCacheFileName);
+  QsoStore store_{app_.qsos, cache_};
+  int changes_ = 0;  // the store's announcements
   // Answers every question with `answer_` and keeps the questions.
   bool answer_ = true;
   std::vector<std::string> questions_;
@@ -67,64 +71,71 @@ std::vector<std::string> CallsOf(const QsoList& list) {
   return calls;
 }
 
-TEST_F(QsoCommands, EditLoadsRunsRepaintsAndSaves) {
+TEST_F(QsoCommands, EditReadsTheListThenRunsTheDialogWhoseChangesAreSaved) {
   WriteCache(2);
   int countInDialog = -1;
-  OnQsoEdit(
-      app_.qsos, app_.settings,
-      [&] {
-        countInDialog = app_.qsos.Count();
-        app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-      },
-      repaint_, messages_);
+  OnQsoEdit(store_, [&] {
+    countInDialog = app_.qsos.Count();
+    EXPECT_TRUE(store_.Change([](QsoList& list) {
+                        list.Append({"W1AW", "", "", "", " ", ""});
+                      })
+                    .ok);
+  });
   EXPECT_EQ(countInDialog, 2);
-  EXPECT_EQ(repaints_, 1);
+  EXPECT_EQ(changes_, 2);  // the list read, then the dialog's change
   EXPECT_TRUE(messages_.texts.empty());
-  EXPECT_EQ(fs::file_size(kCacheFileName), 4u + 3u * 120u);
+  EXPECT_EQ(fs::file_size(cache_), 4u + 3u * 120u);
 }
 
-TEST_F(QsoCommands, EditReportsAFailedSave) {
-  fs::create_directory(kCacheFileName);  // a folder where the file should be: can't be written
-  OnQsoEdit(
-      app_.qsos, app_.settings, [] {}, repaint_, messages_);
+TEST_F(QsoCommands, AChangeThatCantBeSavedIsShownWithTheReason) {
+  Hold({"W1AW"});
+  BlockTheCacheFile();
+  changes_ = 0;
+  const StoreResult result = store_.Change([](QsoList& list) {
+    list.Append({"K1ABC", "", "", "", " ", ""});
+  });
+  EXPECT_FALSE(result.ok);
+  ShowNotSaved(messages_, result);
   ASSERT_EQ(messages_.texts.size(), 1u);
-  EXPECT_EQ(messages_.texts[0], kQsoSaveFailed);
+  EXPECT_TRUE(messages_.texts[0].starts_with(std::string(kQsoSaveFailed) + "\nCan't write " +
+                                             cache_ + ": "))
+      << messages_.texts[0];
+  EXPECT_EQ(CallsOf(app_.qsos), std::vector<std::string>{"W1AW"});
+  EXPECT_EQ(changes_, 0);
 }
 
-TEST_F(QsoCommands, ImportIsSilentAboutAFailedSave) {
-  fs::create_directory(kCacheFileName);
+TEST_F(QsoCommands, ImportRunsItsDialogWhenTheListCantBeSaved) {
+  BlockTheCacheFile();
   bool ran = false;
-  OnQsoImport(
-      app_.qsos, app_.settings, [&] { ran = true; }, repaint_);
+  OnQsoImport(store_, [&] { ran = true; });
   EXPECT_TRUE(ran);
-  EXPECT_EQ(repaints_, 1);
+  EXPECT_EQ(changes_, 0);
 }
 
 TEST_F(QsoCommands, ImportSavesTheList) {
-  OnQsoImport(
-      app_.qsos, app_.settings,
-      [&] {
-        app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-      },
-      repaint_);
-  EXPECT_EQ(fs::file_size(kCacheFileName), 124u);
+  OnQsoImport(store_, [&] {
+    store_.Change([](QsoList& list) { list.Append({"W1AW", "", "", "", " ", ""}); });
+  });
+  EXPECT_EQ(fs::file_size(cache_), 124u);
+  EXPECT_EQ(changes_, 1);
 }
 
 TEST_F(QsoCommands, ClearDeletesTheCacheWithoutAMessage) {
   WriteCache(3);
-  EXPECT_TRUE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
-  EXPECT_TRUE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_TRUE(OnUpdateQsoClear(store_));
+  EXPECT_TRUE(OnQsoClear(store_, messages_, ask_));
   EXPECT_EQ(questions_, std::vector<std::string>{"Remove all 3 QSOs from the list?"});
   EXPECT_EQ(app_.qsos.Count(), 0);
-  EXPECT_FALSE(fs::exists(kCacheFileName));
+  EXPECT_FALSE(fs::exists(cache_));
   EXPECT_TRUE(messages_.texts.empty());
-  EXPECT_EQ(repaints_, 2);  // once when the check loaded the list, once for Clear
-  EXPECT_FALSE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
+  EXPECT_EQ(changes_, 2);  // once when the check read the list, once for Clear
+  EXPECT_FALSE(OnUpdateQsoClear(store_));
 }
 
 TEST_F(QsoCommands, ClearWithoutAFileWarns) {
-  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_);
+  Hold({"W1AW"});
+  fs::remove(cache_);
+  OnQsoClear(store_, messages_, ask_);
   EXPECT_EQ(app_.qsos.Count(), 0);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], kQsoDeleteFailed);
@@ -132,21 +143,22 @@ TEST_F(QsoCommands, ClearWithoutAFileWarns) {
 
 TEST_F(QsoCommands, ClearAnsweredNoKeepsTheListAndTheFile) {
   WriteCache(2);
-  LoadQsoCacheIfEmpty(app_.qsos, kCacheFileName);
+  store_.Refresh();
+  changes_ = 0;
   answer_ = false;
-  EXPECT_FALSE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_FALSE(OnQsoClear(store_, messages_, ask_));
   EXPECT_EQ(questions_, std::vector<std::string>{"Remove all 2 QSOs from the list?"});
   EXPECT_EQ(app_.qsos.Count(), 2);
-  EXPECT_EQ(fs::file_size(kCacheFileName), 4u + 2u * 120u);
-  EXPECT_EQ(repaints_, 0);
+  EXPECT_EQ(fs::file_size(cache_), 4u + 2u * 120u);
+  EXPECT_EQ(changes_, 0);
   EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(QsoCommands, ClearOfAnEmptyListAsksNothing) {
   WriteCache(0);
-  EXPECT_TRUE(OnQsoClear(app_.qsos, app_.settings, repaint_, messages_, ask_));
+  EXPECT_TRUE(OnQsoClear(store_, messages_, ask_));
   EXPECT_TRUE(questions_.empty());
-  EXPECT_FALSE(fs::exists(kCacheFileName));
+  EXPECT_FALSE(fs::exists(cache_));
 }
 
 TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
@@ -176,51 +188,64 @@ TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
       {"none printed (a label)", {0, 0}, true, nullptr, {"Q1", "Q2", "Q3", "Q4", "Q5"}},
   };
   for (const auto& c : cases) {
-    app_.qsos.Reset();
-    for (int i = 1; i <= 5; ++i) app_.qsos.Append({testing::Numbered("Q", i), "", "", "", " ", ""});
-    ASSERT_TRUE(SaveQsoCache(app_.qsos, kCacheFileName));
+    ASSERT_TRUE(store_
+                    .Change([](QsoList& list) {
+                      list.Clear();
+                      for (int i = 1; i <= 5; ++i)
+                        list.Append({testing::Numbered("Q", i), "", "", "", " ", ""});
+                    })
+                    .ok);
     questions_.clear();
-    repaints_ = 0;
+    changes_ = 0;
     answer_ = c.answer;
-    const bool removed =
-        OnQsosPrinted(app_.qsos, app_.settings, c.printed, repaint_, messages_, ask_);
+    const bool removed = OnQsosPrinted(store_, c.printed, messages_, ask_);
     EXPECT_EQ(removed, c.question != nullptr && c.answer) << c.name;
     EXPECT_EQ(questions_,
               c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{})
         << c.name;
     EXPECT_EQ(CallsOf(app_.qsos), c.left) << c.name;
-    EXPECT_EQ(repaints_, removed ? 1 : 0) << c.name;
+    EXPECT_EQ(changes_, removed ? 1 : 0) << c.name;
     // The cache file holds the list as it now is.
-    QsoList saved;
-    LoadQsoCacheIfEmpty(saved, kCacheFileName);
-    EXPECT_EQ(CallsOf(saved), c.left) << c.name;
+    auto saved = std::make_unique<QsoList>();
+    LoadQsoCacheIfEmpty(*saved, cache_);
+    EXPECT_EQ(CallsOf(*saved), c.left) << c.name;
   }
   EXPECT_TRUE(messages_.texts.empty());
 }
 
-TEST_F(QsoCommands, PrintedQsosThatCantBeSavedAreReported) {
-  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  fs::create_directory(kCacheFileName);
-  EXPECT_TRUE(OnQsosPrinted(app_.qsos, app_.settings, {0, 1}, repaint_, messages_, ask_));
-  EXPECT_EQ(app_.qsos.Count(), 0);
-  EXPECT_EQ(messages_.texts, std::vector<std::string>{std::string(kQsoSaveFailed)});
+TEST_F(QsoCommands, PrintedQsosThatCantBeSavedAreReportedAndStay) {
+  Hold({"W1AW"});
+  BlockTheCacheFile();
+  EXPECT_FALSE(OnQsosPrinted(store_, {0, 1}, messages_, ask_));
+  EXPECT_EQ(app_.qsos.Count(), 1);
+  ASSERT_EQ(messages_.texts.size(), 1u);
+  EXPECT_TRUE(messages_.texts[0].starts_with(std::string(kQsoSaveFailed) + "\nCan't write "))
+      << messages_.texts[0];
   std::string error;
-  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  EXPECT_FALSE(RemovePrintedQsos(app_.qsos, app_.settings, {0, 1}, &error));
+  EXPECT_FALSE(RemovePrintedQsos(store_, {0, 1}, &error));
   EXPECT_FALSE(error.empty());
+  EXPECT_EQ(app_.qsos.Count(), 1);
 }
 
-TEST_F(QsoCommands, EnableCheckLoadsOnlyAnEmptyList) {
-  WriteCache(3);
-  app_.qsos.Append({"W1AW", "", "", "", " ", ""});
-  EXPECT_TRUE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
-  EXPECT_EQ(app_.qsos.Count(), 1);
-  EXPECT_EQ(repaints_, 0);
+TEST_F(QsoCommands, EnableCheckReadsWhatAnotherProgramStored) {
+  Hold({"W1AW"});
+  {
+    auto otherList = std::make_unique<QsoList>();
+    QsoStore other(*otherList, cache_);
+    ASSERT_TRUE(other.Change([](QsoList& list) {
+                       list.Append({"K1ABC", "", "", "", " ", ""});
+                     })
+                    .ok);
+  }
+  changes_ = 0;
+  EXPECT_TRUE(OnUpdateQsoClear(store_));
+  EXPECT_EQ(CallsOf(app_.qsos), (std::vector<std::string>{"W1AW", "K1ABC"}));
+  EXPECT_EQ(changes_, 1);
 }
 
 TEST_F(QsoCommands, EnableCheckWithoutAFileStaysDisabledAndQuiet) {
-  EXPECT_FALSE(OnUpdateQsoClear(app_.qsos, app_.settings, repaint_));
-  EXPECT_EQ(repaints_, 0);
+  EXPECT_FALSE(OnUpdateQsoClear(store_));
+  EXPECT_EQ(changes_, 0);
 }
 
 AdifExportOptions ExportOptions() {
@@ -235,16 +260,16 @@ TEST_F(QsoCommands, AdifExportLoadsTheListAsksAndWrites) {
   std::string error;
   int countWhenAsked = -1;
   const AdifExportOutcome outcome = OnQsoExportAdif(
-      app_.qsos, app_.settings, repaint_,
+      store_,
       [&]() -> std::optional<std::string> {
         countWhenAsked = app_.qsos.Count();
-        return (dir_ / "sent.adi").string();
+        return dir_.Path("sent.adi");
       },
       ExportOptions, &error);
   EXPECT_EQ(outcome, AdifExportOutcome::kWritten) << error;
   EXPECT_EQ(countWhenAsked, 2);
-  EXPECT_EQ(repaints_, 1);
-  std::ifstream in(dir_ / "sent.adi", std::ios::binary);
+  EXPECT_EQ(changes_, 1);
+  std::ifstream in(dir_.Path("sent.adi"), std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(written, AdifExportBytes(app_.qsos, ExportOptions()));
 }
@@ -257,17 +282,15 @@ TEST_F(QsoCommands, AdifExportCancelledOrRefused) {
     return ExportOptions();
   };
   EXPECT_EQ(OnQsoExportAdif(
-                app_.qsos, app_.settings, repaint_, [] { return std::optional<std::string>(); },
-                options, &error),
+                store_, [] { return std::optional<std::string>(); }, options, &error),
             AdifExportOutcome::kCancelled);
   EXPECT_FALSE(optionsMade);
   EXPECT_EQ(OnQsoExportAdif(
-                app_.qsos, app_.settings, repaint_,
-                [&] { return std::optional<std::string>((dir_ / "none" / "x.adi").string()); },
+                store_, [&] { return std::optional<std::string>(dir_.Path("none/x.adi")); },
                 options, &error),
             AdifExportOutcome::kFailed);
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(repaints_, 0);
+  EXPECT_EQ(changes_, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -13,8 +14,11 @@
 
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
+#include "model/settings.h"
+#include "store/qso_store.h"
 #include "support/fake_controls.h"
 #include "support/state_parts.h"
+#include "support/temp_dir.h"
 
 namespace carteo {
 namespace {
@@ -40,7 +44,6 @@ class FakeTable : public QsoRowTable {
   }
   void SetRow(int row, const QsoRecord& record) override {
     rows.at(static_cast<std::size_t>(row)) = RowOf(record);
-    updated.push_back(row);
   }
   void SetFieldColumns(std::span<const QsoField> fields) override {
     EXPECT_TRUE(rows.empty()) << "the columns change in an empty table";
@@ -51,7 +54,6 @@ class FakeTable : public QsoRowTable {
 
   std::vector<Row> rows;
   std::set<int> selected;
-  std::vector<int> updated;
   std::vector<QsoField> fieldColumns;
   int refills = 0;
 };
@@ -79,9 +81,15 @@ bool Cancel(EditQsoForm&) {
 
 class QsoListFormTest : public ::testing::Test {
  protected:
-  void SetUp() override { app_.qsos.Reset(); }
+  QsoListFormTest() {
+    store_.AddChangeListener([this] { ++changes_; });
+  }
+  // Every change goes through the store, which keeps the list shown equal to the stored one.
+  void Edit(const std::function<void(QsoList&)>& edit) { ASSERT_TRUE(store_.Change(edit).ok); }
   void AddCalls(std::initializer_list<const char*> calls) {
-    for (const char* c : calls) app_.qsos.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+    Edit([&](QsoList& list) {
+      for (const char* c : calls) list.Append({c, "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+    });
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> out;
@@ -96,12 +104,15 @@ class QsoListFormTest : public ::testing::Test {
 
   MemoryProfile profile_;
   testing::StateParts app_{profile_};
+  testing::TempDir dir_;
+  QsoStore store_{app_.qsos, dir_.Path(kCacheFileName)};
+  int changes_ = 0;  // the store's announcements
   FakeTable table_;
   RecordingMessages messages_;
   ScriptedEditor editor_;
   std::vector<std::string> questions_;
   bool yes_ = false;
-  QsoListForm dlg_{app_.qsos,
+  QsoListForm dlg_{store_,
                    app_.qsoStyle,
                    app_.settings.customColors,
                    table_,
@@ -142,11 +153,14 @@ TEST_F(QsoListFormTest, AddAppendsWhatTheEditDialogReturns) {
             (Row{"DL1ABC", "01-Apr-03", "23:59", "7.010 CW", "5W", "579"}));
   EXPECT_EQ(table_.rows.size(), 2u);
   EXPECT_EQ(table_.refills, 2) << "the table is refilled however the Edit QSO dialog closed";
+  EXPECT_EQ(changes_, 2) << "the list held before, then the QSO added";
   EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(QsoListFormTest, AddOnAFullListShowsTheMessageAndNoDialog) {
-  for (int i = 0; i < QsoList::kCapacity; ++i) app_.qsos.Append({"X", "", "", "", "", ""});
+  Edit([](QsoList& list) {
+    for (int i = 0; i < QsoList::kCapacity; ++i) list.Append({"X", "", "", "", "", ""});
+  });
   dlg_.OnAdd();
   EXPECT_TRUE(editor_.opened.empty());
   EXPECT_EQ(messages_.texts, std::vector<std::string>{kQsoListFullMessage});
@@ -156,8 +170,15 @@ TEST_F(QsoListFormTest, AddOnAFullListShowsTheMessageAndNoDialog) {
 
 TEST_F(QsoListFormTest, AddChecksAgainWhenTheListFilledWhileTheDialogWasOpen) {
   editor_.steps.push_back([this](EditQsoForm& d) {
-    while (app_.qsos.Append({"T", "", "", "", "", ""})) {
-    }
+    // Another program fills the list meanwhile.
+    auto otherList = std::make_unique<QsoList>();
+    QsoStore other(*otherList, dir_.Path(kCacheFileName));
+    EXPECT_TRUE(other
+                    .Change([](QsoList& list) {
+                      while (list.Append({"T", "", "", "", "", ""})) {
+                      }
+                    })
+                    .ok);
     d.m_call = "TYPED";
     return true;
   });
@@ -184,7 +205,6 @@ TEST_F(QsoListFormTest, EditOpensOneDialogPerSelectedRowInListOrder) {
   dlg_.OnEdit();
   EXPECT_EQ(editor_.opened, (std::vector<std::string>{"A2", "A5"}));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"A0", "A1", "A2", "A3", "A4", "CHANGED5"}));
-  EXPECT_EQ(table_.updated, std::vector<int>{5});
   EXPECT_EQ(RowCalls(), Calls());
   EXPECT_TRUE(table_.selected.empty()) << "the refill drops the selection";
 }
@@ -219,7 +239,7 @@ TEST_F(QsoListFormTest, DeleteOfSeveralSelectedQsosAsksFirst) {
                {"Yes deletes them all", true, {"A1", "A3"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app_.qsos.Reset();
+    Edit([](QsoList& list) { list.Clear(); });
     questions_.clear();
     AddCalls({"A0", "A1", "A2", "A3", "A4"});
     dlg_.OnInitDialog();
@@ -341,7 +361,7 @@ TEST_F(QsoListFormTest, NameAndQslViaHaveColumnsOnlyWhileSomeQsoHoldsThem) {
   const auto addWith = [this](const char* call, std::optional<QsoField> field) {
     QsoFields fields;
     if (field) fields.Set(*field, "x");
-    app_.qsos.Append({call, "", "", "", "", ""}, fields);
+    Edit([&](QsoList& list) { list.Append({call, "", "", "", "", ""}, fields); });
   };
   const struct {
     const char* name;
@@ -358,7 +378,7 @@ TEST_F(QsoListFormTest, NameAndQslViaHaveColumnsOnlyWhileSomeQsoHoldsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app_.qsos.Reset();
+    Edit([](QsoList& list) { list.Clear(); });
     for (const auto& field : c.held) addWith("W1AW", field);
     EXPECT_EQ(FieldColumnsFor(app_.qsos), c.columns);
     dlg_.RefillList();
@@ -370,7 +390,9 @@ TEST_F(QsoListFormTest, NameAndQslViaHaveColumnsOnlyWhileSomeQsoHoldsThem) {
 TEST_F(QsoListFormTest, EditAndAddHandOverTheFields) {
   QsoFields held;
   held.Set(QsoField::kQth, "Newington");
-  app_.qsos.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, held);
+  Edit([&](QsoList& list) {
+    list.Append({"W1AW", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, held);
+  });
   dlg_.OnInitDialog();
   EXPECT_TRUE(table_.fieldColumns.empty());
   table_.selected = {0};

@@ -162,7 +162,7 @@ TEST(QsoStore, AChangeThatChangesNothingWritesNothing) {
   const auto stamp = std::filesystem::last_write_time(f.cache);
   const auto walSize = std::filesystem::file_size(f.dir.Path("CarteoQSOs.sqlite-wal"));
   int calls = 0;
-  p.store.SetChangeListener([&] { ++calls; });
+  p.store.AddChangeListener([&] { ++calls; });
   const StoreResult r = p.store.Change([](QsoList&) {});
   EXPECT_TRUE(r.ok);
   EXPECT_FALSE(r.changed);
@@ -191,7 +191,8 @@ TEST_P(QsoStoreFault, AChangeThatCantBeSavedSaysSoAndKeepsTheStoredList) {
         if (Calls(*p.view) == std::vector<std::string>{"OLD", "NEW"}) return "the view shows NEW";
         Program after(f.cache);
         after.store.Refresh();
-        if (Calls(*after.view) != std::vector<std::string>{"OLD"}) return "OLD is not kept alone" + std::to_string(after.view->Count()) + r.error;
+        if (Calls(*after.view) != std::vector<std::string>{"OLD"})
+          return "OLD is not kept alone" + std::to_string(after.view->Count()) + r.error;
         return {};
       });
   testing::ExpectEveryCheckHeld(outcome);
@@ -206,7 +207,8 @@ TEST(QsoStore, ThePrintHistoryListsNewestFirstByDay) {
   QsoList printed;
   printed.Append({"DL1AA", "1-Jan-26", "12:00", "14.074 FT8", " ", "-10"});
   printed.Append({"DL2BB", "1-Jan-26", "12:05", "14.074 FT8", " ", "-12"});
-  ASSERT_TRUE(p.store.RecordPrinted({printed.records, 1}, PrintWay::kPdf, "2026-12-16 20:00:00").ok);
+  ASSERT_TRUE(
+      p.store.RecordPrinted({printed.records, 1}, PrintWay::kPdf, "2026-12-16 20:00:00").ok);
   ASSERT_TRUE(
       p.store.RecordPrinted({printed.records + 1, 1}, PrintWay::kPrint, "2026-12-17 09:30:00").ok);
   const std::vector<PrintedQso> all = p.store.History();

@@ -1,4 +1,4 @@
-#include "formats/qso_transfer.h"
+#include "store/transfer_intake.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "base/atomic_file.h"
 #include "base/fixed_text.h"
 #include "base/memory_profile.h"
-#include "base/repaint_port.h"
 #include "formats/qso_cache.h"
+#include "formats/qso_transfer.h"
 #include "support/state_parts.h"
 #include "support/temp_dir.h"
 #include "support/transfer_record.h"
@@ -20,43 +20,30 @@ namespace {
 namespace fs = std::filesystem;
 using test::TransferRecord;
 
-// Notes whether the cache file was already there when the view was repainted.
-class RecordingRepaint : public RepaintPort {
- public:
-  void RepaintActiveView() override {
-    ++count;
-    fileExistedAtRepaint = fs::exists(cachePath);
-  }
-  std::string cachePath;
-  int count = 0;
-  bool fileExistedAtRepaint = false;
-};
-
 class TransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cache_ = dir_.Path(kCacheFileName);
-    repaint_.cachePath = cache_;
-    app_.qsos.Reset();
+    store_.AddChangeListener([this] { ++changes_; });
   }
 
   std::int32_t Send(std::uint32_t id, const std::string& block) {
-    return OnCopyData(app_.qsos, app_.settings, id, block.data(), block.size(), cache_, repaint_);
+    return OnCopyData(store_, app_.settings, id, block.data(), block.size(), &saved_);
   }
   std::string CacheBytes() const { return testing::ReadFileBytes(cache_); }
   void AppendCalls(int n) {
-    for (int i = 0; i < n; ++i) {
-      const std::string call = "OLD" + std::to_string(i);
-      app_.qsos.Append({call, "d", "t", "f", "p", "r"});
-    }
+    store_.Change([n](QsoList& list) {
+      for (int i = 0; i < n; ++i) list.Append({"OLD" + std::to_string(i), "d", "t", "f", "p", "r"});
+    });
   }
   std::string CallAt(int i) const { return std::string(TextOf(app_.qsos.At(i)->call)); }
 
   testing::TempDir dir_;
-  std::string cache_;
+  std::string cache_ = dir_.Path(kCacheFileName);
   MemoryProfile profile_;
   testing::StateParts app_{profile_};
-  RecordingRepaint repaint_;
+  QsoStore store_{app_.qsos, cache_};
+  StoreResult saved_;
+  int changes_ = 0;
 };
 
 TEST_F(TransferTest, WholeRecordsAreAppendedInBlockOrderAndSaved) {
@@ -74,9 +61,9 @@ TEST_F(TransferTest, WholeRecordsAreAppendedInBlockOrderAndSaved) {
   EXPECT_EQ(TextOf(r.freqMode), "14025.5 / CW");
   EXPECT_EQ(TextOf(r.power), "100");
   EXPECT_EQ(TextOf(r.report), "599");
-  // The view is repainted before the cache file is rewritten, and the file then holds the list.
-  EXPECT_EQ(repaint_.count, 1);
-  EXPECT_FALSE(repaint_.fileExistedAtRepaint);
+  // One change is announced, and the cache file holds the list.
+  EXPECT_TRUE(saved_.ok);
+  EXPECT_EQ(changes_, 1);
   EXPECT_EQ(CacheBytes(), EncodeQsoCache(app_.qsos));
 }
 
@@ -99,10 +86,11 @@ TEST_F(TransferTest, RecordsBeyondAFullListAreDroppedSilently) {
   EXPECT_EQ(CacheBytes().size(), 4u + 120u * 1000u);
 }
 
-TEST_F(TransferTest, AnEmptyListIsFilledFromTheCacheFileFirst) {
-  AppendCalls(2);
-  ASSERT_TRUE(SaveQsoCache(app_.qsos, cache_));
-  app_.qsos.Reset();
+TEST_F(TransferTest, ACacheFileOfAnEarlierRunComesFirst) {
+  QsoList earlier;
+  earlier.Append({"OLD0", "d", "t", "f", "p", "r"});
+  earlier.Append({"OLD1", "d", "t", "f", "p", "r"});
+  ASSERT_TRUE(SaveQsoCache(earlier, cache_));
   Send(kQsoTransferId, TransferRecord("W1AW"));
   ASSERT_EQ(app_.qsos.Count(), 3);
   EXPECT_EQ(CallAt(0), "OLD0");
@@ -111,7 +99,7 @@ TEST_F(TransferTest, AnEmptyListIsFilledFromTheCacheFileFirst) {
   EXPECT_EQ(CacheBytes(), EncodeQsoCache(app_.qsos));
 }
 
-TEST_F(TransferTest, AMessageWithoutQsosStillLoadsRepaintsAndRewritesTheCache) {
+TEST_F(TransferTest, AMessageWithoutQsosStillLoadsAndRewritesTheCache) {
   AppendCalls(2);
   // Extra bytes after the two records show whether the file was written again.
   ASSERT_TRUE(WriteFileAtomically(cache_, EncodeQsoCache(app_.qsos) + "junk"));
@@ -127,12 +115,10 @@ TEST_F(TransferTest, AMessageWithoutQsosStillLoadsRepaintsAndRewritesTheCache) {
     app_.qsos.Reset();
     ASSERT_TRUE(WriteFileAtomically(cache_, expected + "junk"));
     const std::string block = TransferRecord("W1AW");
-    const int repaintsBefore = repaint_.count;
-    EXPECT_EQ(OnCopyData(app_.qsos, app_.settings, c.id, c.nullBlock ? nullptr : block.data(),
-                         block.size(), cache_, repaint_),
-              0);
+    EXPECT_EQ(
+        OnCopyData(store_, app_.settings, c.id, c.nullBlock ? nullptr : block.data(), block.size()),
+        0);
     EXPECT_EQ(app_.qsos.Count(), 2);
-    EXPECT_EQ(repaint_.count, repaintsBefore + 1);
     EXPECT_EQ(CacheBytes(), expected);
   }
 }
@@ -144,8 +130,7 @@ TEST_F(TransferTest, TheSettingChoosesTheReportSlot) {
   } cases[] = {{0, "599"}, {1, "579"}, {7, "579"}};
   for (const auto& c : cases) {
     SCOPED_TRACE("IsOldLogWIn " + std::to_string(c.isOldLogWIn));
-    app_.qsos.Reset();
-    fs::remove(cache_);
+    store_.Change([](QsoList& list) { list.Clear(); });
     app_.settings.IsOldLogWIn = c.isOldLogWIn;
     Send(kQsoTransferId, TransferRecord({"W1AW", "", "", "", "", "", "579", "599"}));
     ASSERT_EQ(app_.qsos.Count(), 1);
@@ -184,14 +169,17 @@ TEST_F(TransferTest, ASlotWithoutNulIsCutAndDoesNotSpillIntoTheNext) {
   EXPECT_EQ(TextOf(r.freqMode), " / ");
 }
 
-TEST_F(TransferTest, AnUnwritableCacheFileIsSilentAndKeepsTheRecords) {
+TEST_F(TransferTest, AMessageThatCantBeSavedIsReportedAndTakesNothing) {
   const std::string unwritable = dir_.Path("missing/CarteoSavedQSOCache.bin");
+  auto list = std::make_unique<QsoList>();
+  QsoStore store(*list, unwritable);
   const std::string block = TransferRecord("W1AW");
-  EXPECT_EQ(OnCopyData(app_.qsos, app_.settings, kQsoTransferId, block.data(), block.size(),
-                       unwritable, repaint_),
+  StoreResult saved;
+  EXPECT_EQ(OnCopyData(store, app_.settings, kQsoTransferId, block.data(), block.size(), &saved),
             0);
-  EXPECT_EQ(app_.qsos.Count(), 1);
-  EXPECT_FALSE(fs::exists(unwritable));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_NE(saved.error.find("CarteoQSOs.sqlite"), std::string::npos) << saved.error;
+  EXPECT_EQ(list->Count(), 0);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include "formats/live_intake.h"
+#include "store/live_intake.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/byte_stream.h"
-#include "base/repaint_port.h"
 #include "formats/adif_importer.h"
 #include "formats/qso_cache.h"
 #include "formats/wsjtx_message.h"
@@ -22,33 +22,22 @@ namespace {
 using testing::Records;
 using Kind = LiveUpdate::Kind;
 
-class CountingRepaint : public RepaintPort {
- public:
-  void RepaintActiveView() override { ++count; }
-  int count = 0;
-};
-
 class LiveIntakeTest : public ::testing::Test {
  protected:
-  void SetUp() override { list_->Reset(); }
-
   LiveOutcome Apply(std::vector<LiveUpdate> updates) { return intake_.Apply(updates); }
   std::vector<std::string> CacheFile() const {
     auto saved = std::make_unique<QsoList>();
     LoadQsoCacheIfEmpty(*saved, cache_);
     return Records(*saved);
   }
+  // A change that the user, or another program, makes meanwhile.
+  void Edit(const std::function<void(QsoList&)>& edit) { ASSERT_TRUE(store_.Change(edit).ok); }
 
   testing::TempDir dir_;
   std::string cache_ = dir_.Path(kCacheFileName);
   std::unique_ptr<QsoList> list_ = std::make_unique<QsoList>();
-  CountingRepaint repaint_;
-  std::vector<std::string> printed_;
-  std::vector<std::size_t> savedWhenPrinted_;  // the QSOs in the cache file at each call
-  LiveIntake intake_{*list_, cache_, repaint_, [this](const QsoRecord& r) {
-                       printed_.push_back(testing::RecordLine(r));
-                       savedWhenPrinted_.push_back(CacheFile().size());
-                     }};
+  QsoStore store_{*list_, cache_};
+  LiveIntake intake_{store_};
 };
 
 LiveQso Qso(const char* call, const char* report = "599") {
@@ -67,17 +56,19 @@ TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {
   EXPECT_EQ(out.held, 2);
   EXPECT_EQ(Records(*list_), (std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |599",
                                                        "W1AW|15-Mar-24|12:34|14.025 CW| |599"}));
-  EXPECT_EQ(printed_, std::vector<std::string>{"W1AW|15-Mar-24|12:34|14.025 CW| |599"});
-  EXPECT_EQ(savedWhenPrinted_, std::vector<std::size_t>{2});
+  ASSERT_EQ(out.takenQsos.size(), 1u);
+  EXPECT_EQ(testing::RecordLine(out.takenQsos[0]), "W1AW|15-Mar-24|12:34|14.025 CW| |599");
+  EXPECT_TRUE(out.saved.ok);
   EXPECT_EQ(CacheFile(), Records(*list_));
-  EXPECT_EQ(repaint_.count, 1);
   EXPECT_EQ(intake_.TakenCount(), 1);
 }
 
 TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
-  for (int i = 0; i < QsoList::kCapacity - 1; ++i) {
-    list_->Append({"OLD" + std::to_string(i), "", "", "", "", ""});
-  }
+  Edit([](QsoList& list) {
+    for (int i = 0; i < QsoList::kCapacity - 1; ++i) {
+      list.Append({"OLD" + std::to_string(i), "", "", "", "", ""});
+    }
+  });
   const LiveOutcome out = Apply({{Kind::kAdd, "", Qso("K1ABC")}, {Kind::kAdd, "", Qso("W1AW")}});
   EXPECT_EQ(out.taken, 1);
   EXPECT_EQ(out.dropped, 1);
@@ -87,7 +78,7 @@ TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
 
 TEST_F(LiveIntakeTest, AnIdEditsAndRemovesItsQsoWhileItIsInTheList) {
   Apply({{Kind::kAdd, "", Qso("DL1XYZ")}, {Kind::kAdd, "a1", Qso("K1ABC")}});
-  list_->SortByCall();  // the user may sort: the QSO is found where it is now
+  Edit([](QsoList& list) { list.SortByCall(); });  // the QSO is found where it is now
   LiveOutcome out = Apply({{Kind::kReplace, "a1", Qso("K1ABC", "559")}});
   EXPECT_EQ(out.replaced, 1);
   EXPECT_EQ(Records(*list_), (std::vector<std::string>{"DL1XYZ|15-Mar-24|12:34|14.025 CW| |599",
@@ -104,7 +95,7 @@ TEST_F(LiveIntakeTest, AnIdEditsAndRemovesItsQsoWhileItIsInTheList) {
 
 TEST_F(LiveIntakeTest, AnIdWhoseQsoIsGoneOrUnknownChangesNothing) {
   Apply({{Kind::kAdd, "a1", Qso("K1ABC")}, {Kind::kAdd, "a2", Qso("W1AW")}});
-  list_->ReplaceAt(0, Qso("K1ABC", "339").Texts());  // edited by the user
+  Edit([](QsoList& list) { list.ReplaceAt(0, Qso("K1ABC", "339").Texts()); });  // by the user
   const LiveOutcome out = Apply({{Kind::kReplace, "a1", Qso("K1ABC", "559")},
                                  {Kind::kRemove, "a1", {}},
                                  {Kind::kReplace, "never", Qso("N0CALL")},
@@ -125,15 +116,16 @@ constexpr char kWsjtxLogFile[] =
 TEST_F(LiveIntakeTest, TheLoggersFileImportedLaterAddsNothing) {
   for (const std::string& datagram :
        {testing::LoggedAdifDatagram(), testing::QsoLoggedDatagram()}) {
-    list_->Reset();
-    DeleteQsoCache(cache_);
+    Edit([](QsoList& list) { list.Clear(); });
     WsjtxMessage m;
     ASSERT_EQ(DecodeWsjtxMessage(datagram, m), LiveRefusal::kNone);
     ASSERT_EQ(Apply({{Kind::kAdd, "", m.qsos.at(0)}}).taken, 1);
     MemoryReader bytes(kWsjtxLogFile);
     ImportTextSource source(bytes);
     RecordingProgress progress;
-    const ImportReport report = AdifImporter(ImportFilter{}).Read(source, *list_, progress);
+    ImportReport report;
+    Edit(
+        [&](QsoList& list) { report = AdifImporter(ImportFilter{}).Read(source, list, progress); });
     EXPECT_EQ(report.appended, 0) << m.type;
     EXPECT_EQ(report.skipped, 1) << m.type;
   }
