@@ -431,7 +431,9 @@ std::optional<bool> QsoStore::RefreshFromStore() {
     // Another program wrote or deleted the file: its list is taken in a change of its own.
     if ((fileThere ? HashOf(bytes) : std::string()) != remembered) {
       const QsoList before = view_;
-      if (!Change([](QsoList&) {}).ok) return std::nullopt;
+      // A deleted file is not made again until the list changes.
+      const CacheMirror mirror = fileThere ? CacheMirror::kWrite : CacheMirror::kDelete;
+      if (!Change([](QsoList&) {}, mirror).ok) return std::nullopt;
       return !(before == view_);
     }
   }
