@@ -114,7 +114,7 @@ class BatchWriteFaults : public QObject {
     const Run r = CarteoOnAFullDisk({QStringLiteral("--import"), QStringLiteral("adif"),
                                      QStringLiteral(CARTEO_TEST_DATA "/import/adif_crlf.adi")});
     QCOMPARE(r.status, 1);
-    QVERIFY2(r.err.contains(QLatin1String("Can't write CarteoSavedQSOCache.bin")),
+    QVERIFY2(r.err.contains(QLatin1String("Can't write CarteoQSOs.sqlite: File too large")),
              qPrintable(r.err));
     QCOMPARE(Get(QStringLiteral("CarteoSavedQSOCache.bin")), cache);
     QCOMPARE(Get(QStringLiteral("config/Quorvale/Carteo.ini")), settings);
@@ -124,37 +124,21 @@ class BatchWriteFaults : public QObject {
   }
 
   // The import itself succeeds and is kept; only the folder is not remembered, which a warning
-  // says.
-  void anImportWhoseSettingsCantBeWrittenWarns_data() {
-    QTest::addColumn<QString>("settingsFolder");  // what stands where the settings' folder is
-    QTest::addColumn<qulonglong>("room");
-    // The cache file of two QSOs (244 bytes) fits; the settings file (490 bytes) does not.
-    QTest::newRow("disk full") << QStringLiteral("folder") << qulonglong{300};
-    QTest::newRow("a file in place of the folder")
-        << QStringLiteral("file") << qulonglong{RLIM_INFINITY};
-  }
-
+  // says. (The store's files need more room than the settings, so a full disk fails the import
+  // first; a file in place of the settings' folder fails the settings alone.)
   void anImportWhoseSettingsCantBeWrittenWarns() {
-    QFETCH(QString, settingsFolder);
-    QFETCH(qulonglong, room);
     const QString ini = QStringLiteral("config/Quorvale/Carteo.ini");
     const QByteArray settings("[Settings]\nDirectoryADI=/the/previous/folder\n");
-    if (settingsFolder == QLatin1String("folder")) {
-      Put(ini, settings);
-    } else {
-      Put(QStringLiteral("config/Quorvale"), settings);
-    }
+    Put(QStringLiteral("config/Quorvale"), settings);
     const Run r = CarteoOnAFullDisk({QStringLiteral("--import"), QStringLiteral("adif"),
                                      QStringLiteral(CARTEO_TEST_DATA "/import/adif_crlf.adi")},
-                                    static_cast<rlim_t>(room));
+                                    static_cast<rlim_t>(RLIM_INFINITY));
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QStringLiteral("Warning: can't write the settings to %1; the folder is not "
                                    "remembered.\n")
                         .arg(Path(ini)));
     QCOMPARE(QFileInfo(Path(QStringLiteral("CarteoSavedQSOCache.bin"))).size(), 4 + 2 * 120);
-    QCOMPARE(
-        Get(settingsFolder == QLatin1String("folder") ? ini : QStringLiteral("config/Quorvale")),
-        settings);
+    QCOMPARE(Get(QStringLiteral("config/Quorvale")), settings);
   }
 };
 

@@ -65,6 +65,7 @@ class LiveWindowTest : public QObject {
 
  private slots:
   void init() {
+    // A store left by the test before would hold its QSOs; a deleted cache file empties it.
     QFile::remove(QString::fromLatin1(kCacheFileName));
     profile_ = std::make_unique<QSettingsProfile>();
     profile_->settings().clear();

@@ -512,13 +512,12 @@ class MainFrameTest : public QObject {
     QFile cache(QString::fromLatin1(kCacheFileName));
     QCOMPARE(cache.size(), 4 + 2 * 120);
     QVERIFY(messages_.texts.empty());
-    // A list that can't be written back is told.
-    QVERIFY(cache.remove());
-    QVERIFY(QDir().mkdir(QString::fromLatin1(kCacheFileName)));
+    // Each change is saved as the dialog makes it: closing it writes nothing more.
+    const QDateTime written = QFileInfo(cache).lastModified();
     test::WhenShown<QsoListDialog>([](QsoListDialog* dialog) { dialog->accept(); });
     frame_->action(cmd::kQsoEdit)->trigger();
-    QCOMPARE(messages_.texts, std::vector<std::string>{"Warning, unable to save QSO information."});
-    QVERIFY(QDir().rmdir(QString::fromLatin1(kCacheFileName)));
+    QCOMPARE(QFileInfo(cache).lastModified(), written);
+    QVERIFY(messages_.texts.empty());
   }
 
   void qsoImportRunsTheImportDialogAndSavesTheList() {

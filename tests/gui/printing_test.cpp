@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -148,7 +149,7 @@ class PrintingTest : public QObject {
     QCOMPARE(prompts_.yesNoQuestions,
              QStringList{QStringLiteral("Remove the 3 printed QSOs from the list?")});
     QCOMPARE(app_->qsos.Count(), 3);
-    QVERIFY(!QFile::exists(QString::fromLatin1(kCacheFileName)));
+    QCOMPARE(QFileInfo(QString::fromLatin1(kCacheFileName)).size(), 4 + 3 * 120);
   }
 
   void yesTakesThePrintedPagesQsosOffTheList_data() {

@@ -93,7 +93,8 @@ class QsoListDialogTest : public QObject {
 
   void init() {
     app_ = std::make_unique<AppState>(profile_);
-    app_->qsos.Reset();
+    // The folder's store outlives each test's program state.
+    app_->Store().Change([](QsoList& l) { l.Clear(); }, CacheMirror::kDelete);
     messages_.texts.clear();
     prompts_.yesNoQuestions.clear();
   }

@@ -115,7 +115,8 @@ class TransferReceiverTest : public QObject {
     QFile::remove(QString::fromLatin1(kCacheFileName));
     app_ = std::make_unique<AppState>(profile_);
     app_->qsos.Reset();
-    receiver_ = std::make_unique<TransferReceiver>(CopyDataHandler(*app_, [this](const StoreResult&) { ++saves_; }));
+    receiver_ = std::make_unique<TransferReceiver>(
+        CopyDataHandler(*app_, [this](const StoreResult&) { ++saves_; }));
     QString error;
     QVERIFY2(receiver_->Listen(&error), qPrintable(error));
   }

@@ -77,7 +77,20 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
       outcome.takenQsos.push_back(record);
     }
   });
-  if (!outcome.saved.ok) return outcome;
+  if (!outcome.saved.ok) {
+    // Nothing was saved: every QSO the datagram brought is one the user must hear about, also when
+    // the store could not even be opened.
+    const StoreResult saved = outcome.saved;
+    outcome = LiveOutcome{};
+    outcome.saved = saved;
+    for (const LiveUpdate& u : updates) {
+      if (u.kind == LiveUpdate::Kind::kRemove) continue;
+      QsoRecord& r = outcome.takenQsos.emplace_back();
+      StoreTexts(r, u.qso.Texts());
+      r.fields = u.qso.fields;
+    }
+    return outcome;
+  }
   for (const std::string& id : forgotten) Forget(id);
   for (auto& [id, record] : remembered) Remember(id, record);
   takenCount_ += outcome.taken;

@@ -32,8 +32,10 @@ struct LiveOutcome {
   int dropped = 0;   // left out, the list being full
   int replaced = 0;  // edited in place
   int removed = 0;
-  std::vector<QsoRecord> takenQsos;  // as the list holds them, once saved
-  StoreResult saved;                 // when not ok, nothing of the datagram is in the list
+  // As the list holds them, once saved; when the change could not be saved, every QSO that the
+  // datagram brought, none of which is in the list.
+  std::vector<QsoRecord> takenQsos;
+  StoreResult saved;
 };
 
 class LiveIntake {
