@@ -23,7 +23,7 @@ struct AdifRun {
 
 AdifRun ReadAdif(std::string_view bytes, std::uint8_t knobs, carteo::AdifSplit split) {
   AdifRun run;
-  carteo::fuzzing::Prefill(*run.list, knobs);
+  carteo::fuzzing::PrefillList(*run.list, knobs);
   carteo::MemoryReader in(bytes);
   carteo::ImportTextSource source(in);
   carteo::RecordingProgress progress;
@@ -50,8 +50,7 @@ void CompareSplit(std::string_view bytes, std::uint8_t knobs) {
   if (a.count != b.count || whole.counts != split.counts ||
       whole.report.appended != split.report.appended ||
       whole.report.skipped != split.report.skipped || whole.report.error != split.report.error ||
-      std::memcmp(a.records, b.records,
-                  sizeof(carteo::QsoRecord) * static_cast<std::size_t>(a.count)) != 0) {
+      !(a == b)) {
     std::abort();
   }
 }

@@ -6,10 +6,13 @@
 // its rules, more than one message is shown, or the import gives anything else when the file's
 // bytes arrive in small pieces.
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +24,8 @@
 #include "dialogs/import_flow.h"
 #include "list_checks.h"
 #include "model/qso_key_set.h"
+#include "model/settings.h"
+#include "store/qso_store.h"
 
 namespace carteo::fuzzing {
 
@@ -96,24 +101,41 @@ inline ImportOptions OptionsOf(std::uint8_t knobs) {
 
 // Some runs start near the capacity, so the limits are reached; the records differ, so the
 // trailing-duplicate check can only take one that the import added. The number of records put in.
-inline int Prefill(QsoList& list, std::uint8_t knobs) {
+inline int PrefillList(QsoList& list, std::uint8_t knobs) {
   constexpr int kPrefilled = QsoList::kCapacity - 5;
   const int prefilled = (knobs & 0x80) ? kPrefilled : 0;
-  for (int i = 0; i < prefilled; ++i) {
-    const std::string call = "P" + std::to_string(i);
-    list.Append({call, "", "", "", "", ""});
-  }
+  list.Clear();
+  for (int i = 0; i < prefilled; ++i) list.Append({"P" + std::to_string(i), "", "", "", "", ""});
   return prefilled;
+}
+
+// The same, as the list of `store`.
+inline int Prefill(QsoStore& store, std::uint8_t knobs) {
+  int prefilled = 0;
+  const StoreResult filled = store.Change(
+      [&](QsoList& list) { prefilled = PrefillList(list, knobs); }, CacheMirror::kDelete);
+  if (!filled.ok) std::abort();
+  return prefilled;
+}
+
+// A folder of this process for each of the two imports of an input, so runs side by side don't
+// meet.
+inline std::string StoreCachePath(bool inPieces) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("carteo-fuzz-import-" + std::to_string(::getpid()) + (inPieces ? "-p" : "-w"));
+  std::filesystem::create_directories(dir);
+  return (dir / kCacheFileName).string();
 }
 
 inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,
                                                 std::uint8_t knobs, bool inPieces) {
   auto result = std::make_unique<ImportResult>();
   result->settings = std::make_unique<Settings>(result->profile);
-  const int prefilled = Prefill(*result->qsos, knobs);
+  QsoStore store(*result->qsos, StoreCachePath(inPieces));
+  const int prefilled = Prefill(store, knobs);
 
   BytesImportPort port(bytes, OptionsOf(knobs), inPieces);
-  result->outcome = RunImport(format, *result->settings, *result->qsos, port);
+  result->outcome = RunImport(format, *result->settings, store, port);
   result->messages = port.messages;
 
   const QsoList& list = *result->qsos;

@@ -3,6 +3,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
+#include <QVariant>
 #include <algorithm>
 
 #include "formats/adif_datagram.h"
@@ -91,6 +92,9 @@ QStringList LiveListener::Start(const LiveSources& sources) {
         continue;
       }
     }
+    // A contest logger's burst waits in the kernel while the store takes the datagrams before it;
+    // the system caps the size it grants.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(1 << 20));
     auto source = std::make_unique<Source>();
     source->config = config;
     source->socket = socket;
@@ -130,15 +134,19 @@ void LiveListener::Drain(Source& source, int limit) {
   // Qt hears of the next datagrams only after this socket's own readyRead has read some, so each
   // turn reads here; what is left makes the socket ready again in the next turn of the event loop,
   // after the window has painted and taken input.
+  // The QSOs of the datagrams read in one turn are one change of the store: under a burst the
+  // store keeps up with the datagrams, and the kernel's buffer does not overflow.
+  std::vector<LiveUpdate> updates;
   for (int n = 0; n < limit && source.socket->hasPendingDatagrams(); ++n) {
-    Handle(source, source.socket->receiveDatagram(kMaxDatagram));
+    Handle(source, source.socket->receiveDatagram(kMaxDatagram), updates);
   }
+  Take(std::move(updates));
 }
 
-void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram) {
+void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram,
+                          std::vector<LiveUpdate>& updates) {
   const QString from =
       QStringLiteral("%1:%2").arg(datagram.senderAddress().toString()).arg(datagram.senderPort());
-  std::vector<LiveUpdate> updates;
   LiveRefusal refusal = LiveRefusal::kNone;
   switch (source.config.kind) {
     case LiveSourceKind::kWsjtx:
@@ -162,7 +170,6 @@ void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram) {
     const std::string_view name = TraitsOf(source.config.kind).name;
     emit refused(tr("%1 datagram from %2 refused: %3").arg(Latin1(name), from, Latin1(why)));
   }
-  Take(std::move(updates));
 }
 
 LiveRefusal LiveListener::HandleWsjtx(const QNetworkDatagram& datagram,

@@ -31,9 +31,9 @@ class LiveListener : public QObject {
   Q_OBJECT
 
  public:
-  // Datagrams of one socket handled per turn of the event loop. Each QSO taken rewrites
-  // the cache file to the disk (a few milliseconds), so a turn under a flood stays short.
-  static constexpr int kDatagramsPerTurn = 8;
+  // Datagrams of one socket handled per turn of the event loop, as one change of the store (a few
+  // milliseconds: the cache file is rewritten to the disk), so a turn under a flood stays short.
+  static constexpr int kDatagramsPerTurn = 32;
 
   // QSOs go into the list through `store`.
   explicit LiveListener(QsoStore& store, QObject* parent = nullptr);
@@ -71,7 +71,8 @@ class LiveListener : public QObject {
   QList<QNetworkInterface> MulticastInterfaces() const;
   // Handles the datagrams waiting at the source's socket, at most `limit`.
   void Drain(Source& source, int limit);
-  void Handle(Source& source, const QNetworkDatagram& datagram);
+  // Decodes one datagram; its QSOs go into `updates`.
+  void Handle(Source& source, const QNetworkDatagram& datagram, std::vector<LiveUpdate>& updates);
   // Decodes a WSJT-X datagram; the QSOs that its pairing releases go into `updates`.
   LiveRefusal HandleWsjtx(const QNetworkDatagram& datagram, std::vector<LiveUpdate>& updates,
                           const QString& from);
