@@ -42,8 +42,15 @@ class PieceReader : public ByteReader {
     return k;
   }
   bool Failed() const override { return false; }
+  // The importer reads a stored record's fields again from its offset, as from a file.
+  std::unique_ptr<ByteReader> OpenAt(std::uint64_t offset) const override {
+    return std::unique_ptr<ByteReader>(new PieceReader(data_, offset));
+  }
 
  private:
+  PieceReader(std::string_view data, std::uint64_t offset)
+      : data_(data), pos_(offset < data.size() ? offset : data.size()) {}
+
   std::string_view data_;
   std::size_t pos_ = 0;
 };

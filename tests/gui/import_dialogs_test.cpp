@@ -59,9 +59,13 @@ class ImportDialogsTest : public QObject {
   }
 
   void init() {
+    // Each test starts with a folder of its own list and print history.
+    app_.reset();
+    for (const char* file :
+         {"CarteoQSOs.sqlite", "CarteoQSOs.sqlite-wal", "CarteoQSOs.sqlite-shm", kCacheFileName}) {
+      QFile::remove(QString::fromLatin1(file));
+    }
     app_ = std::make_unique<AppState>(profile_);
-    // The folder's store outlives each test's program state.
-    app_->Store().Change([](QsoList& l) { l.Clear(); }, CacheMirror::kDelete);
     messages_.texts.clear();
     profile_.ClearLog();
   }
@@ -244,6 +248,36 @@ class ImportDialogsTest : public QObject {
     QCOMPARE(app_->qsos.Count(), 2);
     QCOMPARE(dlg.countLine()->text(),
              QStringLiteral("2 QSOs in memory.\n2 QSOs already in the list were skipped."));
+  }
+
+  // Printed QSOs are passed over, with a line that says so, unless the check box takes them.
+  void qsosPrintedBeforeAreSkippedUnlessIncluded() {
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    const auto importOnce = [&](bool include) {
+      WhenShown<ImportOptionsDialog>([this, include](ImportOptionsDialog* options) {
+        QCOMPARE(options->check(F::kIncludePrinted)->text(),
+                 QStringLiteral("Include QSOs already printed"));
+        options->check(F::kIncludePrinted)->setChecked(include);
+        WhenShown<QFileDialog>([this](QFileDialog* files) {
+          files->selectFile(adif_);
+          static_cast<QDialog*>(files)->accept();
+        });
+        Button(options, "1")->click();
+      });
+      dlg.radio(1074)->click();
+    };
+    importOnce(false);
+    QCOMPARE(app_->qsos.Count(), 2);
+    QsoStore& store = app_->Store();
+    QVERIFY(
+        store.RecordPrinted({app_->qsos.records, 2}, PrintWay::kPrint, "2026-12-17 10:00:00").ok);
+    QVERIFY(store.Change([](QsoList& l) { l.Clear(); }).ok);
+    importOnce(false);
+    QCOMPARE(app_->qsos.Count(), 0);
+    QCOMPARE(dlg.countLine()->text(),
+             QStringLiteral("0 QSOs in memory.\n2 QSOs already printed were skipped."));
+    importOnce(true);
+    QCOMPARE(app_->qsos.Count(), 2);
   }
 
   void digitsOnlyAndTheRangeEndFollowsItsStart() {

@@ -41,7 +41,14 @@ void KeepFields(const ByteReader& in, QsoList& list, const std::vector<StoredRec
     }
     const std::size_t gap = static_cast<std::size_t>(s.begin - at);
     read.resize(gap + static_cast<std::size_t>(s.end - s.begin + 1));
-    read.resize(bytes->Read(read.data(), read.size()));
+    // A reader may hand out fewer bytes than asked before its end (a socket, a pipe-like source).
+    std::size_t got = 0;
+    while (got < read.size()) {
+      const std::size_t n = bytes->Read(read.data() + got, read.size() - got);
+      if (n == 0) break;
+      got += n;
+    }
+    read.resize(got);
     at += read.size();
     if (read.size() <= gap) return;
     QsoFields fields;

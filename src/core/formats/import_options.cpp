@@ -80,6 +80,7 @@ ImportOptionsControls ImportOptions::ToControls() const {
   c.rangeOn = m_rangeOn != 0;
   c.rangeFrom = std::to_string(m_rangeFrom);
   c.rangeTo = std::to_string(m_rangeTo);
+  c.includePrinted = m_includePrinted;
   c.sentN = m_sentChoice == 'N';
   c.sentP = m_sentChoice == 'P';
   c.sentR = m_sentChoice == 'R';
@@ -101,6 +102,7 @@ std::optional<ImportOptionsError> ImportOptions::FromControls(const ImportOption
   }
   next.m_dateOn = c.dateOn ? 1 : 0;
   next.m_rangeOn = c.rangeOn ? 1 : 0;
+  next.m_includePrinted = c.includePrinted;
   if (auto e =
           ExchangeInt(c.rangeFrom, ImportOptionsField::kRangeFromEdit, 1, 99999, next.m_rangeFrom))
     return e;

@@ -51,6 +51,7 @@ enum class ImportOptionsField {
   kRangeCheck,
   kRangeFromEdit,
   kRangeToEdit,
+  kIncludePrinted,
   kCount
 };
 
@@ -79,6 +80,7 @@ struct ImportOptionsControls {
   bool dateOn = false;
   bool rangeOn = false;
   std::string rangeFrom, rangeTo;
+  bool includePrinted = false;
   bool sentN = false, sentP = false, sentR = false, sentQ = false, sentAny = false;
   bool dateEditsEnabled = false;   // year, month and day
   bool rangeEditsEnabled = false;  // the range's start and end
@@ -105,6 +107,8 @@ struct ImportOptions {
   std::int32_t m_rangeOn = 0;
   std::int32_t m_rangeFrom = 0;
   std::int32_t m_rangeTo = 0;
+  // "Include QSOs already printed": the import takes QSOs of the print history again.
+  bool m_includePrinted = false;
 
   // QSL sent 'N', 1 Jan 2000 with the date test off, range 1 to 1000 with the range test off.
   static ImportOptions AdifInitial();

@@ -50,6 +50,7 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptions& i
   fields->addLayout(date);
   fields->addWidget(sent);
   fields->addWidget(range);
+  fields->addWidget(AddCheck(F::kIncludePrinted, "Include QSOs already printed"));
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(fields, 1);
   layout->addLayout(MakeOkCancelColumn(this));
@@ -67,6 +68,7 @@ ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportOptions& i
   SetCheck(F::kRangeCheck, shown.rangeOn);
   SetText(F::kRangeFromEdit, shown.rangeFrom);
   SetText(F::kRangeToEdit, shown.rangeTo);
+  SetCheck(F::kIncludePrinted, shown.includePrinted);
   SetCheck(F::kSentN, shown.sentN);
   SetCheck(F::kSentP, shown.sentP);
   SetCheck(F::kSentR, shown.sentR);
@@ -84,6 +86,7 @@ ImportOptionsControls ImportOptionsDialog::ReadControls() {
   c.rangeOn = GetCheck(F::kRangeCheck);
   c.rangeFrom = GetText(F::kRangeFromEdit);
   c.rangeTo = GetText(F::kRangeToEdit);
+  c.includePrinted = GetCheck(F::kIncludePrinted);
   c.sentN = GetCheck(F::kSentN);
   c.sentP = GetCheck(F::kSentP);
   c.sentR = GetCheck(F::kSentR);

@@ -84,13 +84,20 @@ ImportQsoDialog::ImportQsoDialog(QWidget* parent, AppState& app, MessageSink& me
 }
 
 void ImportQsoDialog::Import(ImportFormat format) {
+  // Only the ADIF import has options; the other formats pass over printed QSOs.
+  includePrinted_ = false;
   RunImport(format, app_.settings, app_.Store(), *this);
 }
 
 ImportOptions ImportQsoDialog::RunOptionsDialog(const ImportOptions& initial) {
   ImportOptionsDialog dialog(this, initial, app_.settings, messages_);
   dialog.exec();
+  includePrinted_ = dialog.options().m_includePrinted;
   return dialog.options();
+}
+
+bool ImportQsoDialog::IncludePrinted() const {
+  return includePrinted_;
 }
 
 std::optional<ChosenFile> ImportQsoDialog::ChooseFile(const FileRequest& request) {

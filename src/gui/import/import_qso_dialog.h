@@ -44,6 +44,7 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   void SetText(std::string_view text) override;
   void AddLine(std::string_view text) override;
   void Show(std::string_view text) override;
+  bool IncludePrinted() const override;
 
   AppState& app_;
   MessageSink& messages_;
@@ -52,6 +53,7 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   std::map<int, QRadioButton*> radios_;
   QString chosenPath_;  // as the file dialog gave it, which a Windows-1252 text may not hold
   QElapsedTimer sinceRepaint_;
+  bool includePrinted_ = false;  // as the last Import Options dialog ended
 };
 
 // QSOs > Import's dialog: runs the Import QSO Information dialog modally over `parent`.
