@@ -11,6 +11,7 @@
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 #include "card/carteo_document.h"
+#include "dialogs/qso_commands.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
 #include "render/label_printing.h"
@@ -54,8 +55,14 @@ void MainFrame::OnFileExportPdf() {
 void MainFrame::OnFilePrintLabels() {
   CardView* view = activeView();
   if (view == nullptr) return;
-  carteo::OnFilePrintLabels(this, view->document()->doc().card, view->app().qsos,
-                            view->app().qsoStyle, printer_, messages_);
+  const QsoList& qsos = view->app().qsos;
+  if (carteo::OnFilePrintLabels(this, view->document()->doc().card, qsos, view->app().qsoStyle,
+                                printer_, messages_)) {
+    if (const StoreResult noted = NotePrinted(app_.Store(), {0, qsos.Count()}, PrintWay::kLabels);
+        !noted.ok) {
+      ShowNotSaved(noted);
+    }
+  }
 }
 
 void MainFrame::OnFilePrintSetup() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +106,46 @@ TEST_F(LiveIntakeTest, AnIdWhoseQsoIsGoneOrUnknownChangesNothing) {
   EXPECT_EQ(out.replaced + out.removed + out.taken, 0);
   EXPECT_EQ(Records(*list_), (std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |339",
                                                        "W1AW|15-Mar-24|12:34|14.025 CW| |599"}));
+}
+
+TEST_F(LiveIntakeTest, LiveQsosWhileLogsAreImportedInAnotherProcessAreAllKept) {
+  constexpr int kLive = 100, kLogs = 5, kPerLog = 54;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The listener: its own view and its own connection to the store.
+    auto list = std::make_unique<QsoList>();
+    QsoStore store(*list, cache_);
+    LiveIntake intake(store);
+    int failed = 0;
+    for (int i = 0; i < kLive; ++i) {
+      const std::vector<LiveUpdate> one{
+          {Kind::kAdd, "", Qso(("LIVE" + std::to_string(i)).c_str())}};
+      if (!intake.Apply(one).saved.ok) ++failed;
+      ::usleep(1000);
+    }
+    ::_exit(failed == 0 ? 0 : 1);
+  }
+  for (int log = 0; log < kLogs; ++log) {
+    std::string adif = "<EOH>\n";
+    for (int i = 0; i < kPerLog; ++i) {
+      const std::string call = "L" + std::to_string(log) + "Q" + std::to_string(i);
+      adif += "<CALL:" + std::to_string(call.size()) + ">" + call +
+              "<QSO_DATE:8>20261217<TIME_ON:4>1200<MODE:3>FT8<EOR>\n";
+    }
+    MemoryReader bytes(adif);
+    ImportTextSource source(bytes);
+    RecordingProgress progress;
+    ImportFilter any;
+    Edit([&](QsoList& list) { AdifImporter(any).Read(source, list, progress); });
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  store_.Refresh();
+  EXPECT_EQ(list_->Count(), kLive + kLogs * kPerLog);
+  EXPECT_EQ(CacheFile(), Records(*list_));
 }
 
 // What WSJT-X writes to its log file for the QSO it announced.
