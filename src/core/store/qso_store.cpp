@@ -193,8 +193,6 @@ std::string_view PrintWayName(PrintWay way) {
       return "PNG";
     case PrintWay::kLabels:
       return "labels";
-    case PrintWay::kPictures:
-      return "pictures";
   }
   return "print";
 }
