@@ -58,14 +58,17 @@ PutBackResult PutBackDay(QsoStore& store, std::span<const PrintedQso> printed) {
 }
 
 std::string PutBackMessage(const PutBackCount& count) {
-  std::string text = Qsos(count.added) + " put back on the list.";
+  // Appended piece by piece: GCC 12 at -O3 takes " " + std::string for an overlapping copy
+  // (-Wrestrict).
+  std::string text = Qsos(count.added);
+  text.append(" put back on the list.");
   if (count.alreadyListed > 0) {
-    text += " " + Qsos(count.alreadyListed) + (count.alreadyListed == 1 ? " was" : " were") +
-            " on the list already.";
+    text.append(" ").append(Qsos(count.alreadyListed));
+    text.append(count.alreadyListed == 1 ? " was" : " were").append(" on the list already.");
   }
   if (count.noRoom > 0) {
-    text += " " + Qsos(count.noRoom) + " found no room: the list holds " +
-            std::to_string(QsoList::kCapacity) + " QSOs.";
+    text.append(" ").append(Qsos(count.noRoom)).append(" found no room: the list holds ");
+    text.append(std::to_string(QsoList::kCapacity)).append(" QSOs.");
   }
   return text;
 }

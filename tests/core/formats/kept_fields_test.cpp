@@ -12,6 +12,7 @@
 #include "formats/adif_writer.h"
 #include "formats/wsjtx_message.h"
 #include "support/import_test_support.h"
+#include "support/numbered.h"
 #include "support/wsjtx_datagram.h"
 
 namespace carteo {
@@ -143,9 +144,10 @@ TEST(KeptFields, RecordsReadByTheThreadsKeepTheirFields) {
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) {
     const std::string n = std::to_string(i);
-    names.push_back("Op " + n);
-    data += "<CALL:" + std::to_string(2 + n.size()) + ">K" + n +
-            "A <NAME:" + std::to_string(names.back().size()) + ">" + names.back() + "\n<EOR>\n";
+    names.push_back(testing::Numbered("Op ", i));
+    data += testing::Numbered("<CALL:", static_cast<long long>(2 + n.size()), ">K", n,
+                              "A <NAME:", static_cast<long long>(names.back().size()), ">",
+                              names.back(), "\n<EOR>\n");
   }
   std::vector<std::uint64_t> cuts;
   for (std::size_t at = 100; at < data.size(); at += 997) cuts.push_back(at);

@@ -16,6 +16,7 @@
 #include "formats/wsjtx_message.h"
 #include "model/settings.h"
 #include "support/import_test_support.h"
+#include "support/numbered.h"
 #include "support/temp_dir.h"
 #include "support/wsjtx_datagram.h"
 
@@ -69,7 +70,7 @@ TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {
 TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
   Edit([](QsoList& list) {
     for (int i = 0; i < QsoList::kCapacity - 1; ++i) {
-      list.Append({"OLD" + std::to_string(i), "", "", "", "", ""});
+      list.Append({testing::Numbered("OLD", i), "", "", "", "", ""});
     }
   });
   const LiveOutcome out = Apply({{Kind::kAdd, "", Qso("K1ABC")}, {Kind::kAdd, "", Qso("W1AW")}});
@@ -121,7 +122,7 @@ TEST_F(LiveIntakeTest, LiveQsosWhileLogsAreImportedInAnotherProcessAreAllKept) {
     int failed = 0;
     for (int i = 0; i < kLive; ++i) {
       const std::vector<LiveUpdate> one{
-          {Kind::kAdd, "", Qso(("LIVE" + std::to_string(i)).c_str())}};
+          {Kind::kAdd, "", Qso(testing::Numbered("LIVE", i).c_str())}};
       if (!intake.Apply(one).saved.ok) ++failed;
       ::usleep(1000);
     }
@@ -130,9 +131,9 @@ TEST_F(LiveIntakeTest, LiveQsosWhileLogsAreImportedInAnotherProcessAreAllKept) {
   for (int log = 0; log < kLogs; ++log) {
     std::string adif = "<EOH>\n";
     for (int i = 0; i < kPerLog; ++i) {
-      const std::string call = "L" + std::to_string(log) + "Q" + std::to_string(i);
-      adif += "<CALL:" + std::to_string(call.size()) + ">" + call +
-              "<QSO_DATE:8>20261217<TIME_ON:4>1200<MODE:3>FT8<EOR>\n";
+      const std::string call = testing::Numbered("L", log, "Q", i);
+      adif += testing::Numbered("<CALL:", static_cast<long long>(call.size()), ">", call,
+                                "<QSO_DATE:8>20261217<TIME_ON:4>1200<MODE:3>FT8<EOR>\n");
     }
     MemoryReader bytes(adif);
     ImportTextSource source(bytes);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "formats/qso_cache.h"
+#include "support/numbered.h"
 #include "support/temp_dir.h"
 #include "support/write_faults.h"
 
@@ -98,7 +99,7 @@ TEST(QsoStore, TwoProcessesAddingAtOnceKeepEveryQso) {
       Program p(f.cache);
       int failed = 0;
       for (int i = 0; i < kEach; ++i) {
-        const StoreResult r = Add(p.store, std::string(prefix) + std::to_string(i));
+        const StoreResult r = Add(p.store, testing::Numbered(prefix, i));
         if (!r.ok) {
           ++failed;
           std::fprintf(stderr, "%s\n", r.error.c_str());
@@ -191,8 +192,7 @@ TEST_P(QsoStoreFault, AChangeThatCantBeSavedSaysSoAndKeepsTheStoredList) {
         if (Calls(*p.view) == std::vector<std::string>{"OLD", "NEW"}) return "the view shows NEW";
         Program after(f.cache);
         after.store.Refresh();
-        if (Calls(*after.view) != std::vector<std::string>{"OLD"})
-          return "OLD is not kept alone" + std::to_string(after.view->Count()) + r.error;
+        if (Calls(*after.view) != std::vector<std::string>{"OLD"}) return "OLD is not kept alone";
         return {};
       });
   testing::ExpectEveryCheckHeld(outcome);

@@ -10,6 +10,7 @@
 #include "base/memory_profile.h"
 #include "formats/qso_cache.h"
 #include "formats/qso_transfer.h"
+#include "support/numbered.h"
 #include "support/state_parts.h"
 #include "support/temp_dir.h"
 #include "support/transfer_record.h"
@@ -32,7 +33,8 @@ class TransferTest : public ::testing::Test {
   std::string CacheBytes() const { return testing::ReadFileBytes(cache_); }
   void AppendCalls(int n) {
     store_.Change([n](QsoList& list) {
-      for (int i = 0; i < n; ++i) list.Append({"OLD" + std::to_string(i), "d", "t", "f", "p", "r"});
+      for (int i = 0; i < n; ++i)
+        list.Append({testing::Numbered("OLD", i), "d", "t", "f", "p", "r"});
     });
   }
   std::string CallAt(int i) const { return std::string(TextOf(app_.qsos.At(i)->call)); }
