@@ -146,10 +146,6 @@ class QsoFields {
   bool Has(QsoField field) const { return Find(field) != nullptr; }
   // Sets the value cut to kQsoFieldMaxBytes; an empty value removes the field.
   void Set(QsoField field, std::string_view value);
-  // Sets the field only when it is not held yet.
-  void SetIfMissing(QsoField field, std::string_view value) {
-    if (!Has(field)) Set(field, value);
-  }
 
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }

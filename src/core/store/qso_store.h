@@ -61,7 +61,6 @@ class QsoStore {
   QsoStore(const QsoStore&) = delete;
   QsoStore& operator=(const QsoStore&) = delete;
 
-  const std::string& StorePath() const { return storePath_; }
   // The list as this program shows it: the stored list as of the last read or change.
   const QsoList& View() const { return view_; }
   const std::string& CachePath() const { return cachePath_; }
