@@ -11,6 +11,9 @@
 
 namespace carteo {
 
+inline constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
 enum class WrittenWhen {
   kAlways,
   kCardSlotInUse,    // card slot `index` is below the number of cards per page
@@ -19,6 +22,10 @@ enum class WrittenWhen {
   kExtraHasText,     // extra line `index` has a text
   kAnyExtraHasText,  // at least one extra line has a text
   kSeveralQsos,      // a card carries more than one QSO
+  kUtf8Texts,        // the texts are kept in UTF-8
+  kFieldDiffers,     // block column `index` shows another field than its built-in one
+  kPictureUsed,      // picture slot `index` names a file
+  kQrCodeOn,         // the card carries a QR code
 };
 
 struct TemplateRow {
@@ -28,17 +35,21 @@ struct TemplateRow {
   // "Extra Color" is the one colour kept as a plain decimal number rather than in "0x" form.
   bool decimalColour = false;
   // A number outside these bounds is read as the nearer one.
-  std::int32_t low = std::numeric_limits<std::int32_t>::min();
-  std::int32_t high = std::numeric_limits<std::int32_t>::max();
+  std::int32_t low = kMinInt;
+  std::int32_t high = kMaxInt;
+  // A file's path: its bytes are the file system's, whatever encoding the texts are kept in.
+  bool path = false;
 };
 
 // Calls visit(row, field) for every row in writing order. `field` refers to the card's member: an
-// std::int32_t, an 8-bit flag (std::uint8_t), a CardPos, a Colour or a char array. `Card` is
-// CardTemplate or const CardTemplate.
+// std::int32_t, an 8-bit flag (std::uint8_t), a CardPos, a Colour, a TextEncoding or a FixedText.
+// `Card` is CardTemplate or const CardTemplate.
 template <typename Card, typename Visit>
 void ForEachTemplateRow(Card& card, Visit&& visit) {
   using W = WrittenWhen;
   char key[32];
+  // First, so that whoever opens the file sees how its texts are to be read.
+  visit(TemplateRow{"Text Encoding", W::kUtf8Texts}, card.m_textEncoding);
   visit(TemplateRow{"Num Cards"}, card.m_numCards);
   visit(TemplateRow{"Card Outline"}, card.m_cardOutline);
   for (int i = 0; i < kCardSlots; ++i) {
@@ -46,7 +57,8 @@ void ForEachTemplateRow(Card& card, Visit&& visit) {
     visit(TemplateRow{key, i == 0 ? W::kAlways : W::kCardSlotInUse, i}, card.m_cardOrigin[i]);
   }
   visit(TemplateRow{"Card Color"}, card.m_cardColor);
-  visit(TemplateRow{"Wallpaper"}, card.m_wallpaperPath);
+  visit(TemplateRow{"Wallpaper", W::kAlways, 0, false, kMinInt, kMaxInt, true},
+        card.m_wallpaperPath);
   visit(TemplateRow{"Call"}, card.m_call);
   visit(TemplateRow{"Call Pos"}, card.m_callPos);
   visit(TemplateRow{"Call Font"}, card.m_callFont);
@@ -66,6 +78,10 @@ void ForEachTemplateRow(Card& card, Visit&& visit) {
   for (int i = 0; i < kBlockColumns; ++i) {
     std::snprintf(key, sizeof key, "Block Text %d", i + 1);
     visit(TemplateRow{key, W::kCaptionDiffers, i}, card.m_blockText[i]);
+  }
+  for (int i = 0; i < kBlockColumns; ++i) {
+    std::snprintf(key, sizeof key, "Block Field %d", i + 1);
+    visit(TemplateRow{key, W::kFieldDiffers, i}, card.m_blockFields[i]);
   }
   // Written only for a card of several QSOs, so a one-QSO card's file is what it always was.
   visit(TemplateRow{"QSOs Per Card", W::kSeveralQsos, 0, false, 1, kMaxQsosPerCard},
@@ -107,7 +123,22 @@ void ForEachTemplateRow(Card& card, Visit&& visit) {
   visit(TemplateRow{"Extra Color", W::kAnyExtraHasText, 0, true}, card.m_extraStyle.color);
   visit(TemplateRow{"Extra Weight", W::kAnyExtraHasText}, card.m_extraStyle.weight);
   visit(TemplateRow{"Extra Italic", W::kAnyExtraHasText}, card.m_extraStyle.italic);
+  for (int i = 0; i < kPictureSlots; ++i) {
+    std::snprintf(key, sizeof key, "Picture %d", i + 1);
+    visit(TemplateRow{key, W::kPictureUsed, i, false, kMinInt, kMaxInt, true},
+          card.m_pictures[i].path);
+    std::snprintf(key, sizeof key, "Picture %d Pos", i + 1);
+    visit(TemplateRow{key, W::kPictureUsed, i}, card.m_pictures[i].pos);
+    std::snprintf(key, sizeof key, "Picture %d Size", i + 1);
+    visit(TemplateRow{key, W::kPictureUsed, i}, card.m_pictures[i].size);
+  }
+  visit(TemplateRow{"QR Code", W::kQrCodeOn, 0, false, 0, 1}, card.m_qrCode);
+  visit(TemplateRow{"QR Code Pos", W::kQrCodeOn}, card.m_qrCodePos);
+  visit(TemplateRow{"QR Code Size", W::kQrCodeOn}, card.m_qrCodeSize);
 }
+
+// The value of "Text Encoding" for texts kept in UTF-8; a file without the key holds Windows-1252.
+inline constexpr std::string_view kUtf8EncodingName = "UTF-8";
 
 // The line that ends a template file; a line that begins with it ends the file too.
 inline constexpr std::string_view kTemplateEndLine = "**END**";

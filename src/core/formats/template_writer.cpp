@@ -25,6 +25,14 @@ bool RowIsWritten(const CardTemplate& card, const TemplateRow& row, bool anyExtr
       return anyExtraText;
     case WrittenWhen::kSeveralQsos:
       return card.m_qsosPerCard != 1;
+    case WrittenWhen::kUtf8Texts:
+      return card.m_textEncoding == TextEncoding::kUtf8;
+    case WrittenWhen::kFieldDiffers:
+      return card.m_blockFields[row.index].view() != kBuiltInBlockFields[row.index];
+    case WrittenWhen::kPictureUsed:
+      return !card.m_pictures[row.index].path.empty();
+    case WrittenWhen::kQrCodeOn:
+      return card.m_qrCode != 0;
   }
   return false;
 }
@@ -50,6 +58,8 @@ void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
       std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(field.bgr()));
       out += hex;
     }
+  } else if constexpr (std::is_same_v<Field, TextEncoding>) {
+    out += kUtf8EncodingName;
   } else if (row.when == WrittenWhen::kCaptionDiffers) {
     out += CaptionWithEscapes(field.view());
   } else {
@@ -58,7 +68,10 @@ void AppendValue(std::string& out, const TemplateRow& row, const Field& field) {
 }
 }  // namespace
 
-std::string WriteTemplateText(const CardTemplate& card) {
+std::string WriteTemplateText(const CardTemplate& held) {
+  // Texts that Windows-1252 can hold are written in it, so that the file reads as always.
+  CardTemplate card = held;
+  SetCardTextEncoding(card, TextEncoding::kWindows1252);
   bool anyExtraText = false;
   for (const ExtraLine& e : card.m_extras) anyExtraText = anyExtraText || !e.text.empty();
   std::string out;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace carteo {
+#include "base/text_encoding.h"
 
-bool IsValidUtf8(std::string_view bytes);
+namespace carteo {
 
 // `bytes` as they are when they are valid UTF-8, else read as Windows-1252 and converted.
 std::string Utf8FromLogText(std::string_view bytes);

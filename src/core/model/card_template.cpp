@@ -14,6 +14,27 @@ void SetBuiltInCard(CardTemplate& card, const Settings& settings) {
   for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = kBuiltInCaptions[i];
 }
 
+std::string CardTextUtf8(const CardTemplate& card, std::string_view text) {
+  return card.m_textEncoding == TextEncoding::kUtf8 ? std::string(text) : Utf8FromWindows1252(text);
+}
+
+bool SetCardTextEncoding(CardTemplate& card, TextEncoding encoding) {
+  if (card.m_textEncoding == encoding) return true;
+  if (encoding == TextEncoding::kUtf8) {
+    ForEachCardText(
+        card, [](auto& text) { text = CutUtf8(Utf8FromWindows1252(text.view()), text.kMaxChars); });
+  } else {
+    bool fits = true;
+    ForEachCardText(card, [&](const auto& text) {
+      fits = fits && Windows1252FromUtf8(text.view()).has_value();
+    });
+    if (!fits) return false;
+    ForEachCardText(card, [](auto& text) { text = *Windows1252FromUtf8(text.view()); });
+  }
+  card.m_textEncoding = encoding;
+  return true;
+}
+
 std::string CaptionWithEscapes(std::string_view caption) {
   std::string text;
   for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "base/colour.h"
 #include "base/fixed_text.h"
+#include "base/text_encoding.h"
 #include "model/settings.h"
 
 namespace carteo {
@@ -47,6 +48,25 @@ struct ExtraLine {
 
 // 0 no label, 1 a 24 x 89 mm address label, 2 (or any other non-zero value) a 24 x 102 mm label.
 using BlockLabelMode = std::int32_t;
+
+// The field each column of the info block shows, by its placeholder name; built in, the six texts
+// of a QSO in the columns where a card has always printed them.
+inline constexpr const char* kBuiltInBlockFields[kBlockColumns] = {"CALL",      "DATE",  "TIME",
+                                                                   "FREQ_MODE", "POWER", "REPORT"};
+
+// Pictures over the wallpaper and under the texts: a logo, a photo.
+inline constexpr int kPictureSlots = 4;
+
+struct PictureElement {
+  FixedText<240> path;  // empty: the slot is not used
+  CardPos pos;          // the picture's top-left corner on the card
+  CardPos size;         // width and height
+  friend bool operator==(const PictureElement&, const PictureElement&) = default;
+};
+
+// How a template's texts are held: in Windows-1252 as template files always held them, or in
+// UTF-8 once a text holds a character that code page lacks.
+enum class TextEncoding : std::uint8_t { kWindows1252, kUtf8 };
 
 // The six built-in captions of the info block ("\n" breaks a caption into two lines).
 inline constexpr const char* kBuiltInCaptions[kBlockColumns] = {
@@ -92,7 +112,61 @@ struct CardTemplate {
   ExtraLine m_extras[kExtraLines] = {{{}, {275, 170}, 1}, {{}, {275, 150}, 1}, {{}, {275, 130}, 1},
                                      {{}, {275, 110}, 1}, {{}, {275, 90}, 1},  {{}, {275, 70}, 1}};
   TextStyle m_extraStyle = {"Times New Roman", 14, Colour{0x00000000}, 400, 0};
+  // The field of each block column, by name (see kBuiltInBlockFields).
+  FixedText<24> m_blockFields[kBlockColumns] = {"CALL",      "DATE",  "TIME",
+                                                "FREQ_MODE", "POWER", "REPORT"};
+  PictureElement m_pictures[kPictureSlots] = {{{}, {20, 330}, {100, 100}},
+                                              {{}, {20, 330}, {100, 100}},
+                                              {{}, {20, 330}, {100, 100}},
+                                              {{}, {20, 330}, {100, 100}}};
+  // A QR code of the card's QSOs for the bureau: its top-left corner and the side of its square
+  // (118 is 30 mm).
+  std::int32_t m_qrCode = 0;
+  CardPos m_qrCodePos = {425, 262};
+  std::int32_t m_qrCodeSize = 118;
+  TextEncoding m_textEncoding = TextEncoding::kWindows1252;
 };
+
+// Calls visit(text) for every text of the card in which a character may stand: the call sign,
+// the address, the captions, the greetings, the extra lines and the font faces. Paths and field
+// names are not texts.
+template <typename Card, typename Visit>
+void ForEachCardText(Card& card, Visit&& visit) {
+  visit(card.m_call);
+  visit(card.m_callFont);
+  for (auto& line : card.m_addrLines) visit(line);
+  visit(card.m_addrStyle.face);
+  visit(card.m_blockStyle.face);
+  for (auto& caption : card.m_blockText) visit(caption);
+  visit(card.m_pseTnxText);
+  visit(card.m_pseTnxStyle.face);
+  visit(card.m_73Text);
+  visit(card.m_73Style.face);
+  for (auto& extra : card.m_extras) visit(extra.text);
+  visit(card.m_extraStyle.face);
+}
+
+// A text of the card as UTF-8, whichever way the card holds its texts.
+std::string CardTextUtf8(const CardTemplate& card, std::string_view text);
+
+// Switches how the card holds its texts, converting each. To Windows-1252 only when every text
+// has its characters there: false, with nothing changed, when one has not. Into UTF-8 a text that
+// no longer fits its field is cut at a character's start.
+bool SetCardTextEncoding(CardTemplate& card, TextEncoding encoding);
+
+// Stores a UTF-8 text into a text of the card, switching the card to UTF-8 first when the text
+// has a character that Windows-1252 lacks.
+template <std::size_t N>
+void StoreCardText(CardTemplate& card, FixedText<N>& field, std::string_view utf8) {
+  if (card.m_textEncoding == TextEncoding::kWindows1252) {
+    if (const auto bytes = Windows1252FromUtf8(utf8)) {
+      field = *bytes;
+      return;
+    }
+    SetCardTextEncoding(card, TextEncoding::kUtf8);
+  }
+  field = CutUtf8(utf8, FixedText<N>::kMaxChars);
+}
 
 // Gives every field its built-in value, with the call sign and address lines from the settings
 // and the captions from the built-in ones.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text_encoding.h"
+
 namespace carteo {
 
 std::optional<QsoField> FindQsoField(std::string_view adifName) {
@@ -15,11 +17,7 @@ std::optional<QsoField> FindQsoField(std::string_view adifName) {
 }
 
 std::string_view CutFieldValue(std::string_view value) {
-  if (value.size() <= kQsoFieldMaxBytes) return value;
-  std::size_t n = kQsoFieldMaxBytes;
-  // Back to the first byte of the character that would be split.
-  while (n > 0 && (static_cast<unsigned char>(value[n]) & 0xC0) == 0x80) --n;
-  return value.substr(0, n);
+  return CutUtf8(value, kQsoFieldMaxBytes);
 }
 
 const QsoFields::Entry* QsoFields::Find(QsoField field) const {
