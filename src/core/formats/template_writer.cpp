@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "base/fixed_text.h"
+#include "model/card_field_names.h"
 #include "formats/template_rows.h"
 
 namespace carteo {
@@ -28,7 +29,7 @@ bool RowIsWritten(const CardTemplate& card, const TemplateRow& row, bool anyExtr
     case WrittenWhen::kUtf8Texts:
       return card.m_textEncoding == TextEncoding::kUtf8;
     case WrittenWhen::kFieldDiffers:
-      return card.m_blockFields[row.index].view() != kBuiltInBlockFields[row.index];
+      return card.m_blockFields[row.index].view() != kQsoTextNames[row.index];
     case WrittenWhen::kPictureUsed:
       return !card.m_pictures[row.index].path.empty();
     case WrittenWhen::kQrCodeOn:

@@ -49,11 +49,6 @@ struct ExtraLine {
 // 0 no label, 1 a 24 x 89 mm address label, 2 (or any other non-zero value) a 24 x 102 mm label.
 using BlockLabelMode = std::int32_t;
 
-// The field each column of the info block shows, by its placeholder name; built in, the six texts
-// of a QSO in the columns where a card has always printed them.
-inline constexpr const char* kBuiltInBlockFields[kBlockColumns] = {"CALL",      "DATE",  "TIME",
-                                                                   "FREQ_MODE", "POWER", "REPORT"};
-
 // Pictures over the wallpaper and under the texts: a logo, a photo.
 inline constexpr int kPictureSlots = 4;
 
@@ -112,7 +107,8 @@ struct CardTemplate {
   ExtraLine m_extras[kExtraLines] = {{{}, {275, 170}, 1}, {{}, {275, 150}, 1}, {{}, {275, 130}, 1},
                                      {{}, {275, 110}, 1}, {{}, {275, 90}, 1},  {{}, {275, 70}, 1}};
   TextStyle m_extraStyle = {"Times New Roman", 14, Colour{0x00000000}, 400, 0};
-  // The field of each block column, by name (see kBuiltInBlockFields).
+  // The field each block column shows, by name; built in, the six texts of a QSO in the columns
+  // where a card has always printed them (kQsoTextNames).
   FixedText<24> m_blockFields[kBlockColumns] = {"CALL",      "DATE",  "TIME",
                                                 "FREQ_MODE", "POWER", "REPORT"};
   PictureElement m_pictures[kPictureSlots] = {{{}, {20, 330}, {100, 100}},
