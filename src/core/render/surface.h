@@ -56,6 +56,11 @@ class Surface {
   // The whole bitmap scaled onto the rectangle whose top-left corner is (x, y); a negative height
   // extends downward.
   virtual void DrawDib(const Dib& dib, int x, int y, int width, int height) = 0;
+  // Where a picture of the card would stand whose file is missing: the screen marks the place,
+  // paper and files show nothing.
+  virtual void MissingPicture(int left, int top, int right, int bottom) {
+    (void)left, (void)top, (void)right, (void)bottom;
+  }
 };
 
 }  // namespace carteo
