@@ -37,6 +37,8 @@ std::string Dump(const CardTemplate& card) {
       out.append(std::to_string(field.bgr()));
     } else if constexpr (std::is_arithmetic_v<Field>) {
       out.append(std::to_string(field));
+    } else if constexpr (std::is_same_v<Field, TextEncoding>) {
+      out.append(std::to_string(static_cast<int>(field)));
     } else {
       out.append(field.view());
     }
@@ -64,6 +66,8 @@ class RandomCards {
         field = Colour(static_cast<std::uint32_t>(engine_()));
       } else if constexpr (std::is_arithmetic_v<Field>) {
         field = Number();
+      } else if constexpr (std::is_same_v<Field, TextEncoding>) {
+        // Random bytes are Windows-1252 texts; UTF-8 cards have tests of their own.
       } else {
         const std::size_t room = TemplateLineReader::kMaxLineLength - row.key.size() - 1;
         field = Text(std::min(sizeof field - 1, room));
@@ -77,6 +81,20 @@ class RandomCards {
     if (Below(4) == 0) card.m_blockLabel = 0;
     // QSOs per card, 1 to 6, half of the cards at the default of one.
     card.m_qsosPerCard = Below(2) == 0 ? 1 : 1 + Below(kMaxQsosPerCard);
+    // The QR code is on or off; its position and size stay as built in while it is off, as a
+    // reader finds them.
+    card.m_qrCode = Below(2);
+    if (card.m_qrCode == 0) {
+      card.m_qrCodePos = builtIn_.m_qrCodePos;
+      card.m_qrCodeSize = builtIn_.m_qrCodeSize;
+    }
+    for (int i = 0; i < kBlockColumns; ++i) {
+      if (Below(3) == 0) card.m_blockFields[i] = builtIn_.m_blockFields[i].view();
+    }
+    for (int i = 0; i < kPictureSlots; ++i) {
+      if (Below(3) == 0) card.m_pictures[i].path = "";
+      if (card.m_pictures[i].path.empty()) card.m_pictures[i] = builtIn_.m_pictures[i];
+    }
     for (int i = 0; i < kBlockColumns; ++i) {
       if (Below(3) == 0) card.m_blockText[i] = builtIn_.m_blockText[i].view();
     }
