@@ -11,9 +11,21 @@ constexpr const char* kColorKeys[kCustomColorCount] = {
     "color0", "color1", "color2", "color3", "color4", "color5", "color6", "color7",
     "color8", "color9", "colora", "colorb", "colorc", "colord", "colore", "colorf"};
 
-template <std::size_t N>
-void ReadText(Profile& p, const char* key, const char* def, FixedText<N>& member) {
-  member = p.GetString(kSettingsSection, key, def);
+// Every text setting once, with its key and its default, in the order they are saved: reading and
+// saving walk the same list, so a key is spelt in one place.
+template <typename Visit>
+void ForEachText(Settings& s, Visit visit) {
+  visit("DefaultCall", "N0CALL", s.DefaultCall);
+  visit("DefaultAddr1", "Chris Q Sample", s.DefaultAddr1);
+  visit("DefaultAddr2", "123 E. Main St.", s.DefaultAddr2);
+  visit("DefaultAddr3", "Normal, IL 12345", s.DefaultAddr3);
+  visit("DefaultAddr4", "", s.DefaultAddr4);
+  visit("DefaultCard", "", s.DefaultCard);
+  visit("DirectoryADI", "", s.DirectoryADI);
+  visit("DirectoryEQF", "", s.DirectoryEQF);
+  visit("DirectoryTR", "", s.DirectoryTR);
+  visit("DirectoryYPLog", "", s.DirectoryYPLog);
+  visit("CountryFile", kDefaultCountryFile, s.CountryFile);
 }
 }  // namespace
 
@@ -33,16 +45,9 @@ void Settings::ReadSettings() {
                         static_cast<std::int32_t>(kDefaultCustomColors[i].bgr()))));
   }
   IsOldLogWIn = profile_.GetInt(kSettingsSection, "IsOldLogWIn", 0);
-  ReadText(profile_, "DefaultCall", "N0CALL", DefaultCall);
-  ReadText(profile_, "DefaultAddr1", "Chris Q Sample", DefaultAddr1);
-  ReadText(profile_, "DefaultAddr2", "123 E. Main St.", DefaultAddr2);
-  ReadText(profile_, "DefaultAddr3", "Normal, IL 12345", DefaultAddr3);
-  ReadText(profile_, "DefaultAddr4", "", DefaultAddr4);
-  ReadText(profile_, "DefaultCard", "", DefaultCard);
-  ReadText(profile_, "DirectoryADI", "", DirectoryADI);
-  ReadText(profile_, "DirectoryEQF", "", DirectoryEQF);
-  ReadText(profile_, "DirectoryTR", "", DirectoryTR);
-  ReadText(profile_, "DirectoryYPLog", "", DirectoryYPLog);
+  ForEachText(*this, [this](const char* key, const char* def, auto& member) {
+    member = profile_.GetString(kSettingsSection, key, def);
+  });
   cacheFileName = kCacheFileName;
 }
 
@@ -51,13 +56,9 @@ void Settings::SaveSettings() {
     profile_.WriteInt(kSettingsSection, kColorKeys[i],
                       static_cast<std::int32_t>(customColors[i].bgr()));
   }
-  const std::pair<const char*, std::string_view> texts[] = {
-      {"DefaultCall", DefaultCall.view()},   {"DefaultAddr1", DefaultAddr1.view()},
-      {"DefaultAddr2", DefaultAddr2.view()}, {"DefaultAddr3", DefaultAddr3.view()},
-      {"DefaultAddr4", DefaultAddr4.view()}, {"DefaultCard", DefaultCard.view()},
-      {"DirectoryADI", DirectoryADI.view()}, {"DirectoryEQF", DirectoryEQF.view()},
-      {"DirectoryTR", DirectoryTR.view()},   {"DirectoryYPLog", DirectoryYPLog.view()}};
-  for (const auto& [key, value] : texts) profile_.WriteString(kSettingsSection, key, value);
+  ForEachText(*this, [this](const char* key, const char*, const auto& member) {
+    profile_.WriteString(kSettingsSection, key, member.view());
+  });
   profile_.SaveBarState("Tools");
 }
 

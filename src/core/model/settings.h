@@ -1,7 +1,7 @@
 #pragma once
 // The settings kept in the user's profile: the default card's call sign, address and template
-// file, the folders the importers last read from, the report slot of transferred QSOs and the
-// colour chooser's custom colours.
+// file, the folders the importers last read from, the country file, the report slot of transferred
+// QSOs and the colour chooser's custom colours.
 
 #include <cstdint>
 
@@ -13,6 +13,8 @@ namespace carteo {
 
 inline constexpr const char* kSettingsSection = "Settings";
 inline constexpr const char* kCacheFileName = "CarteoSavedQSOCache.bin";
+// Where Debian's hamradio-files package puts the country file.
+inline constexpr char kDefaultCountryFile[] = "/usr/share/hamradio-files/cty.dat";
 inline constexpr CustomColors kDefaultCustomColors = {
     Colour{0xFFFFFF}, Colour{0xE7E7E7}, Colour{0xE7E7FF}, Colour{0xE7FFE7},
     Colour{0xFFE7E7}, Colour{0xE7FFFF}, Colour{0xFFE7FF}, Colour{0xFFFFE7},
@@ -42,6 +44,7 @@ class Settings {
   FixedText<120> DefaultAddr2 = "123 E. Main St.";
   FixedText<120> DefaultAddr1 = "Chris Q Sample";
   FixedText<24> DefaultCall = "N0CALL";
+  FixedText<256> CountryFile = kDefaultCountryFile;
   std::int32_t IsOldLogWIn = 0;
   CustomColors customColors = {};
 

@@ -16,15 +16,15 @@ namespace carteo {
 namespace {
 
 const std::vector<std::string> kSavedKeys = {
-    "Settings/color0",       "Settings/color1",        "Settings/color2",
-    "Settings/color3",       "Settings/color4",        "Settings/color5",
-    "Settings/color6",       "Settings/color7",        "Settings/color8",
-    "Settings/color9",       "Settings/colora",        "Settings/colorb",
-    "Settings/colorc",       "Settings/colord",        "Settings/colore",
-    "Settings/colorf",       "Settings/DefaultCall",   "Settings/DefaultAddr1",
-    "Settings/DefaultAddr2", "Settings/DefaultAddr3",  "Settings/DefaultAddr4",
-    "Settings/DefaultCard",  "Settings/DirectoryADI",  "Settings/DirectoryEQF",
-    "Settings/DirectoryTR",  "Settings/DirectoryYPLog"};
+    "Settings/color0",       "Settings/color1",         "Settings/color2",
+    "Settings/color3",       "Settings/color4",         "Settings/color5",
+    "Settings/color6",       "Settings/color7",         "Settings/color8",
+    "Settings/color9",       "Settings/colora",         "Settings/colorb",
+    "Settings/colorc",       "Settings/colord",         "Settings/colore",
+    "Settings/colorf",       "Settings/DefaultCall",    "Settings/DefaultAddr1",
+    "Settings/DefaultAddr2", "Settings/DefaultAddr3",   "Settings/DefaultAddr4",
+    "Settings/DefaultCard",  "Settings/DirectoryADI",   "Settings/DirectoryEQF",
+    "Settings/DirectoryTR",  "Settings/DirectoryYPLog", "Settings/CountryFile"};
 
 struct AppFixture {
   MemoryProfile profile;
@@ -55,6 +55,7 @@ TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   f.profile.WriteString("Settings", "DefaultAddr1", std::string(200, 'A'));
   f.profile.WriteString("Settings", "DefaultCard", std::string(300, 'P'));
   f.profile.WriteString("Settings", "DirectoryTR", "/logs/tr");
+  f.profile.WriteString("Settings", "CountryFile", "/opt/contest/cty.dat");
   f.profile.WriteString("Settings", "DefaultAddr3", "");
   f.profile.WriteInt("Settings", "color3", static_cast<std::int32_t>(0xFF123456u));
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);
@@ -64,6 +65,7 @@ TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   EXPECT_EQ(a.settings.DefaultAddr1.view(), std::string(119, 'A'));
   EXPECT_EQ(a.settings.DefaultCard.view(), std::string(255, 'P'));
   EXPECT_EQ(a.settings.DirectoryTR.view(), "/logs/tr");
+  EXPECT_EQ(a.settings.CountryFile.view(), "/opt/contest/cty.dat");
   EXPECT_EQ(a.settings.DefaultAddr3.view(), "");
   EXPECT_EQ(a.settings.customColors[3], Colour{0xFF123456u});
   EXPECT_EQ(a.settings.IsOldLogWIn, 1);
