@@ -496,7 +496,7 @@ class SetDialogsTest : public QObject {
     QCOMPARE(doc->card.m_blockLabel, 2);
     QCOMPARE(doc->card.m_blockFilled, std::uint8_t{1});
     QCOMPARE(doc->card.m_blockDisabled, 1);
-    QCOMPARE(profile->writes().size(), std::size_t{26});
+    QCOMPARE(profile->writes().size(), std::size_t{27});
     QCOMPARE(redraws, 1);
   }
 

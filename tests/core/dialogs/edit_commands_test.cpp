@@ -95,7 +95,7 @@ TEST(EditCommands, OkCopiesBackMarksModifiedRedrawsAndSavesOnlyWhereDue) {
     EXPECT_TRUE(d.doc.IsModified()) << c.name;
     EXPECT_EQ(redraws, 1) << c.name;
     // Every key of the settings, changed or not, or none at all.
-    EXPECT_EQ(d.profile.writes().size(), c.savesSettings ? 26u : 0u) << c.name;
+    EXPECT_EQ(d.profile.writes().size(), c.savesSettings ? 27u : 0u) << c.name;
     EXPECT_EQ(d.profile.barStates().size(), c.savesSettings ? 1u : 0u) << c.name;
   }
 }
