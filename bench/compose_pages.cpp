@@ -40,7 +40,7 @@ void BM_ComposeAllPages(benchmark::State& state) {
   for (auto _ : state) {
     for (int page = 1; page <= pages; ++page) {
       surface.calls.clear();
-      DrawPage(surface, card, nullptr, *qsos, kDefaultQsoStyle, page);
+      DrawPage(surface, card, {}, *qsos, kDefaultQsoStyle, page);
       benchmark::DoNotOptimize(surface.calls.data());
     }
   }

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int pages = carteo::OnPreparePrinting(*card, *qsos, messages);
   if (pages < 1) std::abort();
   for (int page = 1; page <= pages; ++page) {
-    carteo::DrawPage(surface, *card, nullptr, *qsos, carteo::kDefaultQsoStyle, page);
+    carteo::DrawPage(surface, *card, {}, *qsos, carteo::kDefaultQsoStyle, page);
   }
   return 0;
 }

@@ -1,20 +1,21 @@
 #pragma once
 // A surface that keeps every drawing call with its coordinates, so layout is checked with numbers.
-// Text is measured as half the font's cell height per character.
+// Text is measured as half the font's cell height per character (of UTF-8).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "render/surface.h"
 
 namespace carteo {
 
 struct DrawnCall {
-  enum Kind { kFill, kLine, kRoundRect, kText, kDib };
+  enum Kind { kFill, kLine, kRoundRect, kText, kDib, kMissingPicture };
   Kind kind = kFill;
   // kFill, kRoundRect: left, bottom, right, top. kLine: x1, y1, x2, y2. kText: x, y (cell's
-  // top-left corner). kDib: x, y, width, height.
+  // top-left corner). kDib: x, y, width, height. kMissingPicture: left, top, right, bottom.
   int a = 0, b = 0, c = 0, d = 0;
   Colour color = Colour{0};  // fill colour, or the text colour in effect
   Pen pen;                   // kLine, kRoundRect
@@ -49,10 +50,13 @@ class RecordingSurface : public Surface {
     c.text = std::string(text);
   }
   int TextWidth(std::string_view text) override {
-    return static_cast<int>(text.size()) * CharWidth(font);
+    return static_cast<int>(Utf8Length(text)) * CharWidth(font);
   }
   void DrawDib(const Dib& dib, int x, int y, int width, int height) override {
     Add(DrawnCall::kDib, x, y, width, height).dib = &dib;
+  }
+  void MissingPicture(int left, int top, int right, int bottom) override {
+    Add(DrawnCall::kMissingPicture, left, top, right, bottom);
   }
 
   std::vector<DrawnCall> Of(DrawnCall::Kind kind) const {

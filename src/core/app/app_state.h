@@ -4,8 +4,10 @@
 // process; every part that needs it is handed it, or the piece of it that it needs.
 
 #include <memory>
+#include <string>
 
 #include "base/profile.h"
+#include "formats/country_file.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
@@ -25,6 +27,12 @@ class AppState {
   // The store beside the cache file that the settings name, opened on first use; it keeps `qsos`
   // equal to the stored list.
   QsoStore& Store();
+  // The country file that the settings name, read on first use; none when it can't be read. Until
+  // the setting changes it is read once.
+  const CountryFile* Countries();
+  // Where the country file was looked for when there was none, said once: "" after the first time
+  // and whenever there is a file.
+  std::string TakeCountryFileNotice();
 
   Settings settings;
   TextStyle qsoStyle = kDefaultQsoStyle;
@@ -32,6 +40,10 @@ class AppState {
 
  private:
   std::unique_ptr<QsoStore> store_;
+  std::unique_ptr<CountryFile> countries_;
+  std::string countriesPath_;
+  bool countriesRead_ = false;
+  std::string countryNotice_;
 };
 
 }  // namespace carteo

@@ -6,7 +6,7 @@
 namespace carteo {
 
 void CallSignForm::CopyFrom(const CardTemplate& card) {
-  m_call = std::string(card.m_call.view());
+  m_call = CardTextUtf8(card, card.m_call.view());
   m_font.face = std::string(card.m_callFont.view());
   m_font.size = card.m_callSize;
   m_font.color = card.m_callColor;
@@ -15,7 +15,7 @@ void CallSignForm::CopyFrom(const CardTemplate& card) {
 }
 
 void CallSignForm::CopyTo(CardTemplate& card) const {
-  card.m_call = m_call;
+  StoreCardText(card, card.m_call, m_call);
   card.m_callFont = m_font.face;
   card.m_callSize = m_font.size;
   card.m_callColor = m_font.color;

@@ -49,10 +49,19 @@ bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session) {
   });
 }
 
+namespace {
+// A text of the card for a setting, which holds Windows-1252: a text with characters beyond it
+// leaves the setting as it was.
+template <std::size_t N, std::size_t M>
+void KeepAsSetting(FixedText<N>& setting, const CardTemplate& card, const FixedText<M>& text) {
+  if (const auto bytes = Windows1252FromUtf8(CardTextUtf8(card, text.view()))) setting = *bytes;
+}
+}  // namespace
+
 bool OnSetCall(CardDocument& doc, EditSession<CallSignForm>& session) {
   return RunEdit(doc, session, [&](const CallSignForm& dlg) {
     dlg.CopyTo(doc.card);
-    doc.settings().DefaultCall = doc.card.m_call.view();
+    KeepAsSetting(doc.settings().DefaultCall, doc.card, doc.card.m_call);
     doc.settings().SaveSettings();
   });
 }
@@ -61,10 +70,10 @@ bool OnSetAddress(CardDocument& doc, EditSession<NameAddressForm>& session) {
   return RunEdit(doc, session, [&](const NameAddressForm& dlg) {
     dlg.CopyTo(doc.card);
     Settings& settings = doc.settings();
-    settings.DefaultAddr1 = doc.card.m_addrLines[0].view();
-    settings.DefaultAddr2 = doc.card.m_addrLines[1].view();
-    settings.DefaultAddr3 = doc.card.m_addrLines[2].view();
-    settings.DefaultAddr4 = doc.card.m_addrLines[3].view();
+    KeepAsSetting(settings.DefaultAddr1, doc.card, doc.card.m_addrLines[0]);
+    KeepAsSetting(settings.DefaultAddr2, doc.card, doc.card.m_addrLines[1]);
+    KeepAsSetting(settings.DefaultAddr3, doc.card, doc.card.m_addrLines[2]);
+    KeepAsSetting(settings.DefaultAddr4, doc.card, doc.card.m_addrLines[3]);
     settings.SaveSettings();
   });
 }

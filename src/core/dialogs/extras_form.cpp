@@ -8,7 +8,7 @@ namespace carteo {
 void ExtrasForm::CopyFrom(const CardTemplate& card) {
   for (int i = 0; i < kExtraLines; ++i) {
     const ExtraLine& extra = card.m_extras[i];
-    m_lines[i] = ExtraLineValues{std::string(extra.text.view()), extra.pos, extra.centered};
+    m_lines[i] = ExtraLineValues{CardTextUtf8(card, extra.text.view()), extra.pos, extra.centered};
   }
   m_font = FontValuesFrom(card.m_extraStyle);
 }
@@ -16,7 +16,7 @@ void ExtrasForm::CopyFrom(const CardTemplate& card) {
 void ExtrasForm::CopyTo(CardTemplate& card) const {
   for (int i = 0; i < kExtraLines; ++i) {
     ExtraLine& extra = card.m_extras[i];
-    extra.text = m_lines[i].text;
+    StoreCardText(card, extra.text, m_lines[i].text);
     extra.pos = m_lines[i].pos;
     extra.centered = m_lines[i].centered;
   }

@@ -7,13 +7,15 @@ namespace carteo {
 
 namespace {
 template <std::size_t N>
-GreetingLine LineFrom(const FixedText<N>& text, const CardPos& pos, const TextStyle& style) {
-  return GreetingLine{std::string(text.view()), pos, FontValuesFrom(style)};
+GreetingLine LineFrom(const CardTemplate& card, const FixedText<N>& text, const CardPos& pos,
+                      const TextStyle& style) {
+  return GreetingLine{CardTextUtf8(card, text.view()), pos, FontValuesFrom(style)};
 }
 
 template <std::size_t N>
-void LineTo(const GreetingLine& line, FixedText<N>& text, CardPos& pos, TextStyle& style) {
-  text = line.text;
+void LineTo(const GreetingLine& line, CardTemplate& card, FixedText<N>& text, CardPos& pos,
+            TextStyle& style) {
+  StoreCardText(card, text, line.text);
   pos = line.pos;
   CopyFontValues(line.font, style);
 }
@@ -30,13 +32,13 @@ void ExchangeLine(DataExchange<Field>& dx, const GreetingLineFields<Field>& fiel
 }  // namespace
 
 void GreetingForm::CopyFrom(const CardTemplate& card) {
-  m_73 = LineFrom(card.m_73Text, card.m_73Pos, card.m_73Style);
-  m_pseTnx = LineFrom(card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
+  m_73 = LineFrom(card, card.m_73Text, card.m_73Pos, card.m_73Style);
+  m_pseTnx = LineFrom(card, card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
 }
 
 void GreetingForm::CopyTo(CardTemplate& card) const {
-  LineTo(m_73, card.m_73Text, card.m_73Pos, card.m_73Style);
-  LineTo(m_pseTnx, card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
+  LineTo(m_73, card, card.m_73Text, card.m_73Pos, card.m_73Style);
+  LineTo(m_pseTnx, card, card.m_pseTnxText, card.m_pseTnxPos, card.m_pseTnxStyle);
 }
 
 void GreetingForm::DoDataExchange(DataExchange<Field>& dx) {

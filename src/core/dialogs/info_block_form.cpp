@@ -30,7 +30,8 @@ std::string InfoBlockForm::CaptionLabel(int column) {
 }
 
 void InfoBlockForm::CopyFrom(const CardTemplate& card) {
-  for (int i = 0; i < kBlockColumns; ++i) m_captions[i] = card.m_blockText[i].view();
+  for (int i = 0; i < kBlockColumns; ++i)
+    m_captions[i] = CardTextUtf8(card, card.m_blockText[i].view());
   m_font = FontValuesFrom(card.m_blockStyle);
   m_pos = card.m_blockPos;
   m_background = card.m_blockBackground;
@@ -42,7 +43,7 @@ void InfoBlockForm::CopyFrom(const CardTemplate& card) {
 }
 
 void InfoBlockForm::CopyTo(CardTemplate& card) const {
-  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = m_captions[i];
+  for (int i = 0; i < kBlockColumns; ++i) StoreCardText(card, card.m_blockText[i], m_captions[i]);
   CopyFontValues(m_font, card.m_blockStyle);
   card.m_blockPos = m_pos;
   card.m_blockBackground = m_background;

@@ -6,13 +6,13 @@
 namespace carteo {
 
 void NameAddressForm::CopyFrom(const CardTemplate& card) {
-  for (int i = 0; i < kAddrLines; ++i) m_lines[i] = std::string(card.m_addrLines[i].view());
+  for (int i = 0; i < kAddrLines; ++i) m_lines[i] = CardTextUtf8(card, card.m_addrLines[i].view());
   m_font = FontValuesFrom(card.m_addrStyle);
   m_pos = card.m_addrPos;
 }
 
 void NameAddressForm::CopyTo(CardTemplate& card) const {
-  for (int i = 0; i < kAddrLines; ++i) card.m_addrLines[i] = m_lines[i];
+  for (int i = 0; i < kAddrLines; ++i) StoreCardText(card, card.m_addrLines[i], m_lines[i]);
   CopyFontValues(m_font, card.m_addrStyle);
   card.m_addrPos = m_pos;
 }

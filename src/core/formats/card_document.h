@@ -13,6 +13,8 @@
 
 namespace carteo {
 
+class CountryFile;
+
 class CardDocument {
  public:
   CardDocument(Settings& settings, MessageSink& messages)
@@ -53,6 +55,8 @@ class CardDocument {
   const Dib* LoadedWallpaper() const { return m_wallpaperLoaded ? &m_wallpaper : nullptr; }
 
   CardTemplate card;
+  // The country file that fills the card's country fields; none when null. The application owns it.
+  const CountryFile* countries = nullptr;
   Dib m_wallpaper;
   bool m_wallpaperLoaded = false;
 

@@ -25,7 +25,7 @@ void ForEachText(Settings& s, Visit visit) {
   visit("DirectoryEQF", "", s.DirectoryEQF);
   visit("DirectoryTR", "", s.DirectoryTR);
   visit("DirectoryYPLog", "", s.DirectoryYPLog);
-  visit("CountryFile", kDefaultCountryFile, s.CountryFile);
+  visit("Country File", kDefaultCountryFile, s.CountryFile);
 }
 }  // namespace
 

@@ -112,7 +112,7 @@ std::vector<ElementOverflow> ElementsPastEdge(const CardTemplate& card, Surface&
     CardTemplate one = bare;
     restore(one);
     BoundsSurface bounds(measure);
-    CardRenderer(one, nullptr, kDefaultQsoStyle).DrawCard(bounds, 0, 0, {});
+    CardRenderer(one, {}, kDefaultQsoStyle).DrawCard(bounds, 0, 0, {});
     if (bounds.bounds() && PastEdge(*bounds.bounds())) past.push_back({element, *bounds.bounds()});
   };
   check({CardElement::kCall}, [&](CardTemplate& one) { one.m_call = card.m_call; });

@@ -1,14 +1,19 @@
 #pragma once
-// Draws one card of a template at its origin on a surface, with the six fields of its QSOs in its
-// info block, one row each. The same code serves the screen, the printer, PDF and PNG files and
-// the tests.
+// Draws one card of a template at its origin on a surface, with the fields of its QSOs in its info
+// block, one row each, and in the placeholders of its texts. The same code serves the screen, the
+// printer, PDF and PNG files and the tests. Texts reach the surface in UTF-8.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "formats/card_document.h"
 #include "model/card_template.h"
+#include "model/dib.h"
 #include "model/qso_record.h"
+#include "render/card_fields.h"
 #include "render/surface.h"
 
 namespace carteo {
@@ -41,18 +46,32 @@ CardFonts CardFontsOf(const CardTemplate& card, const TextStyle& qsoStyle);
 // QSO rows of a card's block: the template's number, 1 to 6 whatever a caller put there.
 int QsosPerCard(const CardTemplate& card);
 
-// Five columns when every QSO of the card has no power (its power is exactly one blank); six when
-// one has, and for a card without QSOs.
-BlockColumns ColumnsFor(std::span<const QsoRecord> qsos);
+// Five columns when the fifth column shows the power and every QSO of the card has none (its power
+// is exactly one blank); six when one has, and for a card without QSOs.
+BlockColumns ColumnsFor(const CardTemplate& card, std::span<const QsoRecord> qsos);
+
+// What a card draws besides its template: the bitmaps that its document read and the country file
+// that fills its country fields. A null picture is a slot unused or a file that can't be read.
+struct CardResources {
+  const Dib* wallpaper = nullptr;
+  std::array<const Dib*, kPictureSlots> pictures{};
+  const CountryFile* countries = nullptr;
+};
+
+// The resources of an open document: its wallpaper, its pictures and its country file.
+CardResources ResourcesOf(const CardDocument& doc);
+
+// The smallest share of the QSO font's size, in percent, that a value too wide for its column is
+// drawn at before it is cut.
+inline constexpr int kSmallestValuePercent = 70;
 
 // Draws the cards of one page. Made afresh for every page drawn, so a change to the template or
 // the QSO data font shows on the next page.
 class CardRenderer {
  public:
-  // `wallpaper` is none when null.
-  CardRenderer(const CardTemplate& card, const Dib* wallpaper, const TextStyle& qsoStyle)
+  CardRenderer(const CardTemplate& card, const CardResources& resources, const TextStyle& qsoStyle)
       : card_(card),
-        wallpaper_(wallpaper),
+        resources_(resources),
         qsoStyle_(qsoStyle),
         fonts_(CardFontsOf(card, qsoStyle)),
         rows_(QsosPerCard(card)) {}
@@ -62,14 +81,19 @@ class CardRenderer {
   void DrawCard(Surface& surface, int x, int y, std::span<const QsoRecord> qsos) const;
 
  private:
-  void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x,
-                     std::int64_t y) const;
+  void DrawPicturesAndQrCode(Surface& surface, std::int64_t x, std::int64_t y,
+                             std::span<const QsoRecord> qsos) const;
+  void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x, std::int64_t y,
+                     const QsoRecord* first) const;
+  // A text of the card in UTF-8, its placeholders filled from `first`; nothing when it is not
+  // drawn. A card without QSOs shows its placeholders as they are written.
+  std::optional<std::string> Shown(std::string_view text, const QsoRecord* first) const;
   // The QSO in row `row` of the block, 0 being the row under the captions.
   void DrawQsoData(Surface& surface, const BlockColumns& columns, const QsoRecord& qso, int row,
                    std::int64_t x, std::int64_t y) const;
 
   const CardTemplate& card_;
-  const Dib* wallpaper_;
+  const CardResources resources_;
   const TextStyle& qsoStyle_;
   const CardFonts fonts_;
   const int rows_;

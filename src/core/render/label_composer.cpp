@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
 #include "base/saturate.h"
+#include "render/card_fields.h"
 #include "render/card_renderer.h"
 #include "render/page_composer.h"
 #include "render/text_layout.h"
@@ -32,23 +35,6 @@ constexpr std::array<Cell, 5> kFiveCells = {
 std::span<const Cell> CellsOf(const BlockColumns& columns) {
   if (columns[5] != 0) return kSixCells;
   return kFiveCells;
-}
-
-std::string_view FieldOf(const QsoRecord& qso, int field) {
-  switch (field) {
-    case 0:
-      return TextOf(qso.call);
-    case 1:
-      return TextOf(qso.date);
-    case 2:
-      return TextOf(qso.time);
-    case 3:
-      return TextOf(qso.freqMode);
-    case 4:
-      return TextOf(qso.power);
-    default:
-      return TextOf(qso.report);
-  }
 }
 
 // The block's table, `rows` QSO rows under the caption row, scaled by num / den.
@@ -159,10 +145,12 @@ std::vector<PlacedLabel> LabelsOnPage(const CardTemplate& card, const QsoList& q
 }
 
 void DrawLabel(Surface& surface, const CardTemplate& card, const TextStyle& qsoStyle,
-               const PlacedLabel& label, std::span<const QsoRecord> qsos) {
+               const PlacedLabel& label, std::span<const QsoRecord> qsos,
+               const CountryFile* countries) {
   const ScaledTable table(label, QsosPerCard(card));
   if (qsos.size() > static_cast<std::size_t>(table.rows())) qsos = qsos.first(table.rows());
-  const BlockColumns columns = ColumnsFor(qsos);
+  const BlockColumns columns = ColumnsFor(card, qsos);
+  const CardFieldSource source{card, countries};
   const CardFonts fonts = CardFontsOf(card, qsoStyle);
   if (card.m_blockFilled != 0) {
     surface.FillRect(SaturateToInt32(table.X(0)), SaturateToInt32(table.RowTop(table.rows() + 1)),
@@ -171,13 +159,18 @@ void DrawLabel(Surface& surface, const CardTemplate& card, const TextStyle& qsoS
   }
   DrawRules(surface, table, columns, Pen{card.m_blockStyle.color, 1});
 
-  // The captions as on the card: the first and the power's may take two lines.
+  // The captions as on the card: the first and the power's, and any that breaks its line, may
+  // take two lines.
   const FontSpec captionFont = table.Scale(fonts.block);
   surface.SetTextColor(card.m_blockStyle.color);
   surface.SetFont(captionFont);
   for (const Cell& cell : CellsOf(columns)) {
-    const bool wraps = cell.field == 0 || cell.field == 4;
-    DrawTextInBox(surface, captionFont, card.m_blockText[cell.field].view(),
+    std::optional<std::string> caption = CardTextUtf8(card, card.m_blockText[cell.field].view());
+    if (!qsos.empty()) caption = ExpandPlaceholders(*caption, qsos.front(), source);
+    if (!caption) continue;
+    const bool wraps =
+        cell.field == 0 || cell.field == 4 || caption->find('\n') != std::string::npos;
+    DrawTextInBox(surface, captionFont, *caption,
                   table.Box(columns[cell.from], columns[cell.to], 0),
                   wraps ? TextFormat::kWordBreak : TextFormat::kSingleLine);
   }
@@ -187,18 +180,21 @@ void DrawLabel(Surface& surface, const CardTemplate& card, const TextStyle& qsoS
   surface.SetFont(valueFont);
   for (std::size_t row = 0; row < qsos.size(); ++row) {
     for (const Cell& cell : CellsOf(columns)) {
-      DrawTextInBox(surface, valueFont, FieldOf(qsos[row], cell.field),
-                    table.Box(columns[cell.from], columns[cell.to], static_cast<int>(row) + 1),
-                    TextFormat::kSingleLine);
+      DrawFittedText(surface, valueFont,
+                     CardFieldValue(card.m_blockFields[cell.field].view(), qsos[row], source),
+                     table.Box(columns[cell.from], columns[cell.to], static_cast<int>(row) + 1),
+                     kSmallestValuePercent);
     }
   }
 }
 
 void DrawLabelPage(Surface& surface, const CardTemplate& card, const QsoList& qsos,
-                   const TextStyle& qsoStyle, const LabelLayout& layout, int page) {
+                   const TextStyle& qsoStyle, const LabelLayout& layout, int page,
+                   const CountryFile* countries) {
   for (const PlacedLabel& label : LabelsOnPage(card, qsos, layout, page)) {
     const QsoRecord* first = qsos.records + label.qsos.first;
-    DrawLabel(surface, card, qsoStyle, label, std::span(first, first + label.qsos.count));
+    DrawLabel(surface, card, qsoStyle, label, std::span(first, first + label.qsos.count),
+              countries);
   }
 }
 

@@ -14,6 +14,8 @@
 
 namespace carteo {
 
+class CountryFile;
+
 struct LabelLayout {
   const LabelSheet* sheet = nullptr;  // null: a roll, one label a page
   int start = 1;                      // on a sheet: the first place filled, from 1
@@ -36,13 +38,15 @@ struct PlacedLabel {
 std::vector<PlacedLabel> LabelsOnPage(const CardTemplate& card, const QsoList& qsos,
                                       const LabelLayout& layout, int page);
 
-// One label: the info block's captions in the block's font and the QSOs' values in `qsoStyle`,
-// the block's table scaled to fit the label with a margin.
+// One label: the info block's captions in the block's font and the QSOs' fields in `qsoStyle`,
+// the block's table scaled to fit the label with a margin; the country fields from `countries`.
 void DrawLabel(Surface& surface, const CardTemplate& card, const TextStyle& qsoStyle,
-               const PlacedLabel& label, std::span<const QsoRecord> qsos);
+               const PlacedLabel& label, std::span<const QsoRecord> qsos,
+               const CountryFile* countries = nullptr);
 
 // Draws page `page` of the labels of `qsos`.
 void DrawLabelPage(Surface& surface, const CardTemplate& card, const QsoList& qsos,
-                   const TextStyle& qsoStyle, const LabelLayout& layout, int page);
+                   const TextStyle& qsoStyle, const LabelLayout& layout, int page,
+                   const CountryFile* countries = nullptr);
 
 }  // namespace carteo

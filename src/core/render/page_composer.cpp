@@ -119,9 +119,10 @@ int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink
   return PageCount(card, qsos, start);
 }
 
-void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
-              const TextStyle& qsoStyle, int page, int start, PrintOffset offset) {
-  const CardRenderer renderer(card, wallpaper, qsoStyle);
+void DrawPage(Surface& surface, const CardTemplate& card, const CardResources& resources,
+              const QsoList& qsos, const TextStyle& qsoStyle, int page, int start,
+              PrintOffset offset) {
+  const CardRenderer renderer(card, resources, qsoStyle);
   const PlaceRange places = PlacesOnPage(card, qsos, page, start);
   if (qsos.Count() > 0 && page >= 1 && card.m_blockLabel == 0) {
     // A card whose turn finds no QSO left stays blank paper, and so does a whole page past the

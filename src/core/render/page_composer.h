@@ -11,6 +11,7 @@
 #include "base/message_sink.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
+#include "render/card_renderer.h"
 #include "render/paper.h"
 #include "render/surface.h"
 
@@ -67,10 +68,11 @@ QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int
 int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages,
                       int start = 1);
 
-// Draws page `page` of printing `qsos` on cards of `card` over `wallpaper` (none when null), the
-// QSO values in `qsoStyle`, page 1 from card place `start` on, every card moved by `offset` (a
-// printer's calibration). Screen, printer, preview and files all draw their pages here.
-void DrawPage(Surface& surface, const CardTemplate& card, const Dib* wallpaper, const QsoList& qsos,
-              const TextStyle& qsoStyle, int page, int start = 1, PrintOffset offset = {});
+// Draws page `page` of printing `qsos` on cards of `card` with its wallpaper and pictures from
+// `resources`, the QSO values in `qsoStyle`, page 1 from card place `start` on, every card moved by
+// `offset` (a printer's calibration). Screen, printer, preview and files all draw their pages here.
+void DrawPage(Surface& surface, const CardTemplate& card, const CardResources& resources,
+              const QsoList& qsos, const TextStyle& qsoStyle, int page, int start = 1,
+              PrintOffset offset = {});
 
 }  // namespace carteo

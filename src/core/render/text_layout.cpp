@@ -1,6 +1,8 @@
 #include "render/text_layout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "base/saturate.h"
 
@@ -36,6 +38,37 @@ void WrapParagraph(Surface& surface, std::string_view para, int width,
 }
 
 }  // namespace
+
+void DrawFittedText(Surface& surface, const FontSpec& font, std::string_view text,
+                    const TextBox& box, int smallestPercent) {
+  const std::int64_t room = static_cast<std::int64_t>(box.right) - box.left;
+  const int width = surface.TextWidth(text);
+  if (width <= room || room <= 0) {
+    DrawTextInBox(surface, font, text, box, TextFormat::kSingleLine);
+    return;
+  }
+  FontSpec smaller = font;
+  const std::int64_t height = CellHeight(font);
+  smaller.height =
+      SaturateToInt32(std::max(height * room / width, (height * smallestPercent + 99) / 100));
+  surface.SetFont(smaller);
+  std::string shown(text);
+  if (surface.TextWidth(shown) > room) {
+    // Characters come off the end, a whole UTF-8 character at a time, until the rest and the
+    // ellipsis fit.
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    std::string_view kept = text;
+    do {
+      std::size_t n = kept.size();
+      while (n > 0 && (static_cast<unsigned char>(kept[n - 1]) & 0xC0) == 0x80) --n;
+      kept = kept.substr(0, n > 0 ? n - 1 : 0);
+      shown = kept;
+      shown += kEllipsis;
+    } while (!kept.empty() && surface.TextWidth(shown) > room);
+  }
+  DrawTextInBox(surface, smaller, shown, box, TextFormat::kSingleLine);
+  surface.SetFont(font);
+}
 
 std::vector<std::string_view> WrapText(Surface& surface, std::string_view text, int width) {
   std::vector<std::string_view> lines;

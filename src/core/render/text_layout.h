@@ -30,6 +30,12 @@ struct TextBox {
 void DrawTextInBox(Surface& surface, const FontSpec& font, std::string_view text,
                    const TextBox& box, TextFormat format);
 
+// One line centred in the box, as kSingleLine draws it; a text wider than the box is drawn with
+// `font` made smaller to fit, down to `smallestPercent` of its height, and below that cut with an
+// ellipsis. `font` must be selected; it is selected again when the text needed a smaller one.
+void DrawFittedText(Surface& surface, const FontSpec& font, std::string_view text,
+                    const TextBox& box, int smallestPercent);
+
 // The lines of `text` wrapped at `width` units with the surface's current font. A word wider than
 // the width stands on a line of its own; the blanks at which a line breaks are dropped.
 std::vector<std::string_view> WrapText(Surface& surface, std::string_view text, int width);

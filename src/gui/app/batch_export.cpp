@@ -24,6 +24,7 @@ ExportSession::ExportSession() : app_(profile_), doc_(app_.settings, messages) {
   qapp_ = std::make_unique<QGuiApplication>(qtArgc_, qtArgv_);
   app_.settings.ReadSettings();
   app_.LoadQsosAtStart();
+  doc_.countries = app_.Countries();
 }
 
 bool ExportSession::Open(const char* templatePath) {

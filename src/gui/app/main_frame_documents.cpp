@@ -131,6 +131,12 @@ void MainFrame::RenumberFrames(const CarteoDocument* doc) {
 }
 
 ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
+  // The cards' country fields come from the country file; where there is none, the user is told
+  // once where it was looked for.
+  doc->doc().countries = app_.Countries();
+  if (const std::string notice = app_.TakeCountryFileNotice(); !notice.empty()) {
+    statusBar_->showMessage(QString::fromStdString(notice));
+  }
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
     connect(doc->undoStack(), &QUndoStack::indexChanged, this, [this] { UpdateCommandUI(); });

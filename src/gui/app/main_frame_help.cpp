@@ -56,7 +56,7 @@ void MainFrame::OnFilePrintLabels() {
   CardView* view = activeView();
   if (view == nullptr) return;
   const QsoList& qsos = view->app().qsos;
-  if (carteo::OnFilePrintLabels(this, view->document()->doc().card, qsos, view->app().qsoStyle,
+  if (carteo::OnFilePrintLabels(this, view->document()->doc(), qsos, view->app().qsoStyle,
                                 printer_, messages_)) {
     if (const StoreResult noted = NotePrinted(app_.Store(), {0, qsos.Count()}, PrintWay::kLabels);
         !noted.ok) {

@@ -14,6 +14,7 @@ using F = CallSignForm::Field;
 CallSignDialog::CallSignDialog(QWidget* parent, CallSignForm& dlg, Settings& settings,
                                MessageSink& messages)
     : PropertyDialogOf(parent, "Call Sign Properties", dlg, settings, messages) {
+  TakeTextsInUtf8();
   auto* layout = new QVBoxLayout(this);
   auto* callRow = new QFormLayout;
   callRow->addRow(QStringLiteral("Call"), AddEdit(F::kCall, Input::Any));

@@ -19,6 +19,7 @@ constexpr const char* kCenteredText[kExtraLines] = {"C&entered", "Ce&ntered", "C
 ExtrasDialog::ExtrasDialog(QWidget* parent, ExtrasForm& dlg, Settings& settings,
                            MessageSink& messages)
     : PropertyDialogOf(parent, "Extras Properties", dlg, settings, messages) {
+  TakeTextsInUtf8();
   auto* layout = new QVBoxLayout(this);
   auto* lines = new QGridLayout;
   lines->addWidget(new QLabel(PositionHeading("X"), this), 0, 1, Qt::AlignHCenter);

@@ -12,6 +12,7 @@ using D = GreetingForm;
 GreetingDialog::GreetingDialog(QWidget* parent, GreetingForm& dlg, Settings& settings,
                                MessageSink& messages)
     : PropertyDialogOf(parent, "Setup Greeting Line", dlg, settings, messages) {
+  TakeTextsInUtf8();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(AddLineGroup("Greeting Text", D::kUpper, "Choose &Font", true));
   layout->addWidget(AddLineGroup("Pse QSL Text", D::kLower, "Choose F&ont", false));

@@ -14,6 +14,7 @@ using F = InfoBlockForm::Field;
 InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& settings,
                                  MessageSink& messages)
     : PropertyDialogOf(parent, "Set Info Block Properties", dlg, settings, messages) {
+  TakeTextsInUtf8();
   auto* layout = new QVBoxLayout(this);
   auto* upper = new QHBoxLayout;
   upper->addWidget(AddPositionGroup("Position", F::kX, F::kY), 0, Qt::AlignTop);

@@ -13,6 +13,7 @@ using F = D::Field;
 NameAddressDialog::NameAddressDialog(QWidget* parent, NameAddressForm& dlg, Settings& settings,
                                      MessageSink& messages)
     : PropertyDialogOf(parent, "Name/Address Properties", dlg, settings, messages) {
+  TakeTextsInUtf8();
   auto* layout = new QVBoxLayout(this);
   auto* lines = new QGroupBox(QStringLiteral("Name/Address:"), this);
   auto* form = new QFormLayout(lines);

@@ -204,7 +204,8 @@ std::string PropertyDialog::TextOf(QWidget* widget) const {
     return caption->second;
   }
   const auto* box = qobject_cast<QLineEdit*>(widget);
-  return box ? ToCp1252(box->text()) : std::string();
+  if (box == nullptr) return {};
+  return utf8_ ? box->text().toUtf8().toStdString() : ToCp1252(box->text());
 }
 
 void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
@@ -214,7 +215,10 @@ void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
     static_cast<QPushButton*>(widget)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
     return;
   }
-  if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(FromCp1252(text));
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+    box->setText(utf8_ ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                       : FromCp1252(text));
+  }
 }
 
 bool PropertyDialog::IsChecked(QWidget* widget) {

@@ -48,6 +48,9 @@ class PropertyDialog : public QDialog {
 
  protected:
   enum class Input { Any, DigitsOnly };
+  // The dialog edits texts of a card, which may hold any alphabet: its boxes' texts pass in UTF-8
+  // rather than in Windows-1252.
+  void TakeTextsInUtf8() { utf8_ = true; }
   QLineEdit* NewEdit(Input input, Qt::Alignment alignment);
   QCheckBox* NewCheck(const char* text);
   QPushButton* NewButton(const char* text);
@@ -97,6 +100,7 @@ class PropertyDialog : public QDialog {
   std::map<QWidget*, std::string> pathCaptions_;
   std::map<QWidget*, std::function<BoxColors()>> previews_;
   std::map<QWidget*, QWidget*> swatches_;
+  bool utf8_ = false;
 };
 
 // A property dialog whose controls are the fields `Field` of one dialog's logic. Each field is

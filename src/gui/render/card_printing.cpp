@@ -80,8 +80,7 @@ bool PrintPages(CardView& view, QPrinter& printer, int from, int to, int start) 
     {
       // The origin is the top-left corner of the printable area.
       QPainterSurface surface(painter, printer.resolution(), view.paintCache());
-      DrawPage(surface, doc.card, doc.LoadedWallpaper(), app.qsos, app.qsoStyle, page, start,
-               offset);
+      DrawPage(surface, doc.card, ResourcesOf(doc), app.qsos, app.qsoStyle, page, start, offset);
     }
     if (preview) {
       const std::vector<int> past =

@@ -97,7 +97,7 @@ void CardView::paintEvent(QPaintEvent*) {
   std::vector<ElementOverflow> past;
   {
     QPainterSurface surface(painter, dotsPerInch, cache_);
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), app_.qsos, app_.qsoStyle, 1);
+    DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, 1);
     past = ElementsPastEdge(doc.card, surface);
   }
   MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, 1));

@@ -22,8 +22,9 @@ constexpr int kPdfDotsPerInch = 1200;
 
 // Sets the device's paper to the layout's page, without margins, and draws every label page on
 // it at `dotsPerInch`; false when the device could not be painted on or take a new page.
-bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTemplate& card,
+bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardDocument& doc,
                      const QsoList& qsos, const TextStyle& qsoStyle, const LabelLayout& layout) {
+  const CardTemplate& card = doc.card;
   const LabelSize size = LabelPageSize(card, layout);
   // A roll's page is one label, wider than high.
   const QPageSize pageSize(QSizeF(size.width / 100.0, size.height / 100.0), QPageSize::Millimeter,
@@ -39,15 +40,16 @@ bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardTem
     if (page > 1) ok = device.newPage();
     if (!ok) break;
     QPainterSurface surface(painter, dotsPerInch, cache);
-    DrawLabelPage(surface, card, qsos, qsoStyle, layout, page);
+    DrawLabelPage(surface, card, qsos, qsoStyle, layout, page, doc.countries);
   }
   return painter.end() && ok;
 }
 
 // The labels of `qsos` in `layout`, page by page, in a print preview (from which they may also be
 // printed).
-void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+void PreviewLabels(QWidget* parent, const CardDocument& doc, const QsoList& qsos,
                    const TextStyle& qsoStyle, const LabelLayout& layout) {
+  const CardTemplate& card = doc.card;
   // A printer of the preview's own, so that the cards' printer keeps its paper; the labels are
   // placed from the paper's corner.
   QPrinter printer(QPrinter::HighResolution);
@@ -55,7 +57,7 @@ void PreviewLabels(QWidget* parent, const CardTemplate& card, const QsoList& qso
   QPrintPreviewDialog preview(&printer, parent);
   preview.setWindowTitle(QStringLiteral("Print Labels Preview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-    PaintLabelPages(*target, target->resolution(), card, qsos, qsoStyle, layout);
+    PaintLabelPages(*target, target->resolution(), doc, qsos, qsoStyle, layout);
   });
   preview.exec();
 }
@@ -73,7 +75,7 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Carteo"));
     writer.setResolution(kPdfDotsPerInch);
-    if (!PaintLabelPages(writer, kPdfDotsPerInch, doc.card, qsos, qsoStyle, layout)) {
+    if (!PaintLabelPages(writer, kPdfDotsPerInch, doc, qsos, qsoStyle, layout)) {
       file.cancelWriting();
       return fail();
     }
@@ -82,15 +84,16 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
   return LabelPageCount(doc.card, qsos, layout);
 }
 
-bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+bool OnFilePrintLabels(QWidget* parent, const CardDocument& doc, const QsoList& qsos,
                        const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages) {
+  const CardTemplate& card = doc.card;
   if (LabelCount(card, qsos) == 0) {
     messages.Show(kNoLabels);
     return false;
   }
   LabelOptionsDialog options(card, parent);
   QObject::connect(&options, &LabelOptionsDialog::previewRequested, &options,
-                   [&] { PreviewLabels(&options, card, qsos, qsoStyle, options.layout()); });
+                   [&] { PreviewLabels(&options, doc, qsos, qsoStyle, options.layout()); });
   if (options.exec() != QDialog::Accepted) return false;
   QPrintDialog dialog(&printer, parent);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);
@@ -101,7 +104,7 @@ bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList&
   const bool fullPage = printer.fullPage();
   printer.setFullPage(true);
   const bool printed =
-      PaintLabelPages(printer, printer.resolution(), card, qsos, qsoStyle, options.layout());
+      PaintLabelPages(printer, printer.resolution(), doc, qsos, qsoStyle, options.layout());
   printer.setFullPage(fullPage);
   printer.setPageLayout(cardPaper);
   if (!printed) messages.Show("The labels could not be printed.");

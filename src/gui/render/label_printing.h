@@ -22,7 +22,7 @@ int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyl
 // File > Print Labels: the label options (whose Preview... shows the labels), then the print
 // dialog, then the labels of the QSO list on the printer. Says so and prints nothing when the list
 // is empty; false when nothing was printed.
-bool OnFilePrintLabels(QWidget* parent, const CardTemplate& card, const QsoList& qsos,
+bool OnFilePrintLabels(QWidget* parent, const CardDocument& doc, const QsoList& qsos,
                        const TextStyle& qsoStyle, QPrinter& printer, MessageSink& messages);
 
 }  // namespace carteo

@@ -87,7 +87,7 @@ void WritePdf(QIODevice* device, const CardDocument& doc, const QsoList& qsos,
   for (int page = first; page <= last; ++page) {
     if (page > first) writer.newPage();
     QPainterSurface surface(painter, kPdfDotsPerInch, cache);
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
+    DrawPage(surface, doc.card, ResourcesOf(doc), qsos, qsoStyle, page, start);
   }
 }
 
@@ -173,7 +173,7 @@ QByteArray EncodePngPage(const CardDocument& doc, const QsoList& qsos, const Tex
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterSurface surface(painter, kPngDotsPerInch, caches.ForThisThread());
-    DrawPage(surface, doc.card, doc.LoadedWallpaper(), qsos, qsoStyle, page, start);
+    DrawPage(surface, doc.card, ResourcesOf(doc), qsos, qsoStyle, page, start);
   }
   return EncodeOpaquePng(image);
 }

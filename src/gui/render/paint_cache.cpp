@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text_codec.h"
 #include "model/dib.h"
 
 namespace carteo {
@@ -33,6 +32,11 @@ typename Map::mapped_type& Kept(Map& map, std::string_view text, bool* found) {
   return map.try_emplace(std::string(text)).first->second;
 }
 
+// The surface's texts are UTF-8.
+QString Unicode(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 bool HasControl(const QString& text) {
   return std::any_of(text.begin(), text.end(),
                      [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -40,7 +44,7 @@ bool HasControl(const QString& text) {
 
 QFont MakeFont(const FontSpec& spec) {
   QFont font;
-  if (!spec.face.empty()) font.setFamily(FromCp1252(spec.face));
+  if (!spec.face.empty()) font.setFamily(Unicode(spec.face));
   // The family bits of the pitch-and-family byte steer the fallback when the face is missing.
   font.setStyleHint((spec.pitchAndFamily & 0xF0) == kFamilyRoman ? QFont::Serif : QFont::AnyStyle);
   font.setPixelSize(kReferencePixels);
@@ -64,7 +68,7 @@ ResolvedFont::ResolvedFont(const FontSpec& spec) : font(MakeFont(spec)), metrics
 qreal ResolvedFont::Width(std::string_view text) {
   bool found = false;
   qreal& width = Kept(widths_, text, &found);
-  if (!found) width = metrics.horizontalAdvance(FromCp1252(text));
+  if (!found) width = metrics.horizontalAdvance(Unicode(text));
   return width;
 }
 
@@ -72,7 +76,7 @@ ResolvedFont::Shaped& ResolvedFont::Shape(std::string_view text) {
   bool found = false;
   Shaped& shaped = Kept(shaped_, text, &found);
   if (found) return shaped;
-  const QString unicode = FromCp1252(text);
+  const QString unicode = Unicode(text);
   if (HasControl(unicode)) {
     shaped.unshaped = unicode;
     return shaped;

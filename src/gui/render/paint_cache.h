@@ -32,9 +32,9 @@ class Dib;
 class ResolvedFont {
  public:
   explicit ResolvedFont(const FontSpec& spec);
-  // The width of the 8-bit `text` in reference pixels, as QFontMetricsF::horizontalAdvance gives.
+  // The width of the UTF-8 `text` in reference pixels, as QFontMetricsF::horizontalAdvance gives.
   qreal Width(std::string_view text);
-  // Draws the 8-bit `text` in reference pixels, its cell's top-left corner at the origin, as
+  // Draws the UTF-8 `text` in reference pixels, its cell's top-left corner at the origin, as
   // QPainter::drawText draws it.
   void Draw(QPainter& painter, std::string_view text);
   // Draws it at the font's size in surface units, its cell's top-left corner at `at`, for an

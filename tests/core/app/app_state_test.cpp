@@ -55,7 +55,7 @@ TEST(AppState, ReadsStoredValuesAndCutsTextsToTheirMembers) {
   f.profile.WriteString("Settings", "DefaultAddr1", std::string(200, 'A'));
   f.profile.WriteString("Settings", "DefaultCard", std::string(300, 'P'));
   f.profile.WriteString("Settings", "DirectoryTR", "/logs/tr");
-  f.profile.WriteString("Settings", "CountryFile", "/opt/contest/cty.dat");
+  f.profile.WriteString("Settings", "Country File", "/opt/contest/cty.dat");
   f.profile.WriteString("Settings", "DefaultAddr3", "");
   f.profile.WriteInt("Settings", "color3", static_cast<std::int32_t>(0xFF123456u));
   f.profile.WriteInt("Settings", "IsOldLogWIn", 1);

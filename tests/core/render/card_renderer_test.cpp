@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "base/byte_stream.h"
 #include "base/fixed_text.h"
+#include "base/text_encoding.h"
 #include "model/dib.h"
 #include "support/render_fixture.h"
 
@@ -45,7 +47,7 @@ class CardRendererTest : public RenderTest {
   }
   RecordingSurface DrawWith(std::span<const QsoRecord> qsos, const Dib* wallpaper = nullptr) {
     RecordingSurface s;
-    CardRenderer(card, wallpaper, app.qsoStyle).DrawCard(s, 100, -400, qsos);
+    CardRenderer(card, CardResources{wallpaper}, app.qsoStyle).DrawCard(s, 100, -400, qsos);
     return s;
   }
 };
@@ -98,7 +100,7 @@ TEST_F(CardRendererTest, ColumnLayoutFollowsThePowerMarker) {
                {0, 2, kFiveColumns, "every QSO of the card without power"},
                {1, 2, kSixColumns, "one QSO of the card with an empty power"},
                {3, 2, kSixColumns, "one QSO of the card with a power"}};
-  for (const auto& c : cases) EXPECT_EQ(ColumnsFor(Qsos(c.first, c.count)), c.want) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ColumnsFor(card, Qsos(c.first, c.count)), c.want) << c.name;
 }
 
 TEST_F(CardRendererTest, QsosPerCardOutsideOneToSixAreClamped) {
@@ -385,15 +387,6 @@ TEST_F(CardRendererTest, UnfilledBlockAndNoOutline) {
   EXPECT_EQ(Lines(s, kRule).size(), 10u);
 }
 
-TEST_F(CardRendererTest, CaptionsBreakOnlyInCellsOneAndFive) {
-  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = "A\nB";
-  const RecordingSurface s = Draw();
-  // Cells 1 and 5 stack "A" over "B"; the four others write "A\nB" on one line.
-  EXPECT_EQ(s.Texts("A").size(), 2u);
-  EXPECT_EQ(s.Texts("B").size(), 2u);
-  EXPECT_EQ(s.Texts("A\nB").size(), 4u);
-}
-
 // A 2 x 1 bitmap, 24 bits per pixel.
 std::string TinyBmp() {
   std::string b = "BM";
@@ -409,6 +402,135 @@ std::string TinyBmp() {
   put(0x00FF00, 3);
   put(0, 2);
   return b;
+}
+
+TEST_F(CardRendererTest, ALineBreakBreaksACaptionInEveryCell) {
+  for (int i = 0; i < kBlockColumns; ++i) card.m_blockText[i] = "A\nB";
+  const RecordingSurface s = Draw();
+  EXPECT_EQ(s.Texts("A").size(), 6u);
+  EXPECT_EQ(s.Texts("B").size(), 6u);
+  // Cells 1 and 5 wrap between words as they always did; the others keep a caption without a
+  // line break on one line, however narrow the cell.
+  card.m_blockText[0] = card.m_blockText[1] = "Wide Words Here";
+  const RecordingSurface wrapped = Draw();
+  EXPECT_EQ(wrapped.Texts("Wide Words Here").size(), 1u);
+  EXPECT_EQ(wrapped.Texts("Wide").size(), 1u);
+}
+
+TEST_F(CardRendererTest, ColumnsShowTheirChosenFieldsInEveryRow) {
+  card.m_qsosPerCard = 2;
+  card.m_blockFields[3] = "BAND";
+  card.m_blockFields[4] = "NAME";
+  QsoFields first, second;
+  first.Set(QsoField::kName, "Ann");
+  first.Set(QsoField::kFreq, "7.01");
+  second.Set(QsoField::kName, "Bob");
+  ASSERT_TRUE(app.qsos.Append({"Q1", "d", "t", "14.025 CW", " ", "r"}, first));
+  ASSERT_TRUE(app.qsos.Append({"Q1", "d", "t", "14.025 CW", " ", "r"}, second));
+  const RecordingSurface s = DrawWith(Qsos(0, 2));
+  // The fifth column shows a name, not the power, so no power doesn't take it away.
+  EXPECT_EQ(s.Texts("Ann").size(), 1u);
+  EXPECT_EQ(s.Texts("Bob").size(), 1u);
+  ASSERT_EQ(s.Texts("40m").size(), 1u);
+  ASSERT_EQ(s.Texts("20m").size(), 1u);
+  EXPECT_EQ(s.Texts("40m")[0].b - s.Texts("20m")[0].b, kBlockRowHeight);
+  EXPECT_TRUE(s.Texts("14.025 CW").empty());
+}
+
+TEST_F(CardRendererTest, AValueTooWideForItsColumnIsDrawnSmallerThenCut) {
+  // The power column is 55 wide; the QSO font's cell is 16, so a character is 8 wide.
+  const struct {
+    const char* power;
+    int height;
+    const char* shown;
+  } cases[] = {{"100 W", 16, "100 W"},                               // 40 wide: as it is
+               {"100% EFLW", 12, "100% EFLW"},                       // 72: at 55/72 of the height
+               {"1000 W into a dipole", 12, "1000 W\xE2\x80\xA6"}};  // at 70%, then cut
+  for (const auto& c : cases) {
+    app.qsos.Clear();
+    ASSERT_TRUE(app.qsos.Append({"Q1", "d", "t", "f", c.power, "r"}));
+    const RecordingSurface s = Draw(0);
+    const auto t = s.Texts(c.shown);
+    ASSERT_EQ(t.size(), 1u) << c.power;
+    EXPECT_EQ(t[0].font.height, c.height) << c.power;
+    EXPECT_GE(t[0].a, 100 + 25 + 380) << c.power;
+    EXPECT_LE(
+        t[0].a + RecordingSurface::CharWidth(t[0].font) * static_cast<int>(Utf8Length(c.shown)),
+        100 + 25 + 435)
+        << c.power;
+  }
+}
+
+TEST_F(CardRendererTest, TextsReachTheSurfaceInUtf8WithTheirPlaceholdersFilled) {
+  card.m_extras[0].text = "Caf\xE9 ${NAME}";
+  card.m_extras[1].text = "via ${QSL_VIA}";
+  card.m_addrLines[1] = "${QTH}";
+  StoreCardText(card, card.m_extras[2].text, "\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9");
+  QsoFields fields;
+  fields.Set(QsoField::kName, "\xC5\x81ukasz");
+  ASSERT_TRUE(app.qsos.Append({"Q1", "d", "t", "f", "p", "r"}, fields));
+  const RecordingSurface s = Draw(0);
+  EXPECT_EQ(s.Texts("Caf\xC3\xA9 \xC5\x81ukasz").size(), 1u);
+  EXPECT_EQ(s.Texts("\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9").size(), 1u);
+  EXPECT_TRUE(s.Texts("via ").empty());
+  // An address line whose field is empty keeps its place, drawn empty.
+  EXPECT_EQ(s.Texts("").size(), 3u);
+  // Without a QSO the placeholders show as they are written, so the design can be seen.
+  const RecordingSurface design = Draw();
+  EXPECT_EQ(design.Texts("via ${QSL_VIA}").size(), 1u);
+}
+
+TEST_F(CardRendererTest, PicturesStandAtTheirPlacesAndAMissingOneIsMarked) {
+  MemoryReader in(TinyBmp());
+  Dib logo;
+  ASSERT_TRUE(logo.LoadBmp(in, messages));
+  card.m_pictures[0] = {"logo.bmp", {20, 330}, {100, 80}};
+  card.m_pictures[2] = {"gone.png", {400, 200}, {50, 60}};
+  CardResources resources;
+  resources.pictures[0] = &logo;
+  RecordingSurface s;
+  CardRenderer(card, resources, app.qsoStyle).DrawCard(s, 100, -400, {});
+  const auto dibs = s.Of(DrawnCall::kDib);
+  ASSERT_EQ(dibs.size(), 1u);
+  EXPECT_EQ((std::vector<int>{dibs[0].a, dibs[0].b, dibs[0].c, dibs[0].d}),
+            (std::vector<int>{120, -70, 100, -80}));
+  const auto missing = s.Of(DrawnCall::kMissingPicture);
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ((std::vector<int>{missing[0].a, missing[0].b, missing[0].c, missing[0].d}),
+            (std::vector<int>{500, -200, 550, -260}));
+  // Over the card's colour, under every text.
+  const auto at = [&](DrawnCall::Kind kind) {
+    return std::find_if(s.calls.begin(), s.calls.end(),
+                        [&](const DrawnCall& c) { return c.kind == kind; }) -
+           s.calls.begin();
+  };
+  EXPECT_LT(at(DrawnCall::kFill), at(DrawnCall::kDib));
+  EXPECT_LT(at(DrawnCall::kDib), at(DrawnCall::kText));
+}
+
+TEST_F(CardRendererTest, TheQrCodeFillsItsSquare) {
+  card.m_qrCode = 1;
+  card.m_qrCodePos = {400, 300};
+  card.m_qrCodeSize = 118;
+  AddQsos(1);
+  const RecordingSurface s = Draw(0);
+  // A white square, then the dark modules inside it.
+  const auto fills = s.Of(DrawnCall::kFill);
+  const auto square = std::find_if(fills.begin(), fills.end(), [](const DrawnCall& c) {
+    return c.a == 500 && c.d == -100 && c.c == 618 && c.b == -218;
+  });
+  ASSERT_NE(square, fills.end());
+  EXPECT_EQ(square->color, Colour{0xFFFFFF});
+  int dark = 0;
+  for (auto it = square + 1; it != fills.end(); ++it) {
+    if (it->color != Colour{0}) continue;
+    ++dark;
+    EXPECT_GE(it->a, 500);
+    EXPECT_LE(it->c, 618);
+    EXPECT_LE(it->d, -100);
+    EXPECT_GE(it->b, -218);
+  }
+  EXPECT_GT(dark, 20);
 }
 
 TEST_F(CardRendererTest, WallpaperCoversTheCardUprightWhenLoaded) {
@@ -440,7 +562,7 @@ TEST_F(CardRendererTest, ExtremePositionsSaturate) {
   card.m_addrStyle.size = -2147483647 - 1;
   AddQsos(1);
   RecordingSurface s;
-  CardRenderer(card, nullptr, app.qsoStyle).DrawCard(s, 2147483647, 2147483647, Qsos(0));
+  CardRenderer(card, {}, app.qsoStyle).DrawCard(s, 2147483647, 2147483647, Qsos(0));
   ASSERT_EQ(s.Texts("N0CALL").size(), 1u);
   EXPECT_EQ(s.Texts("N0CALL")[0].a, 2147483647);
   ASSERT_EQ(s.Texts("Q1").size(), 1u);

@@ -32,7 +32,7 @@ class PageComposerTest : public RenderTest {
   }
   Page Compose(int page, int start = 1) {
     RecordingSurface s;
-    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page, start);
+    DrawPage(s, card, {}, app.qsos, app.qsoStyle, page, start);
     Page out;
     for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
       if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.cards.push_back({c.a, c.b});
@@ -211,7 +211,7 @@ TEST_F(PageComposerTest, APrintOffsetMovesEveryCardPlace) {
   AddQsos(3);
   card.m_cardOrigin[1] = {2147483647, -750};
   RecordingSurface moved;
-  DrawPage(moved, card, nullptr, app.qsos, app.qsoStyle, 1, 1, PrintOffset{12, -7});
+  DrawPage(moved, card, {}, app.qsos, app.qsoStyle, 1, 1, PrintOffset{12, -7});
   std::vector<CardPos> cards;
   for (const DrawnCall& c : moved.Of(DrawnCall::kFill)) {
     if (c.d - c.b == kCardHeight && c.a >= 0) cards.push_back({c.a, c.b});
@@ -221,7 +221,7 @@ TEST_F(PageComposerTest, APrintOffsetMovesEveryCardPlace) {
   card.m_cardOrigin[1] = kSlot2;
   const auto placesOf = [&](PrintOffset offset) {
     RecordingSurface s;
-    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1, 1, offset);
+    DrawPage(s, card, {}, app.qsos, app.qsoStyle, 1, 1, offset);
     std::vector<CardPos> out;
     for (const DrawnCall& c : s.Of(DrawnCall::kFill)) {
       if (c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) out.push_back({c.a, c.b});
@@ -372,7 +372,7 @@ TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
   app.qsos.Append({"Q1", "d", "t", "f", " ", "r"});
   app.qsos.Append({"Q2", "d", "t", "f", "5", "r"});
   RecordingSurface s;
-  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
+  DrawPage(s, card, {}, app.qsos, app.qsoStyle, 1);
   int pwrCaptions = 0;
   for (const DrawnCall& c : s.Texts("Pwr")) pwrCaptions += c.b > -750 + 350 ? 10 : 1;
   EXPECT_EQ(pwrCaptions, 1);  // only the lower card (QSO 2) has a power column
@@ -381,14 +381,14 @@ TEST_F(PageComposerTest, EachCardGetsTheColumnsOfItsOwnQso) {
 TEST_F(PageComposerTest, EachDrawTakesThePageAndTheFontsFromItsArguments) {
   AddQsos(5);
   RecordingSurface s;
-  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 2);
+  DrawPage(s, card, {}, app.qsos, app.qsoStyle, 2);
   ASSERT_EQ(s.Texts("Q3").size(), 1u);
   EXPECT_EQ(s.Texts("Q3")[0].font.face, "Times New Roman");
   // The screen draws page 1 after a page was printed, and shows a changed font at once.
   app.qsoStyle.face = "Courier New";
   card.m_call = "K9NEW";
   s.calls.clear();
-  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
+  DrawPage(s, card, {}, app.qsos, app.qsoStyle, 1);
   EXPECT_TRUE(s.Texts("Q3").empty());
   ASSERT_EQ(s.Texts("Q1").size(), 1u);
   EXPECT_EQ(s.Texts("Q1")[0].font.face, "Courier New");
@@ -409,7 +409,7 @@ class SeveralQsosPerCard : public RenderTest {
   // The QSOs on each card of `page`, by their numbers, card by card.
   std::vector<std::string> Cards(int page, int start = 1) {
     RecordingSurface s;
-    DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, page, start);
+    DrawPage(s, card, {}, app.qsos, app.qsoStyle, page, start);
     std::vector<std::string> cards;
     for (const DrawnCall& c : s.calls) {
       if (c.kind == DrawnCall::kFill && c.c - c.a == kCardWidth && c.d - c.b == kCardHeight) {
@@ -543,7 +543,7 @@ TEST_F(SeveralQsosPerCard, EachCardTakesFiveColumnsOnlyWhenNoneOfItsQsosHasAPowe
   app.qsos.Append({"W2B", "d", "t", "f", "5", "r"});
   card.m_qsosPerCard = 2;
   RecordingSurface s;
-  DrawPage(s, card, nullptr, app.qsos, app.qsoStyle, 1);
+  DrawPage(s, card, {}, app.qsos, app.qsoStyle, 1);
   const auto pwr = s.Texts("Pwr");
   ASSERT_EQ(pwr.size(), 1u);  // only the lower card (W2B) has a power column
   EXPECT_LT(pwr[0].b, -400);
