@@ -37,6 +37,8 @@ std::string Dump(const CardTemplate& card) {
       out.append(std::to_string(field.bgr()));
     } else if constexpr (std::is_arithmetic_v<Field>) {
       out.append(std::to_string(field));
+    } else if constexpr (std::is_same_v<Field, TextEncoding>) {
+      out.append(std::to_string(static_cast<int>(field)));
     } else {
       out.append(field.view());
     }
@@ -64,6 +66,8 @@ class RandomCards {
         field = Colour(static_cast<std::uint32_t>(engine_()));
       } else if constexpr (std::is_arithmetic_v<Field>) {
         field = Number();
+      } else if constexpr (std::is_same_v<Field, TextEncoding>) {
+        // The random texts are bytes of Windows-1252, as the built-in card holds them.
       } else {
         const std::size_t room = TemplateLineReader::kMaxLineLength - row.key.size() - 1;
         field = Text(std::min(sizeof field - 1, room));
@@ -91,6 +95,19 @@ class RandomCards {
       }
     }
     if (!anyExtra) card.m_extraStyle = builtIn_.m_extraStyle;
+    for (int i = 0; i < kBlockColumns; ++i) {
+      if (Below(3) == 0) card.m_blockFields[i] = builtIn_.m_blockFields[i];
+    }
+    // A picture's place and a QR code's are written only with the picture or the code.
+    for (int i = 0; i < kPictureSlots; ++i) {
+      if (Below(3) == 0) card.m_pictures[i].path = "";
+      if (card.m_pictures[i].path.empty()) card.m_pictures[i] = builtIn_.m_pictures[i];
+    }
+    card.m_qrCode = Below(2);
+    if (card.m_qrCode == 0) {
+      card.m_qrCodePos = builtIn_.m_qrCodePos;
+      card.m_qrCodeSize = builtIn_.m_qrCodeSize;
+    }
   }
 
  private:
