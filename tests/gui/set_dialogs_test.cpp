@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/qt_color.h"
@@ -36,6 +38,7 @@
 #include "dialogs/setup_page_form.h"
 #include "formats/card_document.h"
 #include "import/import_options_dialog.h"
+#include "model/card_field_names.h"
 #include "qso/edit_qso_dialog.h"
 #include "support/when_shown.h"
 
@@ -55,6 +58,7 @@ class ShownControls : public ControlPort<Field> {
   void SetText(Field field, std::string_view text) override {
     shown_ += std::to_string(static_cast<int>(field)) + "=" + std::string(text) + ";";
   }
+  void SetChoices(Field, std::span<const std::string_view>) override {}
   bool GetCheck(Field) override { return false; }
   void SetCheck(Field field, bool checked) override {
     shown_ += std::to_string(static_cast<int>(field)) + (checked ? "x" : "o");
@@ -549,6 +553,29 @@ class SetDialogsTest : public QObject {
     QCOMPARE(std::string(doc->card.m_blockText[4].view()), std::string("Power\nOutput"));
     QCOMPARE(std::string(doc->card.m_blockText[0].view()), std::string("Thanks for the\nQSO with"));
     QCOMPARE(std::string(doc->card.m_blockText[1].view()), std::string("Date (Z)"));
+  }
+
+  // Beside each caption, the field its column shows, chosen from every name a card can show.
+  void blockColumnsShowTheFieldsChosenBesideTheCaptions() {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
+      for (int i = 0; i < kBlockColumns; ++i) {
+        QComboBox* field = dlg->choice(InfoBlockForm::ColumnField(i));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->currentText(), QString::fromLatin1(kQsoTextNames[i]));
+        QCOMPARE(field->count(), static_cast<int>(kCardFieldNames.size()));
+      }
+      QComboBox* fourth = dlg->choice(InfoBlockForm::ColumnField(3));
+      QCOMPARE(fourth->itemText(fourth->count() - 1), QStringLiteral("MYCALL"));
+      fourth->setCurrentIndex(fourth->findText(QStringLiteral("BAND")));
+      Retype(dlg->edit(InfoBlockForm::CaptionField(3)), "Band\\nused");
+      dlg->accept();
+    });
+    QVERIFY(RunSetBlockCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(std::string(doc->card.m_blockFields[3].view()), std::string("BAND"));
+    QCOMPARE(std::string(doc->card.m_blockText[3].view()), std::string("Band\nused"));
+    QCOMPARE(std::string(doc->card.m_blockFields[2].view()), std::string("TIME"));
+    QVERIFY(doc->IsModified());
+    QCOMPARE(redraws, 1);
   }
 
   void blockQsosPerCardTakesOneToSix() {
