@@ -17,6 +17,8 @@
 #include "card/carteo_document.h"
 #include "dialogs/call_sign_dialog.h"
 #include "dialogs/call_sign_form.h"
+#include "dialogs/qr_code_dialog.h"
+#include "dialogs/qr_code_form.h"
 #include "render/card_view.h"
 #include "support/gui_test_support.h"
 #include "support/main_window_test.h"
@@ -138,6 +140,27 @@ class EditUndoTest : public test::MainWindowTest {
     QVERIFY(doc_->isModified());
     QCOMPARE(doc_->undoStack()->count(), 1);
     frame_->action(cmd::kEditUndo)->trigger();
+    QVERIFY(!doc_->isModified());
+  }
+
+  // Set > QR Code... is one step like the other Set commands, named after its command.
+  void theQrCodeIsOneStepNamedAfterItsCommand() {
+    QCOMPARE(frame_->action(cmd::kSetQrCode)->text(), QStringLiteral("&QR Code..."));
+    test::WhenShown<PropertyDialog>([](PropertyDialog* shown) {
+      auto* dlg = dynamic_cast<QrCodeDialog*>(shown);
+      QVERIFY(dlg != nullptr);
+      dlg->check(QrCodeForm::Field::kOn)->click();
+      dlg->edit(QrCodeForm::Field::kX)->setText(QStringLiteral("20"));
+      dlg->accept();
+    });
+    frame_->action(cmd::kSetQrCode)->trigger();
+    QCOMPARE(doc_->doc().card.m_qrCode, 1);
+    QCOMPARE(doc_->doc().card.m_qrCodePos.x, 20);
+    QCOMPARE(doc_->undoStack()->count(), 1);
+    QCOMPARE(frame_->action(cmd::kEditUndo)->text(), QStringLiteral("&Undo QR Code"));
+    frame_->action(cmd::kEditUndo)->trigger();
+    QCOMPARE(doc_->doc().card.m_qrCode, 0);
+    QCOMPARE(doc_->doc().card.m_qrCodePos.x, 425);
     QVERIFY(!doc_->isModified());
   }
 

@@ -471,7 +471,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!frame_->action(cmd::kSetPage)->isEnabled());
     CarteoDocument* doc = frame_->OnFileNew();
     for (int c : {cmd::kSetPage, cmd::kSetCard, cmd::kSetCall, cmd::kSetAddress, cmd::kSetBlock,
-                  cmd::kSetGreeting, cmd::kSetExtras}) {
+                  cmd::kSetGreeting, cmd::kSetExtras, cmd::kSetQrCode}) {
       QVERIFY(frame_->action(c)->isEnabled());
     }
     const auto answer = [](bool ok) {

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/qt_color.h"
@@ -31,11 +33,14 @@
 #include "dialogs/name_address_dialog.h"
 #include "dialogs/name_address_form.h"
 #include "dialogs/property_dialog.h"
+#include "dialogs/qr_code_dialog.h"
+#include "dialogs/qr_code_form.h"
 #include "dialogs/set_commands.h"
 #include "dialogs/setup_page_dialog.h"
 #include "dialogs/setup_page_form.h"
 #include "formats/card_document.h"
 #include "import/import_options_dialog.h"
+#include "model/card_field_names.h"
 #include "qso/edit_qso_dialog.h"
 #include "support/when_shown.h"
 
@@ -55,6 +60,7 @@ class ShownControls : public ControlPort<Field> {
   void SetText(Field field, std::string_view text) override {
     shown_ += std::to_string(static_cast<int>(field)) + "=" + std::string(text) + ";";
   }
+  void SetChoices(Field, std::span<const std::string_view>) override {}
   bool GetCheck(Field) override { return false; }
   void SetCheck(Field field, bool checked) override {
     shown_ += std::to_string(static_cast<int>(field)) + (checked ? "x" : "o");
@@ -90,6 +96,7 @@ std::string Snapshot(const CardDocument& doc) {
   Show<InfoBlockForm>(doc, shown);
   Show<GreetingForm>(doc, shown);
   Show<ExtrasForm>(doc, shown);
+  Show<QrCodeForm>(doc, shown);
   return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(doc.card.m_callFont.view()) +
          std::to_string(doc.card.m_blockLabel);
 }
@@ -551,6 +558,29 @@ class SetDialogsTest : public QObject {
     QCOMPARE(std::string(doc->card.m_blockText[1].view()), std::string("Date (Z)"));
   }
 
+  // Beside each caption, the field its column shows, chosen from every name a card can show.
+  void blockColumnsShowTheFieldsChosenBesideTheCaptions() {
+    WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
+      for (int i = 0; i < kBlockColumns; ++i) {
+        QComboBox* field = dlg->choice(InfoBlockForm::ColumnField(i));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->currentText(), QString::fromLatin1(kQsoTextNames[i]));
+        QCOMPARE(field->count(), static_cast<int>(kCardFieldNames.size()));
+      }
+      QComboBox* fourth = dlg->choice(InfoBlockForm::ColumnField(3));
+      QCOMPARE(fourth->itemText(fourth->count() - 1), QStringLiteral("MYCALL"));
+      fourth->setCurrentIndex(fourth->findText(QStringLiteral("BAND")));
+      Retype(dlg->edit(InfoBlockForm::CaptionField(3)), "Band\\nused");
+      dlg->accept();
+    });
+    QVERIFY(RunSetBlockCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(std::string(doc->card.m_blockFields[3].view()), std::string("BAND"));
+    QCOMPARE(std::string(doc->card.m_blockText[3].view()), std::string("Band\nused"));
+    QCOMPARE(std::string(doc->card.m_blockFields[2].view()), std::string("TIME"));
+    QVERIFY(doc->IsModified());
+    QCOMPARE(redraws, 1);
+  }
+
   void blockQsosPerCardTakesOneToSix() {
     WhenShownAs<InfoBlockDialog>([](InfoBlockDialog* dlg) {
       QLineEdit* perCard = dlg->edit(InfoBlockForm::Field::kQsosPerCard);
@@ -648,6 +678,47 @@ class SetDialogsTest : public QObject {
     QVERIFY(profile->writes().empty());
   }
 
+  void qrCodeOkPutsTheCodeOnTheCard_data() {
+    QTest::addColumn<QString>("badSize");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too small") << "39"
+                               << "Please enter an integer between 40 and 350.";
+    QTest::newRow("taller than the card") << "351"
+                                          << "Please enter an integer between 40 and 350.";
+    QTest::newRow("none") << ""
+                          << "Please enter an integer.";
+  }
+
+  void qrCodeOkPutsTheCodeOnTheCard() {
+    QFETCH(QString, badSize);
+    QFETCH(QString, message);
+    WhenShownAs<QrCodeDialog>([badSize](QrCodeDialog* dlg) {
+      QCOMPARE(dlg->windowTitle(), QStringLiteral("QR Code"));
+      QCheckBox* on = dlg->check(QrCodeForm::Field::kOn);
+      QCOMPARE(on->text(), QStringLiteral("&Print a QR code for the bureau"));
+      QVERIFY(!on->isChecked());
+      QCOMPARE(dlg->edit(QrCodeForm::Field::kSize)->text(), QStringLiteral("118"));
+      on->click();
+      Retype(dlg->edit(QrCodeForm::Field::kX), "30");
+      Retype(dlg->edit(QrCodeForm::Field::kY), "320");
+      QLineEdit* size = dlg->edit(QrCodeForm::Field::kSize);
+      Retype(size, badSize);
+      dlg->accept();
+      QVERIFY(dlg->isVisible());
+      QCOMPARE(dlg->focusWidget(), size);
+      Retype(size, "150");
+      dlg->accept();
+    });
+    QVERIFY(RunSetQrCodeCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(messages->texts, std::vector<std::string>{message.toStdString()});
+    QCOMPARE(doc->card.m_qrCode, 1);
+    QCOMPARE(doc->card.m_qrCodePos, (CardPos{30, 320}));
+    QCOMPARE(doc->card.m_qrCodeSize, 150);
+    QVERIFY(doc->IsModified());
+    QCOMPARE(redraws, 1);
+    QVERIFY(profile->writes().empty());
+  }
+
   void cancelChangesNothingInAnyDialog_data() {
     QTest::addColumn<SetCommand>("command");
     for (const SetCommand& command : kSetCommands) QTest::addRow("%d", command.id) << command;
@@ -685,6 +756,7 @@ class SetDialogsTest : public QObject {
     QTest::newRow("Info Block") << &UnboundFieldsOf<InfoBlockDialog, InfoBlockForm>;
     QTest::newRow("Greeting") << &UnboundFieldsOf<GreetingDialog, GreetingForm>;
     QTest::newRow("Extras") << &UnboundFieldsOf<ExtrasDialog, ExtrasForm>;
+    QTest::newRow("QR Code") << &UnboundFieldsOf<QrCodeDialog, QrCodeForm>;
     QTest::newRow("Edit QSO") << &UnboundFieldsOf<EditQsoDialog, EditQsoForm>;
     QTest::newRow("Import Options") << &UnboundImportOptionsFields;
   }

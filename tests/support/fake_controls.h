@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/choosers.h"
@@ -21,6 +23,9 @@ class FakeControls : public ControlPort<Field> {
     texts[field] = std::string(text);
     if (onSetText) onSetText(field);
   }
+  void SetChoices(Field field, std::span<const std::string_view> offered) override {
+    choices[field].assign(offered.begin(), offered.end());
+  }
   bool GetCheck(Field field) override { return checks[field]; }
   void SetCheck(Field field, bool checked) override { checks[field] = checked; }
   void LimitText(Field field, int maxChars) override { limits[field] = maxChars; }
@@ -35,6 +40,8 @@ class FakeControls : public ControlPort<Field> {
 
   std::map<Field, std::string> texts;
   std::map<Field, bool> checks;
+  // What each list box offers, in order.
+  std::map<Field, std::vector<std::string>> choices;
   std::map<Field, int> limits;
   std::vector<Field> invalidated;
   // Called after every SetText, as a box's change notification would be.

@@ -26,6 +26,7 @@ inline constexpr int kViewFitPage = 32796;
 inline constexpr int kQsoLiveSources = 32800;
 inline constexpr int kFilePrintLabels = 32810;
 inline constexpr int kQsoPrinted = 32811;
+inline constexpr int kSetQrCode = 32816;
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

@@ -3,6 +3,7 @@
 // the dialog's own field enum, so a dialog can only name its own controls. Texts are 8-bit
 // Windows-1252, as the card template holds them.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class ControlPort {
   virtual void SetText(Field field, std::string_view text) = 0;
   virtual bool GetCheck(Field field) = 0;
   virtual void SetCheck(Field field, bool checked) = 0;
+  // Makes the box a list that offers `choices`, in this order, and takes nothing else; its text
+  // is the chosen one, and setting a text chooses it.
+  virtual void SetChoices(Field field, std::span<const std::string_view> choices) = 0;
   // Stops typing beyond `maxChars`; a longer text already in the box stays until it is edited.
   virtual void LimitText(Field field, int maxChars) = 0;
   virtual void Enable(Field field, bool enabled) = 0;

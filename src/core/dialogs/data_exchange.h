@@ -3,11 +3,14 @@
 // decimal; a box that doesn't hold what its value needs refuses OK with a message, and the dialog
 // stays open with the focus on that box.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/colour.h"
 #include "dialogs/control_port.h"
@@ -15,6 +18,7 @@
 namespace carteo {
 
 inline constexpr const char* kEnterIntegerMessage = "Please enter an integer.";
+inline constexpr const char* kChooseFromListMessage = "Please choose an entry from the list.";
 
 // "Please enter an integer between %1 and %2." with the two bounds.
 std::string IntRangeMessage(std::int32_t low, std::int32_t high);
@@ -131,6 +135,29 @@ class DataExchange {
       Refuse(field, MaxCharsMessage(maxChars, caption));
     } else {
       value = std::move(readBack);
+    }
+  }
+
+  // One of `choices`, picked from a list of them. A value that is none of them (one a file
+  // brought) is offered after them, so that OK keeps what the user left alone; a text that is
+  // neither refuses OK.
+  void Choice(Field field, std::string& value, std::span<const std::string_view> choices) {
+    if (Skip()) return;
+    const auto listed = [&](std::string_view text) {
+      return std::find(choices.begin(), choices.end(), text) != choices.end();
+    };
+    if (!saving_) {
+      std::vector<std::string_view> offered(choices.begin(), choices.end());
+      if (!listed(value)) offered.push_back(value);
+      controls_.SetChoices(field, offered);
+      controls_.SetText(field, value);
+      return;
+    }
+    std::string chosen = controls_.GetText(field);
+    if (chosen == value || listed(chosen)) {
+      value = std::move(chosen);
+    } else {
+      Refuse(field, kChooseFromListMessage);
     }
   }
 

@@ -94,4 +94,8 @@ bool OnSetExtras(CardDocument& doc, EditSession<ExtrasForm>& session) {
   return RunPlainEdit(doc, session);
 }
 
+bool OnSetQrCode(CardDocument& doc, EditSession<QrCodeForm>& session) {
+  return RunPlainEdit(doc, session);
+}
+
 }  // namespace carteo

@@ -1,5 +1,5 @@
 #pragma once
-// The seven commands of the Set menu. Each fills its dialog from the card, runs it, and only when
+// The eight commands of the Set menu. Each fills its dialog from the card, runs it, and only when
 // the user confirms copies the values back, marks the document modified and redraws its views.
 // The Card, Call, Address and Block commands also save the settings.
 
@@ -9,6 +9,7 @@
 #include "dialogs/greeting_form.h"
 #include "dialogs/info_block_form.h"
 #include "dialogs/name_address_form.h"
+#include "dialogs/qr_code_form.h"
 #include "dialogs/setup_page_form.h"
 #include "formats/card_document.h"
 
@@ -32,5 +33,6 @@ bool OnSetAddress(CardDocument& doc, EditSession<NameAddressForm>& session);
 bool OnSetBlock(CardDocument& doc, EditSession<InfoBlockForm>& session);
 bool OnSetGreeting(CardDocument& doc, EditSession<GreetingForm>& session);
 bool OnSetExtras(CardDocument& doc, EditSession<ExtrasForm>& session);
+bool OnSetQrCode(CardDocument& doc, EditSession<QrCodeForm>& session);
 
 }  // namespace carteo

@@ -1,10 +1,24 @@
 #include "dialogs/info_block_form.h"
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace carteo {
 
 using Field = InfoBlockForm::Field;
+
+namespace {
+// Every name a column may show fits the field the card keeps it in, so a choice is stored whole.
+constexpr bool NamesFitTheColumnField() {
+  for (const std::string_view name : kCardFieldNames) {
+    if (name.size() > std::remove_extent_t<decltype(CardTemplate::m_blockFields)>::kMaxChars)
+      return false;
+  }
+  return true;
+}
+static_assert(NamesFitTheColumnField());
+}  // namespace
 
 void ApplyLabelRule(ControlPort<Field>& controls) {
   if (controls.GetCheck(Field::kLabel89)) {
@@ -30,8 +44,10 @@ std::string InfoBlockForm::CaptionLabel(int column) {
 }
 
 void InfoBlockForm::CopyFrom(const CardTemplate& card) {
-  for (int i = 0; i < kBlockColumns; ++i)
+  for (int i = 0; i < kBlockColumns; ++i) {
     m_captions[i] = CardTextUtf8(card, card.m_blockText[i].view());
+    m_fields[i] = card.m_blockFields[i].view();
+  }
   m_font = FontValuesFrom(card.m_blockStyle);
   m_pos = card.m_blockPos;
   m_background = card.m_blockBackground;
@@ -43,7 +59,10 @@ void InfoBlockForm::CopyFrom(const CardTemplate& card) {
 }
 
 void InfoBlockForm::CopyTo(CardTemplate& card) const {
-  for (int i = 0; i < kBlockColumns; ++i) StoreCardText(card, card.m_blockText[i], m_captions[i]);
+  for (int i = 0; i < kBlockColumns; ++i) {
+    StoreCardText(card, card.m_blockText[i], m_captions[i]);
+    card.m_blockFields[i] = m_fields[i];
+  }
   CopyFontValues(m_font, card.m_blockStyle);
   card.m_blockPos = m_pos;
   card.m_blockBackground = m_background;
@@ -66,6 +85,7 @@ void InfoBlockForm::DoDataExchange(DataExchange<Field>& dx) {
   for (int i = 0; i < kBlockColumns; ++i) {
     dx.Text(CaptionField(i), m_captions[i], kCaptionMaxChars, CaptionLabel(i), CaptionWithEscapes,
             CaptionFromEscapes);
+    dx.Choice(ColumnField(i), m_fields[i], kCardFieldNames);
   }
   if (!dx.refusal()) ApplyLabelRule(dx.controls());
 }

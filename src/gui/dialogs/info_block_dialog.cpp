@@ -1,6 +1,7 @@
 #include "dialogs/info_block_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,16 +49,22 @@ InfoBlockDialog::InfoBlockDialog(QWidget* parent, InfoBlockForm& dlg, Settings& 
   perCard->addStretch();
   layout->addLayout(perCard);
 
-  // The six captions, "\n" standing for a line break.
+  // The six columns: each caption, "\n" standing for a line break, beside the field it heads.
   auto* captions = new QGroupBox(QStringLiteral("Captions"), this);
   auto* captionRows = new QGridLayout(captions);
+  captionRows->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 1);
+  captionRows->addWidget(new QLabel(QStringLiteral("Field shown"), this), 0, 2);
   for (int i = 0; i < kBlockColumns; ++i) {
     QLineEdit* box = AddEdit(InfoBlockForm::CaptionField(i), Input::Any);
     auto* label = new QLabel(QString::fromStdString(InfoBlockForm::CaptionLabel(i)), this);
     label->setBuddy(box);
-    captionRows->addWidget(label, i % 3, 2 * (i / 3));
-    captionRows->addWidget(box, i % 3, 2 * (i / 3) + 1);
+    QComboBox* field = AddChoice(InfoBlockForm::ColumnField(i));
+    field->setAccessibleName(QStringLiteral("Field shown in column %1").arg(i + 1));
+    captionRows->addWidget(label, i + 1, 0);
+    captionRows->addWidget(box, i + 1, 1);
+    captionRows->addWidget(field, i + 1, 2);
   }
+  captionRows->setColumnStretch(1, 1);
   layout->addWidget(captions);
   AddOkCancel(layout);
 

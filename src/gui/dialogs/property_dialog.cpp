@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QFrame>
@@ -81,6 +82,10 @@ QLineEdit* PropertyDialog::NewEdit(Input input, Qt::Alignment alignment) {
 
 QCheckBox* PropertyDialog::NewCheck(const char* text) {
   return new QCheckBox(QString::fromLatin1(text), this);
+}
+
+QComboBox* PropertyDialog::NewChoice() {
+  return new QComboBox(this);
 }
 
 QPushButton* PropertyDialog::NewButton(const char* text) {
@@ -203,6 +208,9 @@ std::string PropertyDialog::TextOf(QWidget* widget) const {
   if (const auto caption = pathCaptions_.find(widget); caption != pathCaptions_.end()) {
     return caption->second;
   }
+  if (const auto* list = qobject_cast<QComboBox*>(widget)) {
+    return list->currentIndex() < 0 ? std::string() : ToCp1252(list->currentText());
+  }
   const auto* box = qobject_cast<QLineEdit*>(widget);
   if (box == nullptr) return {};
   return utf8_ ? box->text().toUtf8().toStdString() : ToCp1252(box->text());
@@ -215,10 +223,24 @@ void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
     static_cast<QPushButton*>(widget)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
     return;
   }
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    list->setCurrentIndex(
+        list->findText(FromCp1252(text), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    return;
+  }
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     box->setText(utf8_ ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                        : FromCp1252(text));
   }
+}
+
+void PropertyDialog::ShowChoices(QWidget* widget, std::span<const std::string_view> choices) {
+  auto* list = qobject_cast<QComboBox*>(widget);
+  if (list == nullptr) return;
+  QStringList texts;
+  for (const std::string_view choice : choices) texts << FromCp1252(choice);
+  list->clear();
+  list->addItems(texts);
 }
 
 bool PropertyDialog::IsChecked(QWidget* widget) {

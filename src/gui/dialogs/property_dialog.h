@@ -4,6 +4,7 @@
 // and an OK that the data exchange may refuse.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/message_sink.h"
@@ -53,6 +55,8 @@ class PropertyDialog : public QDialog {
   void TakeTextsInUtf8() { utf8_ = true; }
   QLineEdit* NewEdit(Input input, Qt::Alignment alignment);
   QCheckBox* NewCheck(const char* text);
+  // A list to choose one text from; it offers what SetChoices gives it.
+  QComboBox* NewChoice();
   QPushButton* NewButton(const char* text);
   // The small unlabelled button beside a Color box.
   QPushButton* NewColorButton();
@@ -74,6 +78,8 @@ class PropertyDialog : public QDialog {
 
   std::string TextOf(QWidget* widget) const;
   void ShowText(QWidget* widget, std::string_view text);
+  // The texts a list offers, in order; setting a text afterwards chooses it.
+  static void ShowChoices(QWidget* widget, std::span<const std::string_view> choices);
   static bool IsChecked(QWidget* widget);
   static void ShowCheck(QWidget* widget, bool checked);
   void LimitTyping(QWidget* widget, int maxChars);
@@ -118,9 +124,13 @@ class PropertyDialogFields : public PropertyDialog, public ControlPort<Field> {
   QCheckBox* check(Field field) const { return qobject_cast<QCheckBox*>(Bound(field)); }
   QPushButton* button(Field field) const { return qobject_cast<QPushButton*>(Bound(field)); }
   QRadioButton* radio(Field field) const { return qobject_cast<QRadioButton*>(Bound(field)); }
+  QComboBox* choice(Field field) const { return qobject_cast<QComboBox*>(Bound(field)); }
 
   std::string GetText(Field field) override { return TextOf(Bound(field)); }
   void SetText(Field field, std::string_view text) override { ShowText(Bound(field), text); }
+  void SetChoices(Field field, std::span<const std::string_view> choices) override {
+    ShowChoices(Bound(field), choices);
+  }
   bool GetCheck(Field field) override { return IsChecked(Bound(field)); }
   void SetCheck(Field field, bool checked) override { ShowCheck(Bound(field), checked); }
   void LimitText(Field field, int maxChars) override { LimitTyping(Bound(field), maxChars); }
@@ -136,6 +146,7 @@ class PropertyDialogFields : public PropertyDialog, public ControlPort<Field> {
     return Bind(field, NewEdit(input, alignment));
   }
   QCheckBox* AddCheck(Field field, const char* text) { return Bind(field, NewCheck(text)); }
+  QComboBox* AddChoice(Field field) { return Bind(field, NewChoice()); }
   QPushButton* AddButton(Field field, const char* text) { return Bind(field, NewButton(text)); }
   QPushButton* AddColorButton(Field field) { return Bind(field, NewColorButton()); }
   QPushButton* AddPathButton(Field field) { return Bind(field, NewPathButton()); }

@@ -9,6 +9,7 @@
 #include "dialogs/greeting_dialog.h"
 #include "dialogs/info_block_dialog.h"
 #include "dialogs/name_address_dialog.h"
+#include "dialogs/qr_code_dialog.h"
 #include "dialogs/setup_page_dialog.h"
 
 namespace carteo {
@@ -69,6 +70,10 @@ bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews
 
 bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<ExtrasDialog>(OnSetExtras, parent, doc, updateAllViews);
+}
+
+bool RunSetQrCodeCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
+  return Run<QrCodeDialog>(OnSetQrCode, parent, doc, updateAllViews);
 }
 
 }  // namespace carteo

@@ -83,6 +83,8 @@ std::vector<CommandCase> Commands() {
        [](const CardDocument& doc) { return doc.card.m_73Text.view() == "GL"; }},
       {"Extras", false, Run<ExtrasForm>(OnSetExtras, [](auto& d) { d.m_lines[5].text = "IOTA"; }),
        [](const CardDocument& doc) { return doc.card.m_extras[5].text.view() == "IOTA"; }},
+      {"QR Code", false, Run<QrCodeForm>(OnSetQrCode, [](auto& d) { d.m_on = 1; }),
+       [](const CardDocument& doc) { return doc.card.m_qrCode == 1; }},
   };
 }
 

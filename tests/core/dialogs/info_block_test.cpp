@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "support/fake_controls.h"
 
@@ -218,6 +220,58 @@ TEST(InfoBlock, CaptionsShowLineBreaksAsBackslashN) {
     edited.dlg.CopyTo(out);
     EXPECT_EQ(out.m_blockText[3].view(), c.stored);
     EXPECT_EQ(out.m_blockText[0].view(), kBuiltInCaptions[0]);
+  }
+}
+
+TEST(InfoBlock, EachColumnOffersEveryFieldNameAndShowsItsOwn) {
+  InfoBlock block(CardTemplate{});
+  const std::vector<std::string> names(kCardFieldNames.begin(), kCardFieldNames.end());
+  for (int i = 0; i < kBlockColumns; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(block.controls.choices[D::ColumnField(i)], names);
+    EXPECT_EQ(block.controls.texts[D::ColumnField(i)], kQsoTextNames[i]);
+  }
+  block.controls.texts[D::ColumnField(3)] = "BAND";
+  block.controls.texts[D::CaptionField(3)] = "Band";
+  const CardTemplate stored = block.Ok();
+  EXPECT_EQ(stored.m_blockFields[3].view(), "BAND");
+  EXPECT_EQ(stored.m_blockText[3].view(), "Band");
+  EXPECT_EQ(stored.m_blockFields[4].view(), "POWER");
+}
+
+TEST(InfoBlock, AFieldNameOnlyAFileBroughtIsOfferedAndKept) {
+  CardTemplate card;
+  card.m_blockFields[1] = "MY_OWN_FIELD";
+  const struct {
+    const char* chosen;
+    const char* stored;  // null: refused
+  } cases[] = {
+      {"MY_OWN_FIELD", "MY_OWN_FIELD"},
+      {"QSL", "QSL"},
+      {"MYCALL", "MYCALL"},
+      {"band", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    InfoBlock block(card);
+    const std::vector<std::string>& offered = block.controls.choices[D::ColumnField(1)];
+    ASSERT_EQ(offered.size(), kCardFieldNames.size() + 1);
+    EXPECT_EQ(offered.back(), "MY_OWN_FIELD");
+    EXPECT_EQ(block.controls.texts[D::ColumnField(1)], "MY_OWN_FIELD");
+    EXPECT_EQ(block.controls.choices[D::ColumnField(2)].size(), kCardFieldNames.size());
+    block.controls.texts[D::ColumnField(1)] = c.chosen;
+    const auto refusal = SaveControls(block.dlg, block.controls);
+    if (c.stored == nullptr) {
+      ASSERT_TRUE(refusal.has_value());
+      EXPECT_EQ(refusal->field, D::ColumnField(1));
+      EXPECT_EQ(refusal->message, kChooseFromListMessage);
+      continue;
+    }
+    ASSERT_FALSE(refusal.has_value());
+    CardTemplate out = card;
+    block.dlg.CopyTo(out);
+    EXPECT_EQ(out.m_blockFields[1].view(), c.stored);
   }
 }
 
