@@ -63,10 +63,10 @@ constexpr MenuItem kDocEdit[] = {{"&Undo\tCtrl+Z", cmd::kEditUndo},
                                  {"&Paste\tCtrl+V", cmd::kEditPaste}};
 
 constexpr MenuItem kDocSet[] = {
-    {"&Page\tCtrl+G", cmd::kSetPage},    {"&Card\tCtrl+D", cmd::kSetCard},
-    {"Ca&ll\tCtrl+L", cmd::kSetCall},    {"&Address\tCtrl+A", cmd::kSetAddress},
-    {"&Block\tCtrl+B", cmd::kSetBlock},  {"&Greeting\tCtrl+R", cmd::kSetGreeting},
-    {"&Extras\tCtrl+E", cmd::kSetExtras}};
+    {"&Page\tCtrl+G", cmd::kSetPage},     {"&Card\tCtrl+D", cmd::kSetCard},
+    {"Ca&ll\tCtrl+L", cmd::kSetCall},     {"&Address\tCtrl+A", cmd::kSetAddress},
+    {"&Block\tCtrl+B", cmd::kSetBlock},   {"&Greeting\tCtrl+R", cmd::kSetGreeting},
+    {"&Extras\tCtrl+E", cmd::kSetExtras}, {"P&ictures...", cmd::kSetPictures}};
 
 constexpr MenuItem kDocWindow[] = {{"&New Window", cmd::kWindowNew},
                                    {"&Cascade", cmd::kWindowCascade},

@@ -9,6 +9,7 @@
 #include "dialogs/greeting_dialog.h"
 #include "dialogs/info_block_dialog.h"
 #include "dialogs/name_address_dialog.h"
+#include "dialogs/pictures_dialog.h"
 #include "dialogs/setup_page_dialog.h"
 
 namespace carteo {
@@ -69,6 +70,10 @@ bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews
 
 bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<ExtrasDialog>(OnSetExtras, parent, doc, updateAllViews);
+}
+
+bool RunSetPicturesCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
+  return Run<PicturesDialog>(OnSetPictures, parent, doc, updateAllViews);
 }
 
 }  // namespace carteo

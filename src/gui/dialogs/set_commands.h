@@ -1,5 +1,5 @@
 #pragma once
-// The seven commands of the Set menu as the document window runs them: each opens its property
+// The eight commands of the Set menu as the document window runs them: each opens its property
 // dialog over `parent` on the document, and on OK changes the card, marks the document modified
 // and calls `updateAllViews` to redraw its windows.
 
@@ -21,6 +21,7 @@ bool RunSetAddressCommand(QWidget* parent, CardDocument& doc, const RedrawViews&
 bool RunSetBlockCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetPicturesCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 
 // The command of each item of the "&Set" menu, in menu order; the items' texts, shortcuts and
 // prompts are in the frame's resources.
@@ -33,7 +34,7 @@ inline constexpr SetCommand kSetCommands[] = {
     {cmd::kSetPage, RunSetPageCommand},     {cmd::kSetCard, RunSetCardCommand},
     {cmd::kSetCall, RunSetCallCommand},     {cmd::kSetAddress, RunSetAddressCommand},
     {cmd::kSetBlock, RunSetBlockCommand},   {cmd::kSetGreeting, RunSetGreetingCommand},
-    {cmd::kSetExtras, RunSetExtrasCommand},
+    {cmd::kSetExtras, RunSetExtrasCommand}, {cmd::kSetPictures, RunSetPicturesCommand},
 };
 
 }  // namespace carteo
