@@ -85,7 +85,7 @@ class FixedColorChooser : public ColorChooser {
 class FixedFileChooser : public FileChooser {
  public:
   explicit FixedFileChooser(std::optional<std::string> answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> ChooseBitmap() override { return answer_; }
+  std::optional<std::string> ChoosePicture() override { return answer_; }
 
  private:
   std::optional<std::string> answer_;

@@ -54,6 +54,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kSetGreeting, "Setup 73, Pse QSL line\nGreeting"},
     {cmd::kSetExtras, "Setup grids, member numbers, etc.\nExtras"},
     {cmd::kSetQrCode, "Setup the QR code of the card's QSOs for the bureau\nQR Code"},
+    {cmd::kSetPictures, "Place pictures on the card: a logo, a photo\nPictures"},
     {cmd::kQsoEdit, "Add/Delete/Edit QSO information\nEdit QSOs"},
     {cmd::kQsoClear, "Remove every QSO from the list\nClear QSOs"},
     {cmd::kQsoImport, "Add the QSOs of a logging program's file to the list\nImport QSOs"},

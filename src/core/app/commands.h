@@ -15,6 +15,7 @@ inline constexpr int kSetBlock = 32775;
 inline constexpr int kSetGraphics = 32776;  // a key without a handler: it does nothing
 inline constexpr int kSetGreeting = 32783;
 inline constexpr int kSetExtras = 32785;
+inline constexpr int kSetPictures = 32812;
 inline constexpr int kQsoEdit = 32788;
 inline constexpr int kQsoClear = 32790;
 inline constexpr int kQsoImport = 32791;

@@ -66,7 +66,8 @@ constexpr MenuItem kDocSet[] = {
     {"&Page\tCtrl+G", cmd::kSetPage},     {"&Card\tCtrl+D", cmd::kSetCard},
     {"Ca&ll\tCtrl+L", cmd::kSetCall},     {"&Address\tCtrl+A", cmd::kSetAddress},
     {"&Block\tCtrl+B", cmd::kSetBlock},   {"&Greeting\tCtrl+R", cmd::kSetGreeting},
-    {"&Extras\tCtrl+E", cmd::kSetExtras}, {"&QR Code...", cmd::kSetQrCode}};
+    {"&Extras\tCtrl+E", cmd::kSetExtras}, {"P&ictures...", cmd::kSetPictures},
+    {"&QR Code...", cmd::kSetQrCode}};
 
 constexpr MenuItem kDocWindow[] = {{"&New Window", cmd::kWindowNew},
                                    {"&Cascade", cmd::kWindowCascade},

@@ -10,7 +10,10 @@ void CardChange::Restore(CardDocument& doc, const CardTemplate& card) {
   const auto shown = doc.card.m_wallpaperPath;
   doc.card = card;
   doc.card.m_wallpaperPath = shown;
+  // A wallpaper file that can no longer be read leaves the one shown.
   doc.SetWallpaper(wallpaper);
+  // The pictures' bitmaps follow their paths as well.
+  doc.LoadPictures();
 }
 
 }  // namespace carteo

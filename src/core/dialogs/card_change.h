@@ -15,8 +15,8 @@ class CardChange {
   // Takes the card as the command left it.
   void Finish(const CardDocument& doc) { after_ = doc.card; }
 
-  // The card as it was before, or after, the command. The wallpaper is read again from its file
-  // when it differs from the one the document shows.
+  // The card as it was before, or after, the command. The wallpaper and the pictures are read
+  // again from their files when they differ from the ones the document shows.
   void Undo(CardDocument& doc) const { Restore(doc, before_); }
   void Redo(CardDocument& doc) const { Restore(doc, after_); }
 

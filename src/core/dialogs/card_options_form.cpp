@@ -30,7 +30,7 @@ void CardOptionsForm::OnBackgroundColor(ControlPort<Field>& controls, ColorChoos
 }
 
 void CardOptionsForm::OnWallpaper(ControlPort<Field>& controls, FileChooser& chooser) {
-  const auto path = chooser.ChooseBitmap();
+  const auto path = chooser.ChoosePicture();
   controls.SetText(Field::kWallpaper, path ? *path : kNoWallpaper);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Card Options dialog: the card's background colour and wallpaper bitmap, and whether the
+// The Card Options dialog: the card's background colour and wallpaper picture, and whether the
 // card's file becomes the default startup card.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The common choosers the property dialogs open: font, colour and bitmap file. The program shows
+// The common choosers the property dialogs open: font, colour and picture file. The program shows
 // the platform's dialogs; tests answer with fixed choices.
 
 #include <cstdint>
@@ -46,17 +46,21 @@ class ColorChooser {
   virtual std::optional<Colour> Choose(Colour initial, CustomColors& customColors) = 0;
 };
 
-// The file types offered when a wallpaper bitmap is chosen, the first one selected; each names its
-// pattern in parentheses.
-inline constexpr const char* kBitmapFilters[] = {
-    "Windows Bitmap Files (*.bmp)", "Device Independent Bitmap Files (*.dib)", "All Files (*.*)"};
-inline constexpr const char* kBitmapDefaultExtension = "bmp";
+// The file types offered when a picture (the wallpaper, a logo, a photo) is chosen, the first one
+// selected; each names its patterns in parentheses.
+inline constexpr const char* kPictureFilters[] = {"Pictures (*.bmp *.dib *.png *.jpg *.jpeg)",
+                                                  "Windows Bitmap Files (*.bmp)",
+                                                  "Device Independent Bitmap Files (*.dib)",
+                                                  "PNG Files (*.png)",
+                                                  "JPEG Files (*.jpg *.jpeg)",
+                                                  "All Files (*.*)"};
+inline constexpr const char* kPictureDefaultExtension = "bmp";
 
 class FileChooser {
  public:
   virtual ~FileChooser() = default;
   // The full path of an existing file of the types above, or nothing when the user cancelled.
-  virtual std::optional<std::string> ChooseBitmap() = 0;
+  virtual std::optional<std::string> ChoosePicture() = 0;
 };
 
 }  // namespace carteo

@@ -1,5 +1,7 @@
 #include "dialogs/edit_commands.h"
 
+#include <string>
+
 #include "base/fixed_text.h"
 
 namespace carteo {
@@ -39,7 +41,9 @@ bool OnSetPage(CardDocument& doc, EditSession<SetupPageForm>& session) {
 
 bool OnSetCard(CardDocument& doc, EditSession<CardOptionsForm>& session) {
   return RunEdit(doc, session, [&](const CardOptionsForm& dlg) {
-    doc.SetWallpaper(dlg.m_wallpaper);
+    if (std::string why; !doc.SetWallpaper(dlg.m_wallpaper, &why)) {
+      doc.messages().Show(WallpaperRefusedMessage(dlg.m_wallpaper, why));
+    }
     doc.card.m_cardColor = dlg.m_cardColor;
     // Unchecking the box leaves the default card as it was.
     if (dlg.m_makeDefault != 0 && CanBeDefaultCard(doc.GetPathName())) {
@@ -96,6 +100,35 @@ bool OnSetExtras(CardDocument& doc, EditSession<ExtrasForm>& session) {
 
 bool OnSetQrCode(CardDocument& doc, EditSession<QrCodeForm>& session) {
   return RunPlainEdit(doc, session);
+}
+
+bool OnSetPictures(CardDocument& doc, EditSession<PicturesForm>& session) {
+  return RunEdit(doc, session, [&](const PicturesForm& dlg) {
+    for (int i = 0; i < kPictureSlots; ++i) {
+      const PictureElement picture = dlg.Element(i);
+      const bool newFile = picture.path != doc.card.m_pictures[i].path;
+      doc.SetPicture(i, picture);
+      // A file the user has just chosen is named at once; one the card had already is named in
+      // the status bar.
+      if (!newFile) continue;
+      if (const std::string why = doc.PictureProblem(i); !why.empty()) {
+        doc.messages().Show(PictureRefusedMessage(i, picture.path.view(), why));
+      }
+    }
+  });
+}
+
+std::string WallpaperRefusedMessage(std::string_view path, std::string_view reason) {
+  std::string text = "Unable to use ";
+  text.append(path).append(" as the wallpaper.\n").append(reason);
+  return text;
+}
+
+std::string PictureRefusedMessage(int slot, std::string_view path, std::string_view reason) {
+  std::string text = "Picture ";
+  text.append(std::to_string(slot + 1)).append(" can't be shown: ").append(reason);
+  text.append("\n").append(path);
+  return text;
 }
 
 }  // namespace carteo

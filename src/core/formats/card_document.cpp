@@ -90,6 +90,7 @@ bool CardDocument::ReadTemplate(ByteReader& in, std::string_view sourcePath) {
   }
   m_wallpaperLoaded = result.wallpaperNamed;
   if (m_wallpaperLoaded) LoadWallpaper();
+  LoadPictures();
   return true;
 }
 
@@ -102,15 +103,105 @@ void CardDocument::LoadWallpaper() {
     return;
   }
   FileReader reader(file.get());
-  // A file that is no usable bitmap has told the user so; it then draws as no wallpaper.
-  m_wallpaper.LoadBmp(reader, messages_);
+  // A file that is no usable picture tells the user so; it then draws as no wallpaper.
+  const PictureResult read = ReadPictureFrom(reader, m_wallpaper);
+  if (!read.ok()) messages_.Show(read.message);
 }
 
-void CardDocument::SetWallpaper(std::string_view path) {
-  if (path == card.m_wallpaperPath.view()) return;
-  card.m_wallpaperPath = path;
-  m_wallpaperLoaded = card.m_wallpaperPath.view() != "none";
-  if (m_wallpaperLoaded) LoadWallpaper();
+bool CardDocument::SetWallpaper(std::string_view path, std::string* error) {
+  if (path == card.m_wallpaperPath.view()) return true;
+  decltype(card.m_wallpaperPath) kept;
+  kept = path;
+  if (kept.view() == "none") {
+    card.m_wallpaperPath = kept;
+    m_wallpaperLoaded = false;
+    return true;
+  }
+  // Read aside first: a file that can't be used changes nothing the card shows.
+  Dib read;
+  const PictureResult result = ReadPictureFile(std::string(kept.view()), read);
+  if (!result.ok()) {
+    if (error != nullptr) *error = result.message;
+    return false;
+  }
+  m_wallpaper.TakeFrom(read);
+  card.m_wallpaperPath = kept;
+  m_wallpaperLoaded = true;
+  return true;
+}
+
+const Dib* CardDocument::LoadedPicture(int slot) const {
+  if (slot < 0 || slot >= kPictureSlots) return nullptr;
+  const std::string_view path = card.m_pictures[slot].path.view();
+  const PictureRead& read = pictureReads_[slot];
+  if (path.empty() || read.path != path || !read.result.ok()) return nullptr;
+  return &pictures_[slot];
+}
+
+void CardDocument::SetPicture(int slot, const PictureElement& picture) {
+  if (slot < 0 || slot >= kPictureSlots) return;
+  card.m_pictures[slot] = picture;
+  LoadPicture(slot);
+}
+
+void CardDocument::LoadPictures() {
+  for (int slot = 0; slot < kPictureSlots; ++slot) LoadPicture(slot);
+}
+
+void CardDocument::LoadPicture(int slot) {
+  const std::string path(card.m_pictures[slot].path.view());
+  PictureRead& read = pictureReads_[slot];
+  if (path.empty()) {
+    read = PictureRead{};
+    pictures_[slot].ReleaseAll();
+    return;
+  }
+  // A file that failed before is tried again: it may have been put in place since.
+  if (read.path == path && read.result.ok()) return;
+  read.path = path;
+  read.result = ReadPictureFile(path, pictures_[slot]);
+}
+
+std::vector<std::string> CardDocument::MissingPictureFiles() const {
+  std::vector<std::string> missing;
+  for (int slot = 0; slot < kPictureSlots; ++slot) {
+    const std::string_view path = card.m_pictures[slot].path.view();
+    if (!path.empty() && LoadedPicture(slot) == nullptr) missing.emplace_back(path);
+  }
+  return missing;
+}
+
+std::string CardDocument::PictureProblem(int slot) const {
+  if (slot < 0 || slot >= kPictureSlots) return {};
+  const std::string_view path = card.m_pictures[slot].path.view();
+  if (path.empty() || LoadedPicture(slot) != nullptr) return {};
+  const PictureRead& read = pictureReads_[slot];
+  // A path that was never read counts as a file not found until LoadPictures reads it.
+  if (read.path != path)
+    return PictureErrorMessage(PictureError::kNotFound, PictureFormat::kUnknown);
+  return read.result.message;
+}
+
+std::string CardDocument::MissingPicturesNote() const {
+  std::string note;
+  for (int slot = 0; slot < kPictureSlots; ++slot) {
+    const std::string problem = PictureProblem(slot);
+    if (problem.empty()) continue;
+    if (!note.empty()) note.append("; ");
+    const std::string_view path = card.m_pictures[slot].path.view();
+    const std::string notFound =
+        PictureErrorMessage(PictureError::kNotFound, PictureFormat::kUnknown);
+    if (problem == notFound) {
+      note.append(problem).append(": ").append(path);
+    } else {
+      note.append("Picture file can't be shown: ")
+          .append(path)
+          .append(" (")
+          .append(problem)
+          .append(")");
+    }
+  }
+  return note;
 }
 
 std::string CardDocument::WriteTemplate() const {

@@ -51,6 +51,22 @@ bool ReadExactly(ByteReader& in, std::vector<std::uint8_t>& out, std::size_t n) 
 
 constexpr const char* kReadError = "Read error 1";
 constexpr const char* kInvalid = "Invalid bitmap file";
+
+void Set16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  out[at] = static_cast<std::uint8_t>(v & 0xFF);
+  out[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+}
+void Set32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  Set16(out, at, v & 0xFFFF);
+  Set16(out, at + 2, v >> 16);
+}
+
+// A 32-bit bitmap with alpha needs the longer header that carries the colour masks; its colour
+// space is sRGB, which is what decoded PNG and JPEG pixels are in.
+constexpr std::size_t kMaskedHeaderSize = 108;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kSrgbSpace = 0x73524742;  // "sRGB"
+constexpr std::uint32_t kPixelsPerMetre = 2835;   // 72 per inch
 }  // namespace
 
 std::int64_t Dib::ComputeImageSize(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
@@ -78,6 +94,63 @@ std::int32_t Dib::CountColors(std::uint16_t bitCount, std::uint32_t used) {
     default:
       return 0;
   }
+}
+
+std::int64_t Dib::RowBytes(std::uint16_t bitCount, std::int32_t width) {
+  if (width <= 0) return 0;
+  return (static_cast<std::int64_t>(bitCount) * width + 31) / 32 * 4;
+}
+
+bool Dib::SetDecoded(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                     std::vector<std::uint8_t> bits) {
+  ReleaseAll();
+  ++generation_;
+  if ((bitCount != 24 && bitCount != 32) || width <= 0 || height <= 0) return false;
+  const std::int64_t rowBytes = RowBytes(bitCount, width);
+  if (rowBytes > kMaxImageSize / height) return false;
+  const std::int64_t imageSize = rowBytes * height;
+  if (static_cast<std::int64_t>(bits.size()) != imageSize) return false;
+
+  const bool masked = bitCount == 32;
+  header_.assign(masked ? kMaskedHeaderSize : kInfoHeaderSize, 0);
+  Set32(header_, 0, static_cast<std::uint32_t>(header_.size()));
+  Set32(header_, 4, static_cast<std::uint32_t>(width));
+  Set32(header_, 8, static_cast<std::uint32_t>(height));
+  Set16(header_, 12, 1);
+  Set16(header_, 14, bitCount);
+  Set32(header_, 16, masked ? kBitFields : 0);
+  Set32(header_, 20, static_cast<std::uint32_t>(imageSize));
+  Set32(header_, 24, kPixelsPerMetre);
+  Set32(header_, 28, kPixelsPerMetre);
+  if (masked) {
+    Set32(header_, 40, 0x00FF0000);  // red
+    Set32(header_, 44, 0x0000FF00);  // green
+    Set32(header_, 48, 0x000000FF);  // blue
+    Set32(header_, 52, 0xFF000000);  // alpha
+    Set32(header_, 56, kSrgbSpace);
+  }
+  bits_ = std::move(bits);
+  headerOwned_ = true;
+  bitsOwned_ = true;
+  imageSize_ = static_cast<std::uint32_t>(imageSize);
+  return true;
+}
+
+void Dib::TakeFrom(Dib& other) {
+  if (&other == this) return;
+  ReleaseAll();
+  ++generation_;
+  // The colour table points into the header block, whose storage moves along with it.
+  colorTable_ = other.colorTable_;
+  bits_ = std::move(other.bits_);
+  header_ = std::move(other.header_);
+  headerOwned_ = other.headerOwned_;
+  bitsOwned_ = other.bitsOwned_;
+  imageSize_ = other.imageSize_;
+  colorCount_ = other.colorCount_;
+  palette_ = std::move(other.palette_);
+  other.colorTable_ = nullptr;
+  other.ReleaseAll();
 }
 
 bool Dib::LoadBmp(ByteReader& in, MessageSink& messages) {

@@ -1,7 +1,8 @@
 #pragma once
 // A device-independent bitmap held as a BMP file holds it: the info header with its colour table in
 // one block, the pixel rows (compressed data stays compressed) in another. Drawing hands the
-// platform's BMP decoder a file rebuilt from these blocks.
+// platform's BMP decoder a file rebuilt from these blocks. Pictures of other formats are decoded
+// into such a bitmap, so every picture reaches the screen and the paper the same way.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,17 @@ class Dib {
 
   // Reads one BMP file from `in` at its position; false after a message went to `messages`.
   bool LoadBmp(ByteReader& in, MessageSink& messages);
+  // Takes pixels decoded from another format: `width` x `height` pixels, `bits` their rows bottom
+  // row first, each RowBytes(bitCount, width) long, every pixel blue, green, red and, at 32 bits,
+  // alpha (not premultiplied). A 24-bit bitmap gets the plain info header; a 32-bit one a header
+  // whose masks name the alpha byte, so the platform's decoder keeps the transparency. Counts as a
+  // load. False, holding nothing, for a bit count other than 24 or 32, a size of 0 or below, rows
+  // that don't match the size, or more than kMaxImageSize bytes.
+  bool SetDecoded(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                  std::vector<std::uint8_t> bits);
+  // Takes the bitmap `other` holds, leaving `other` empty; counts as a load, so a decoded image
+  // kept for this bitmap is made again.
+  void TakeFrom(Dib& other);
   // Writes the held bitmap as one BMP file; false after a message went to `messages`.
   bool SaveBmp(ByteWriter& out, MessageSink& messages) const;
   // (width, height) from the info header, or (0, 0) when no header is held.
@@ -58,6 +70,8 @@ class Dib {
                                        std::int32_t height, std::uint32_t headerImageSize);
   // Colour-table entries for a bit count when the header's colours-used field is 0 or `used`.
   static std::int32_t CountColors(std::uint16_t bitCount, std::uint32_t used);
+  // The bytes of one pixel row, padded to a multiple of four; 0 for a width of 0 or below.
+  static std::int64_t RowBytes(std::uint16_t bitCount, std::int32_t width);
 
  private:
   const std::uint8_t* colorTable_ = nullptr;

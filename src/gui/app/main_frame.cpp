@@ -64,7 +64,10 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
-  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUI(); });
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+    UpdateCommandUI();
+    ShowMissingPictures();
+  });
 
   CreateActions();
   CreateToolBars();
@@ -118,6 +121,18 @@ void MainFrame::CreateStatusBar() {
   contextHelp_ = new ContextHelpMode(statusBar_, this);
   connect(contextHelp_, &ContextHelpMode::objectChosen, this, &MainFrame::OnContextHelpChosen);
   statusBar_->showMessage(idle);
+}
+
+void MainFrame::ShowMissingPictures() {
+  const ChildFrame* frame = activeChildFrame();
+  const QString note =
+      frame != nullptr ? PathFromNative(frame->document()->doc().MissingPicturesNote()) : QString();
+  if (!note.isEmpty()) {
+    statusBar_->showMessage(note);
+  } else if (!pictureNote_.isEmpty() && statusBar_->currentMessage() == pictureNote_) {
+    statusBar_->clearMessage();
+  }
+  pictureNote_ = note;
 }
 
 void MainFrame::StartReceiver() {

@@ -96,6 +96,9 @@ class MainFrame : public QMainWindow {
   void StartLiveSources(bool tell);
   // The status bar pane that says what listens and how many QSOs came in live.
   void UpdateLivePane();
+  // Names in the status bar the picture files the card in front can't show, and takes the note
+  // back once they show.
+  void ShowMissingPictures();
   void SaveBarState(QSettings& settings, const QString& name) const;
   void LoadBarState();
 
@@ -175,6 +178,7 @@ class MainFrame : public QMainWindow {
   QLabel* livePane_ = nullptr;
   QTimer* storeWatch_ = nullptr;
   bool notSavedShown_ = false;
+  QString pictureNote_;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentFileActions_;
   QList<QAction*> windowListActions_;

@@ -140,6 +140,12 @@ ChildFrame* MainFrame::CreateChildFrame(CarteoDocument* doc) {
   if (FramesOf(doc).isEmpty()) {
     connect(doc, &CarteoDocument::titleChanged, this, [this] { UpdateCommandUI(); });
     connect(doc->undoStack(), &QUndoStack::indexChanged, this, [this] { UpdateCommandUI(); });
+    // A change of the card may leave a picture without its file, or give it one.
+    connect(doc, &CarteoDocument::viewsNeedUpdate, this, [this, doc] {
+      if (activeChildFrame() != nullptr && activeChildFrame()->document() == doc) {
+        ShowMissingPictures();
+      }
+    });
   }
   auto* frame = new ChildFrame(
       doc, app_, [this](ChildFrame* f) { return MayCloseFrame(f); }, mdiArea_);

@@ -108,6 +108,14 @@ QPushButton* PropertyDialog::NewPathButton() {
   return push;
 }
 
+QLineEdit* PropertyDialog::NewPathBox() {
+  auto* box = new QLineEdit(this);
+  box->setReadOnly(true);
+  box->setMinimumWidth(320);
+  pathCaptions_[box] = std::string();
+  return box;
+}
+
 QRadioButton* PropertyDialog::NewRadio(const char* text, QWidget* parent) {
   return new QRadioButton(QString::fromLatin1(text), parent);
 }
@@ -218,9 +226,14 @@ std::string PropertyDialog::TextOf(QWidget* widget) const {
 
 void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
   if (const auto caption = pathCaptions_.find(widget); caption != pathCaptions_.end()) {
+    // Paths are the file system's 8-bit names, kept as they are; only what is shown is decoded.
     caption->second = std::string(text);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    static_cast<QPushButton*>(widget)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+      box->setText(QFile::decodeName(bytes));
+    } else {
+      static_cast<QPushButton*>(widget)->setText(EscapeMnemonics(QFile::decodeName(bytes)));
+    }
     return;
   }
   if (auto* list = qobject_cast<QComboBox*>(widget)) {

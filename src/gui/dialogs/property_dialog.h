@@ -62,6 +62,8 @@ class PropertyDialog : public QDialog {
   QPushButton* NewColorButton();
   // A button whose caption is a path, shown as it is (an "&" in it is no mnemonic).
   QPushButton* NewPathButton();
+  // A box that shows a path and is changed only by the dialog (its Browse and Remove buttons).
+  QLineEdit* NewPathBox();
   QRadioButton* NewRadio(const char* text, QWidget* parent);
   // The heading of a column of X or Y boxes, with the unit: "X (0.01 in)".
   static QString PositionHeading(const char* axis);
@@ -150,6 +152,7 @@ class PropertyDialogFields : public PropertyDialog, public ControlPort<Field> {
   QPushButton* AddButton(Field field, const char* text) { return Bind(field, NewButton(text)); }
   QPushButton* AddColorButton(Field field) { return Bind(field, NewColorButton()); }
   QPushButton* AddPathButton(Field field) { return Bind(field, NewPathButton()); }
+  QLineEdit* AddPathBox(Field field) { return Bind(field, NewPathBox()); }
   QRadioButton* AddRadio(Field field, const char* text, QWidget* parent) {
     return Bind(field, NewRadio(text, parent));
   }

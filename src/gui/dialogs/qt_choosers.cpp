@@ -62,13 +62,13 @@ std::optional<FontChoice> QtFontChooser::Choose(const FontRequest& request) {
                     ToCp1252(shownFamily)};
 }
 
-std::optional<std::string> QtFileChooser::ChooseBitmap() {
+std::optional<std::string> QtFileChooser::ChoosePicture() {
   QStringList filters;
-  for (const char* filter : kBitmapFilters) filters << QString::fromLatin1(filter);
+  for (const char* filter : kPictureFilters) filters << QString::fromLatin1(filter);
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QString::fromLatin1(kBitmapDefaultExtension));
+  dialog.setDefaultSuffix(QString::fromLatin1(kPictureDefaultExtension));
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.first());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

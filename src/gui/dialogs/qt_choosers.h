@@ -1,5 +1,5 @@
 #pragma once
-// The font, colour and bitmap file choosers of the property dialogs, on Qt's dialogs.
+// The font, colour and picture file choosers of the property dialogs, on Qt's dialogs.
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ class QtFontChooser : public FontChooser {
 class QtFileChooser : public FileChooser {
  public:
   explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
-  std::optional<std::string> ChooseBitmap() override;
+  std::optional<std::string> ChoosePicture() override;
 
  private:
   QWidget* parent_;

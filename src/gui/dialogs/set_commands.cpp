@@ -10,6 +10,7 @@
 #include "dialogs/info_block_dialog.h"
 #include "dialogs/name_address_dialog.h"
 #include "dialogs/qr_code_dialog.h"
+#include "dialogs/pictures_dialog.h"
 #include "dialogs/setup_page_dialog.h"
 
 namespace carteo {
@@ -74,6 +75,10 @@ bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& 
 
 bool RunSetQrCodeCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
   return Run<QrCodeDialog>(OnSetQrCode, parent, doc, updateAllViews);
+}
+
+bool RunSetPicturesCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews) {
+  return Run<PicturesDialog>(OnSetPictures, parent, doc, updateAllViews);
 }
 
 }  // namespace carteo

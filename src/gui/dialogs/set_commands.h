@@ -22,6 +22,7 @@ bool RunSetBlockCommand(QWidget* parent, CardDocument& doc, const RedrawViews& u
 bool RunSetGreetingCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 bool RunSetExtrasCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 bool RunSetQrCodeCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
+bool RunSetPicturesCommand(QWidget* parent, CardDocument& doc, const RedrawViews& updateAllViews);
 
 // The command of each item of the "&Set" menu, in menu order; the items' texts, shortcuts and
 // prompts are in the frame's resources.
@@ -34,7 +35,8 @@ inline constexpr SetCommand kSetCommands[] = {
     {cmd::kSetPage, RunSetPageCommand},     {cmd::kSetCard, RunSetCardCommand},
     {cmd::kSetCall, RunSetCallCommand},     {cmd::kSetAddress, RunSetAddressCommand},
     {cmd::kSetBlock, RunSetBlockCommand},   {cmd::kSetGreeting, RunSetGreetingCommand},
-    {cmd::kSetExtras, RunSetExtrasCommand}, {cmd::kSetQrCode, RunSetQrCodeCommand},
+    {cmd::kSetExtras, RunSetExtrasCommand}, {cmd::kSetPictures, RunSetPicturesCommand},
+    {cmd::kSetQrCode, RunSetQrCodeCommand},
 };
 
 }  // namespace carteo

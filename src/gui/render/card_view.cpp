@@ -96,7 +96,7 @@ void CardView::paintEvent(QPaintEvent*) {
   const CardDocument& doc = doc_->doc();
   std::vector<ElementOverflow> past;
   {
-    QPainterSurface surface(painter, dotsPerInch, cache_);
+    QPainterSurface surface(painter, dotsPerInch, cache_, QPainterSurface::Target::kScreen);
     DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, 1);
     past = ElementsPastEdge(doc.card, surface);
   }

@@ -35,8 +35,9 @@ QRectF Rect(int left, int bottom, int right, int top) {
 
 }  // namespace
 
-QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache)
-    : painter_(painter), cache_(cache), font_(&cache.Font(FontSpec{})) {
+QPainterSurface::QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache,
+                                 Target target)
+    : painter_(painter), cache_(cache), font_(&cache.Font(FontSpec{})), target_(target) {
   painter_.save();
   units_ = QTransform::fromScale(dotsPerInch / 100, dotsPerInch / 100) * painter.worldTransform();
   painter_.setWorldTransform(units_);
@@ -101,6 +102,16 @@ void QPainterSurface::DrawDib(const Dib& dib, int x, int y, int width, int heigh
   painter_.setWorldTransform(place * units_);
   painter_.drawImage(QPointF(0, 0), image);
   painter_.setWorldTransform(units_);
+}
+
+void QPainterSurface::MissingPicture(int left, int top, int right, int bottom) {
+  if (target_ != Target::kScreen) return;
+  // One screen pixel wide at any zoom, grey dashes that show on light and dark cards alike.
+  QPen pen(QColor(0x80, 0x80, 0x80), 0, Qt::DashLine);
+  pen.setCosmetic(true);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(Rect(left, bottom, right, top));
 }
 
 }  // namespace carteo

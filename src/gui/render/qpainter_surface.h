@@ -21,7 +21,12 @@ inline qreal NearPage(qreal v) {
 
 class QPainterSurface : public Surface {
  public:
-  QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache);
+  // What the surface paints: the screen's card view marks what only the screen may show (the
+  // place of a missing picture); paper, PDF and image files never get such marks.
+  enum class Target { kPaper, kScreen };
+
+  QPainterSurface(QPainter& painter, qreal dotsPerInch, PaintCache& cache,
+                  Target target = Target::kPaper);
   // Leaves the painter as it was found.
   ~QPainterSurface() override;
   QPainterSurface(const QPainterSurface&) = delete;
@@ -35,6 +40,8 @@ class QPainterSurface : public Surface {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   void DrawDib(const Dib& dib, int x, int y, int width, int height) override;
+  // On the screen a dashed frame; elsewhere nothing.
+  void MissingPicture(int left, int top, int right, int bottom) override;
 
  private:
   QPainter& painter_;
@@ -45,6 +52,7 @@ class QPainterSurface : public Surface {
   QColor textColor_ = Qt::black;
   // The device keeps glyphs as glyphs (a PDF): texts go to it at their size, not scaled.
   bool glyphDevice_ = false;
+  Target target_;
 };
 
 }  // namespace carteo
