@@ -85,7 +85,9 @@ class ModernCardTest : public QObject {
     QCOMPARE(ExportPdf(*doc, app->qsos, app->qsoStyle, *messages, kLetterPaper, pdf, &error), 4);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (int page = 1; page <= 4; ++page) {
-      const QString text = PageText(pdf, page);
+      // A CJK font may map a glyph back to a compatibility character (a Kangxi radical for its
+      // ideograph); compatibility normalisation gives the ideograph again.
+      const QString text = PageText(pdf, page).normalized(QString::NormalizationForm_KC);
       QVERIFY2(text.contains(QStringLiteral("Tnx ") + Utf8(names[page - 1])), qPrintable(text));
       QCOMPARE(text.contains(QStringLiteral("via DL9XYZ")), page == 3);
       QVERIFY(!text.contains(QStringLiteral("${")));

@@ -125,7 +125,7 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
     surface.DrawDib(*wallpaper, originX, SaturateToInt32(y + kCardHeight), kCardWidth,
                     -kCardHeight);
   }
-  DrawPicturesAndQrCode(surface, x, y, qsos);
+  DrawPictures(surface, x, y);
   if (card_.m_cardOutline != 0) Outline(surface, x, y, x + kCardWidth, y + kCardHeight, kStockPen);
 
   // Call sign.
@@ -172,10 +172,18 @@ void CardRenderer::DrawCard(Surface& surface, int originX, int originY,
   for (std::size_t row = 0; row < qsos.size(); ++row) {
     DrawQsoData(surface, columns, qsos[row], static_cast<int>(row), x, y);
   }
+
+  // The bureau's code is drawn over everything, so that a text placed across it can't spoil the
+  // scan. It stands for the card's QSOs; a card without QSOs shows where it goes.
+  if (card_.m_qrCode != 0) {
+    const std::string text = qsos.empty() ? CardTextUtf8(card_, card_.m_call.view())
+                                          : BureauQrText(qsos, {card_, resources_.countries});
+    DrawQrCode(surface, EncodeQrCode(text), SaturateToInt32(x + card_.m_qrCodePos.x),
+               SaturateToInt32(y + card_.m_qrCodePos.y), card_.m_qrCodeSize);
+  }
 }
 
-void CardRenderer::DrawPicturesAndQrCode(Surface& surface, std::int64_t x, std::int64_t y,
-                                         std::span<const QsoRecord> qsos) const {
+void CardRenderer::DrawPictures(Surface& surface, std::int64_t x, std::int64_t y) const {
   for (int i = 0; i < kPictureSlots; ++i) {
     const PictureElement& picture = card_.m_pictures[i];
     if (picture.path.empty()) continue;
@@ -188,13 +196,6 @@ void CardRenderer::DrawPicturesAndQrCode(Surface& surface, std::int64_t x, std::
       surface.MissingPicture(left, top, SaturateToInt32(x + picture.pos.x + picture.size.x),
                              SaturateToInt32(y + picture.pos.y - picture.size.y));
     }
-  }
-  // The bureau's code stands for the card's QSOs; a card without QSOs shows where it goes.
-  if (card_.m_qrCode != 0) {
-    const std::string text = qsos.empty() ? CardTextUtf8(card_, card_.m_call.view())
-                                          : BureauQrText(qsos, {card_, resources_.countries});
-    DrawQrCode(surface, EncodeQrCode(text), SaturateToInt32(x + card_.m_qrCodePos.x),
-               SaturateToInt32(y + card_.m_qrCodePos.y), card_.m_qrCodeSize);
   }
 }
 
@@ -262,6 +263,7 @@ void CardRenderer::DrawQsoData(Surface& surface, const BlockColumns& columns, co
   const std::int64_t bx = x + card_.m_blockPos.x;
   const std::int64_t by = y + card_.m_blockPos.y - static_cast<std::int64_t>(row) * kBlockRowHeight;
   surface.SetTextColor(qsoStyle_.color);
+  Selected(surface, fonts_.qso);
   const CardFieldSource source{card_, resources_.countries};
   const auto value = [&](int column, int fromColumn, int toColumn) {
     const std::string text = CardFieldValue(card_.m_blockFields[column].view(), qso, source);

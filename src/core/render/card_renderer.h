@@ -81,8 +81,7 @@ class CardRenderer {
   void DrawCard(Surface& surface, int x, int y, std::span<const QsoRecord> qsos) const;
 
  private:
-  void DrawPicturesAndQrCode(Surface& surface, std::int64_t x, std::int64_t y,
-                             std::span<const QsoRecord> qsos) const;
+  void DrawPictures(Surface& surface, std::int64_t x, std::int64_t y) const;
   void DrawInfoBlock(Surface& surface, const BlockColumns& columns, std::int64_t x, std::int64_t y,
                      const QsoRecord* first) const;
   // A text of the card in UTF-8, its placeholders filled from `first`; nothing when it is not

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUndoStack>
 #include <utility>

@@ -49,7 +49,6 @@ bool PaintLabelPages(QPagedPaintDevice& device, qreal dotsPerInch, const CardDoc
 // printed).
 void PreviewLabels(QWidget* parent, const CardDocument& doc, const QsoList& qsos,
                    const TextStyle& qsoStyle, const LabelLayout& layout) {
-  const CardTemplate& card = doc.card;
   // A printer of the preview's own, so that the cards' printer keeps its paper; the labels are
   // placed from the paper's corner.
   QPrinter printer(QPrinter::HighResolution);

@@ -24,7 +24,7 @@ const std::vector<std::string> kSavedKeys = {
     "Settings/colorf",       "Settings/DefaultCall",    "Settings/DefaultAddr1",
     "Settings/DefaultAddr2", "Settings/DefaultAddr3",   "Settings/DefaultAddr4",
     "Settings/DefaultCard",  "Settings/DirectoryADI",   "Settings/DirectoryEQF",
-    "Settings/DirectoryTR",  "Settings/DirectoryYPLog", "Settings/CountryFile"};
+    "Settings/DirectoryTR",  "Settings/DirectoryYPLog", "Settings/Country File"};
 
 struct AppFixture {
   MemoryProfile profile;

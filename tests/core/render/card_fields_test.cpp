@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace carteo {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(CardFieldsTest, PlaceholdersAreFilledFromTheCardsFirstQso) {
       {"no country file", "${COUNTRY}", bare, std::nullopt},
       {"one of two fields has a value", "${QSL_VIA}${NAME}", full, "DL9XXJ\xC3\xBCrgen"},
       {"a '${' without a name", "a ${ b", bare, "a ${ b"},
-      {"a name that is no field", "${NOPE} ${QSL_VIA}", bare, "${NOPE} "},
+      {"a name that is no field", "${NOPE} ${NAME}", full, "${NOPE} J\xC3\xBCrgen"},
       {"names are upper case", "${name}", full, "${name}"},
       {"an unclosed placeholder", "x ${NAME", full, "x ${NAME"},
       {"an empty line of two goes with its line feed", "via ${QSL_VIA}\nPSE", bare, "PSE"},

@@ -414,7 +414,8 @@ TEST_F(CardRendererTest, ALineBreakBreaksACaptionInEveryCell) {
   card.m_blockText[0] = card.m_blockText[1] = "Wide Words Here";
   const RecordingSurface wrapped = Draw();
   EXPECT_EQ(wrapped.Texts("Wide Words Here").size(), 1u);
-  EXPECT_EQ(wrapped.Texts("Wide").size(), 1u);
+  EXPECT_EQ(wrapped.Texts("Wide Words").size(), 1u);
+  EXPECT_EQ(wrapped.Texts("Here").size(), 1u);
 }
 
 TEST_F(CardRendererTest, ColumnsShowTheirChosenFieldsInEveryRow) {
@@ -445,7 +446,7 @@ TEST_F(CardRendererTest, AValueTooWideForItsColumnIsDrawnSmallerThenCut) {
     const char* shown;
   } cases[] = {{"100 W", 16, "100 W"},                               // 40 wide: as it is
                {"100% EFLW", 12, "100% EFLW"},                       // 72: at 55/72 of the height
-               {"1000 W into a dipole", 12, "1000 W\xE2\x80\xA6"}};  // at 70%, then cut
+               {"1000 W into a dipole", 12, "1000 W i\xE2\x80\xA6"}};  // at 70%, then cut
   for (const auto& c : cases) {
     app.qsos.Clear();
     ASSERT_TRUE(app.qsos.Append({"Q1", "d", "t", "f", c.power, "r"}));
@@ -473,15 +474,16 @@ TEST_F(CardRendererTest, TextsReachTheSurfaceInUtf8WithTheirPlaceholdersFilled) 
   EXPECT_EQ(s.Texts("Caf\xC3\xA9 \xC5\x81ukasz").size(), 1u);
   EXPECT_EQ(s.Texts("\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9").size(), 1u);
   EXPECT_TRUE(s.Texts("via ").empty());
-  // An address line whose field is empty keeps its place, drawn empty.
-  EXPECT_EQ(s.Texts("").size(), 3u);
+  // An address line whose field is empty keeps its place, drawn empty, as the empty fourth line.
+  EXPECT_EQ(s.Texts("").size(), 2u);
   // Without a QSO the placeholders show as they are written, so the design can be seen.
   const RecordingSurface design = Draw();
   EXPECT_EQ(design.Texts("via ${QSL_VIA}").size(), 1u);
 }
 
 TEST_F(CardRendererTest, PicturesStandAtTheirPlacesAndAMissingOneIsMarked) {
-  MemoryReader in(TinyBmp());
+  const std::string bmp = TinyBmp();
+  MemoryReader in(bmp);
   Dib logo;
   ASSERT_TRUE(logo.LoadBmp(in, messages));
   card.m_pictures[0] = {"logo.bmp", {20, 330}, {100, 80}};
