@@ -224,6 +224,27 @@ class MainFrameTest : public QObject {
     QVERIFY(frame_->statusBar()->findChild<QLabel*>(QStringLiteral("receiverOff")) == nullptr);
   }
 
+  // A card whose picture file is gone names it in the status bar while it is in front; once the
+  // picture shows, the note goes.
+  void aMissingPictureIsNamedInTheStatusBar() {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("logo.bmp"));
+    const QString card = dir.filePath(QStringLiteral("logo.qsl"));
+    QFile file(card);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Picture 1=" + QFile::encodeName(picture) + "\r\n");
+    file.close();
+    CarteoDocument* doc = frame_->OpenDocumentFile(card);
+    QVERIFY(doc != nullptr);
+    QCOMPARE(frame_->statusBar()->currentMessage(),
+             QStringLiteral("Picture file not found: ") + picture);
+
+    QVERIFY(QFile::copy(QStringLiteral(CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp"), picture));
+    doc->doc().LoadPictures();
+    doc->UpdateAllViews();
+    QCOMPARE(frame_->statusBar()->currentMessage(), QStringLiteral("For Help, press F1"));
+  }
+
   // A folder where the socket belongs: the program runs without receiver and says so, in the
   // status bar (a pane that stays, the whole reason until the first prompt) and on standard error.
   void aSocketThatCantBeOpenedIsReported() {
@@ -471,7 +492,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!frame_->action(cmd::kSetPage)->isEnabled());
     CarteoDocument* doc = frame_->OnFileNew();
     for (int c : {cmd::kSetPage, cmd::kSetCard, cmd::kSetCall, cmd::kSetAddress, cmd::kSetBlock,
-                  cmd::kSetGreeting, cmd::kSetExtras, cmd::kSetQrCode}) {
+                  cmd::kSetGreeting, cmd::kSetExtras, cmd::kSetQrCode, cmd::kSetPictures}) {
       QVERIFY(frame_->action(c)->isEnabled());
     }
     const auto answer = [](bool ok) {

@@ -24,8 +24,10 @@
 #include "render/page_export.h"
 #include "render/paint_cache.h"
 #include "render/png_writer.h"
+#include "render/qpainter_surface.h"
 #include "support/numbered.h"
 #include "support/pdf_tools.h"
+#include "support/picture_builder.h"
 
 using namespace carteo;
 using carteo::test::Info;
@@ -244,6 +246,71 @@ class RenderExportTest : public QObject {
     // Upright: the bitmap's upper row over the card's upper half.
     QCOMPARE(page.pixelColor(110, 60), QColor(Qt::blue));
     QCOMPARE(page.pixelColor(110, 390), QColor(Qt::red));
+  }
+
+  // A JPEG wallpaper of one colour, through the export command: the card's bare places are that
+  // colour, give or take what the compression moves.
+  void jpegWallpaperExportsInItsColour() {
+    QTemporaryDir work;
+    QVERIFY(app->qsos.Append({"K1", "d", "t", "f", "p", "r"}));
+    QVERIFY(
+        SaveQsoCache(app->qsos, work.filePath(QString::fromLatin1(kCacheFileName)).toStdString()));
+    const QColor colour(40, 140, 200);
+    const std::string jpeg = carteo::testing::MakeJpeg(
+        55, 35,
+        {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+         static_cast<std::uint8_t>(colour.blue())});
+    QFile picture(work.filePath(QStringLiteral("wall.jpg")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(jpeg.data(), static_cast<qint64>(jpeg.size()));
+    picture.close();
+    QFile card(work.filePath(QStringLiteral("wall.qsl")));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write("Num Cards=1\r\nWallpaper=" + QFile::encodeName(picture.fileName()) +
+               "\r\n**END**\r\n");
+    card.close();
+
+    const Run r = RunCarteo(work.path(), {QStringLiteral("--export-png"), QStringLiteral("wall"),
+                                          QStringLiteral("wall.qsl")});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    // No word of a picture or bitmap that could not be read.
+    QVERIFY2(!r.err.contains(QStringLiteral("picture"), Qt::CaseInsensitive) &&
+                 !r.err.contains(QStringLiteral("bitmap"), Qt::CaseInsensitive),
+             qPrintable(r.err));
+    const QImage page(work.filePath(QStringLiteral("wall-1.png")));
+    QVERIFY(!page.isNull());
+    // Corners and the left edge of the card, which spans x 100 to 650 and rows 50 to 400, away
+    // from its texts.
+    for (const QPoint p : {QPoint(105, 55), QPoint(105, 395), QPoint(645, 395), QPoint(110, 230)}) {
+      const QColor shown = page.pixelColor(p);
+      QVERIFY2(std::abs(shown.red() - colour.red()) <= 8 &&
+                   std::abs(shown.green() - colour.green()) <= 8 &&
+                   std::abs(shown.blue() - colour.blue()) <= 8,
+               qPrintable(QStringLiteral("%1,%2 is %3").arg(p.x()).arg(p.y()).arg(shown.name())));
+    }
+    QCOMPARE(page.pixelColor(50, 50), QColor(Qt::white));
+  }
+
+  // The place of a missing picture is marked on the screen and nowhere else.
+  void missingPictureIsMarkedOnTheScreenOnly_data() {
+    QTest::addColumn<bool>("screen");
+    QTest::newRow("screen") << true;
+    QTest::newRow("paper") << false;
+  }
+
+  void missingPictureIsMarkedOnTheScreenOnly() {
+    QFETCH(bool, screen);
+    PaintCache cache;
+    const QImage image = PaintedOnWhite(QSize(200, 200), [&](QPainter& painter) {
+      QPainterSurface surface(
+          painter, 100, cache,
+          screen ? QPainterSurface::Target::kScreen : QPainterSurface::Target::kPaper);
+      surface.MissingPicture(20, -20, 150, -120);
+    });
+    QCOMPARE(AllWhite(image, QRect(0, 0, 200, 200)), !screen);
+    // Only a frame: its inside stays as it was.
+    QVERIFY(AllWhite(image, QRect(QPoint(25, 25), QPoint(145, 115))));
+    if (screen) QVERIFY(!AllWhite(image, QRect(QPoint(20, 20), QPoint(150, 20))));
   }
 
   void labelModePdfWarnsAndPrintsOnePage() {

@@ -32,6 +32,8 @@
 #include "dialogs/info_block_form.h"
 #include "dialogs/name_address_dialog.h"
 #include "dialogs/name_address_form.h"
+#include "dialogs/pictures_dialog.h"
+#include "dialogs/pictures_form.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/qr_code_dialog.h"
 #include "dialogs/qr_code_form.h"
@@ -97,6 +99,7 @@ std::string Snapshot(const CardDocument& doc) {
   Show<GreetingForm>(doc, shown);
   Show<ExtrasForm>(doc, shown);
   Show<QrCodeForm>(doc, shown);
+  Show<PicturesForm>(doc, shown);
   return shown + std::to_string(doc.m_wallpaperLoaded) + std::string(doc.card.m_callFont.view()) +
          std::to_string(doc.card.m_blockLabel);
 }
@@ -295,10 +298,13 @@ class SetDialogsTest : public QObject {
       QCOMPARE(wallpaper->text(), QStringLiteral("none"));
       dlg->SetText(CardOptionsForm::Field::kWallpaper, bmp);
       WhenShown<QFileDialog>([](QFileDialog* files) {
-        QCOMPARE(files->nameFilters(),
-                 QStringList({"Windows Bitmap Files (*.bmp)",
-                              "Device Independent Bitmap Files (*.dib)", "All Files (*.*)"}));
-        QCOMPARE(files->selectedNameFilter(), QStringLiteral("Windows Bitmap Files (*.bmp)"));
+        QCOMPARE(
+            files->nameFilters(),
+            QStringList({"Pictures (*.bmp *.dib *.png *.jpg *.jpeg)",
+                         "Windows Bitmap Files (*.bmp)", "Device Independent Bitmap Files (*.dib)",
+                         "PNG Files (*.png)", "JPEG Files (*.jpg *.jpeg)", "All Files (*.*)"}));
+        QCOMPARE(files->selectedNameFilter(),
+                 QStringLiteral("Pictures (*.bmp *.dib *.png *.jpg *.jpeg)"));
         QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
         QCOMPARE(files->defaultSuffix(), QStringLiteral("bmp"));
         files->reject();
@@ -719,6 +725,56 @@ class SetDialogsTest : public QObject {
     QVERIFY(profile->writes().empty());
   }
 
+  // A row filled through Browse... and the number boxes; a size the card can't hold is refused
+  // until it is mended.
+  void picturesOkPlacesAPictureOnTheCard() {
+    const QString bmp = QStringLiteral(CARTEO_TEST_DATA "/dialogs/wallpaper_2x1.bmp");
+    const PictureSlotFields<PicturesForm::Field>& slot = PicturesForm::kSlots[1];
+    WhenShownAs<PicturesDialog>([&](PicturesDialog* dlg) {
+      QCOMPARE(dlg->windowTitle(), QStringLiteral("Pictures"));
+      QVERIFY(!dlg->button(slot.remove)->isEnabled());
+      QVERIFY(dlg->edit(slot.path)->isReadOnly());
+      WhenShown<QFileDialog>([&](QFileDialog* files) {
+        QCOMPARE(files->selectedNameFilter(),
+                 QStringLiteral("Pictures (*.bmp *.dib *.png *.jpg *.jpeg)"));
+        files->selectFile(bmp);
+        static_cast<QDialog*>(files)->accept();
+      });
+      dlg->button(slot.browse)->click();
+      QCOMPARE(dlg->edit(slot.path)->text(), bmp);
+      QVERIFY(dlg->button(slot.remove)->isEnabled());
+      Retype(dlg->edit(slot.x), "40");
+      Retype(dlg->edit(slot.y), "300");
+      Retype(dlg->edit(slot.width), "600");
+      Retype(dlg->edit(slot.height), "60");
+      dlg->accept();
+      QVERIFY(dlg->isVisible());
+      QCOMPARE(dlg->focusWidget(), dlg->edit(slot.width));
+      Retype(dlg->edit(slot.width), "120");
+      dlg->accept();
+    });
+    QVERIFY(RunSetPicturesCommand(nullptr, *doc, [this] { ++redraws; }));
+    QCOMPARE(messages->texts,
+             std::vector<std::string>{"Please enter an integer between 1 and 550."});
+    const PictureElement& picture = doc->card.m_pictures[1];
+    QCOMPARE(QString::fromStdString(picture.path.str()), bmp);
+    QCOMPARE(picture.pos, (CardPos{40, 300}));
+    QCOMPARE(picture.size, (CardPos{120, 60}));
+    QVERIFY(doc->LoadedPicture(1) != nullptr);
+    QVERIFY(doc->IsModified());
+    QCOMPARE(redraws, 1);
+
+    // Remove leaves the slot unused.
+    WhenShownAs<PicturesDialog>([&](PicturesDialog* dlg) {
+      dlg->button(slot.remove)->click();
+      QCOMPARE(dlg->edit(slot.path)->text(), QString());
+      dlg->accept();
+    });
+    QVERIFY(RunSetPicturesCommand(nullptr, *doc, {}));
+    QVERIFY(doc->card.m_pictures[1].path.empty());
+    QVERIFY(doc->LoadedPicture(1) == nullptr);
+  }
+
   void cancelChangesNothingInAnyDialog_data() {
     QTest::addColumn<SetCommand>("command");
     for (const SetCommand& command : kSetCommands) QTest::addRow("%d", command.id) << command;
@@ -757,6 +813,7 @@ class SetDialogsTest : public QObject {
     QTest::newRow("Greeting") << &UnboundFieldsOf<GreetingDialog, GreetingForm>;
     QTest::newRow("Extras") << &UnboundFieldsOf<ExtrasDialog, ExtrasForm>;
     QTest::newRow("QR Code") << &UnboundFieldsOf<QrCodeDialog, QrCodeForm>;
+    QTest::newRow("Pictures") << &UnboundFieldsOf<PicturesDialog, PicturesForm>;
     QTest::newRow("Edit QSO") << &UnboundFieldsOf<EditQsoDialog, EditQsoForm>;
     QTest::newRow("Import Options") << &UnboundImportOptionsFields;
   }

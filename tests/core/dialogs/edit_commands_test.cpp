@@ -85,6 +85,9 @@ std::vector<CommandCase> Commands() {
        [](const CardDocument& doc) { return doc.card.m_extras[5].text.view() == "IOTA"; }},
       {"QR Code", false, Run<QrCodeForm>(OnSetQrCode, [](auto& d) { d.m_on = 1; }),
        [](const CardDocument& doc) { return doc.card.m_qrCode == 1; }},
+      {"Pictures", false,
+       Run<PicturesForm>(OnSetPictures, [](auto& d) { d.m_pictures[3].pos.x = 7; }),
+       [](const CardDocument& doc) { return doc.card.m_pictures[3].pos.x == 7; }},
   };
 }
 
@@ -228,22 +231,38 @@ TEST(EditCommands, CardSetsWallpaperAndColour) {
   EXPECT_EQ(d.doc.card.m_cardColor, Colour{0x00FFFFFFu});
 }
 
-TEST(EditCommands, AWallpaperThatVanishedStillAppliesTheRest) {
+TEST(EditCommands, AWallpaperThatCantBeReadKeepsTheOldOneSaysWhyAndAppliesTheRest) {
   Document d;
+  const std::string bmp = kData + "wallpaper_2x1.bmp";
+  ASSERT_TRUE(d.doc.SetWallpaper(bmp));
   d.doc.SetPathName("/cards/mine.qsl");
-  ScriptedSession<CardOptionsForm> session(
-      [&](auto& dlg) {
-        dlg.m_wallpaper = kData + "no_such_file.bmp";
-        dlg.m_cardColor = Colour{0x000000FF};
-        dlg.m_makeDefault = 1;
-      },
-      true);
-  ASSERT_TRUE(OnSetCard(d.doc, session));
-  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none");
-  EXPECT_FALSE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(d.doc.card.m_cardColor, Colour{0x000000FFu});
-  EXPECT_EQ(d.settings.DefaultCard.view(), "/cards/mine.qsl");
-  EXPECT_TRUE(d.messages.texts.empty());
+  const std::string gone = kData + "no_such_file.bmp";
+  const std::string text = kData + "not_a_bitmap.bmp";
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{gone, "Unable to use " + gone + " as the wallpaper.\nPicture file not found"},
+        Case{text, "Unable to use " + text + " as the wallpaper.\nInvalid bitmap file"}}) {
+    d.messages.texts.clear();
+    const auto generation = d.doc.m_wallpaper.Generation();
+    ScriptedSession<CardOptionsForm> session(
+        [&](auto& dlg) {
+          dlg.m_wallpaper = c.path;
+          dlg.m_cardColor = Colour{0x000000FF};
+          dlg.m_makeDefault = 1;
+        },
+        true);
+    ASSERT_TRUE(OnSetCard(d.doc, session)) << c.path;
+    EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), bmp) << c.path;
+    EXPECT_TRUE(d.doc.m_wallpaperLoaded) << c.path;
+    EXPECT_EQ(d.doc.m_wallpaper.Generation(), generation) << c.path;
+    EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 2) << c.path;
+    EXPECT_EQ(d.doc.card.m_cardColor, Colour{0x000000FFu}) << c.path;
+    EXPECT_EQ(d.settings.DefaultCard.view(), "/cards/mine.qsl") << c.path;
+    EXPECT_EQ(d.messages.texts, std::vector<std::string>{c.message}) << c.path;
+  }
 }
 
 class SetWallpaperTest : public ::testing::Test {
@@ -280,23 +299,16 @@ TEST_F(SetWallpaperTest, AfterNoneTheSameFileIsReadAgain) {
   EXPECT_NE(d.doc.m_wallpaper.Generation(), generation);
 }
 
-TEST_F(SetWallpaperTest, AFileThatCantBeOpenedBecomesNoneSilently) {
-  for (const std::string& path : {dir_.Path("gone.bmp"), dir_.path().string()}) {
-    d.doc.SetWallpaper(copy_);
-    d.doc.SetWallpaper(path);
+TEST_F(SetWallpaperTest, AFileThatCantBeReadLeavesNoneAsItWas) {
+  for (const std::string& path :
+       {dir_.Path("gone.bmp"), dir_.path().string(), kData + "not_a_bitmap.bmp"}) {
+    std::string error;
+    EXPECT_FALSE(d.doc.SetWallpaper(path, &error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
     EXPECT_FALSE(d.doc.m_wallpaperLoaded) << path;
     EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), "none") << path;
     EXPECT_TRUE(d.messages.texts.empty()) << path;
   }
-}
-
-TEST_F(SetWallpaperTest, AFileThatIsNoBitmapLeavesAnEmptyBitmapAfterItsMessage) {
-  const std::string text = kData + "not_a_bitmap.bmp";
-  d.doc.SetWallpaper(text);
-  EXPECT_TRUE(d.doc.m_wallpaperLoaded);
-  EXPECT_EQ(d.doc.card.m_wallpaperPath.view(), text);
-  EXPECT_EQ(d.doc.m_wallpaper.GetSize().first, 0);
-  EXPECT_EQ(d.messages.texts.size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/bmp_builder.h"
 #include "support/card_fixture.h"
+#include "support/picture_builder.h"
 #include "support/temp_dir.h"
 
 namespace carteo {
@@ -15,7 +16,10 @@ namespace {
 
 using testing::CardFixture;
 using testing::MakeBmp;
+using testing::MakeJpeg;
+using testing::MakePng;
 using testing::ReadFileBytes;
+using testing::Rgba;
 using testing::TempDir;
 
 const std::vector<std::string> kNoMessages;
@@ -240,6 +244,137 @@ TEST(CardDocument, TheWallpaperIsLoadedAfterTheLastLine) {
     EXPECT_EQ(doc->m_wallpaper.GetSize(), c.size) << c.name;
     EXPECT_EQ(f.messages.texts, c.messages) << c.name;
   }
+}
+
+std::string RedPng(int width, int height) {
+  return MakePng(width, height, false, [](int, int) { return Rgba{255, 0, 0}; });
+}
+
+TEST(CardDocument, AWallpaperMayBeAPngOrAJpeg) {
+  TempDir dir;
+  const std::string png = dir.Write("back.png", RedPng(7, 5));
+  const std::string jpeg = dir.Write("back.jpg", MakeJpeg(8, 6, {0, 0, 255}));
+  for (const auto& [path, size] :
+       {std::pair{png, std::make_pair(7, 5)}, std::pair{jpeg, std::make_pair(8, 6)}}) {
+    CardFixture f;
+    auto doc = f.NewDocument();
+    const std::string lines = "Wallpaper=" + path + "\r\n";
+    MemoryReader in(lines);
+    ASSERT_TRUE(doc->ReadTemplate(in)) << path;
+    ASSERT_NE(doc->LoadedWallpaper(), nullptr) << path;
+    EXPECT_EQ(doc->m_wallpaper.GetSize(), size) << path;
+    EXPECT_TRUE(doc->m_wallpaper.HasPixels()) << path;
+    EXPECT_EQ(f.messages.texts, kNoMessages) << path;
+
+    auto chosen = f.NewDocument();
+    EXPECT_TRUE(chosen->SetWallpaper(path)) << path;
+    EXPECT_EQ(chosen->m_wallpaper.GetSize(), size) << path;
+  }
+}
+
+TEST(CardDocument, AWallpaperFileThatCantBeReadLeavesTheOneTheCardHad) {
+  TempDir dir;
+  const std::string good = dir.Write("good.png", RedPng(4, 3));
+  std::filesystem::create_directory(dir.Path("folder"));
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", dir.Path("gone.png"), "Picture file not found"},
+      {"a folder", dir.Path("folder"), "Unable to read the picture file: Is a directory"},
+      {"no picture", dir.Write("notes.png", "just some text"), "Invalid bitmap file"},
+      {"a damaged PNG", dir.Write("cut.png", RedPng(40, 40).substr(0, 60)),
+       "Damaged or incomplete PNG picture: ..."},
+  };
+  for (const Case& c : cases) {
+    CardFixture f;
+    auto doc = f.NewDocument();
+    ASSERT_TRUE(doc->SetWallpaper(good)) << c.name;
+    const auto generation = doc->m_wallpaper.Generation();
+    std::string error;
+    EXPECT_FALSE(doc->SetWallpaper(c.path, &error)) << c.name;
+    EXPECT_EQ(doc->card.m_wallpaperPath.view(), good) << c.name;
+    EXPECT_EQ(doc->LoadedWallpaper(), &doc->m_wallpaper) << c.name;
+    EXPECT_EQ(doc->m_wallpaper.GetSize(), std::make_pair(4, 3)) << c.name;
+    EXPECT_EQ(doc->m_wallpaper.Generation(), generation) << c.name;
+    if (c.message.ends_with("...")) {
+      EXPECT_TRUE(error.starts_with(c.message.substr(0, c.message.size() - 3))) << c.name << error;
+    } else {
+      EXPECT_EQ(error, c.message) << c.name;
+    }
+    // The document says nothing itself: the command that asked tells the user.
+    EXPECT_EQ(f.messages.texts, kNoMessages) << c.name;
+  }
+}
+
+TEST(CardDocument, ATemplatesPicturesAreLoadedAndTheMissingOnesNamed) {
+  TempDir dir;
+  const std::string logo = dir.Write("logo.png", RedPng(6, 2));
+  const std::string photo = dir.Write("photo.jpg", MakeJpeg(5, 4, {9, 9, 9}));
+  const std::string gone = dir.Path("gone.png");
+  const std::string broken = dir.Write("broken.jpg", MakeJpeg(5, 4, {9, 9, 9}).substr(0, 40));
+  CardFixture f;
+  auto doc = f.Open(dir.Write("card.qsl", "Picture 1=" + logo + "\r\nPicture 1 Pos=10 300\r\n" +
+                                              "Picture 2=" + gone + "\r\nPicture 3=" + photo +
+                                              "\r\nPicture 4=" + broken + "\r\n"));
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(doc->LoadedPicture(0), nullptr);
+  EXPECT_EQ(doc->LoadedPicture(0)->GetSize(), std::make_pair(6, 2));
+  EXPECT_EQ(doc->card.m_pictures[0].pos, (CardPos{10, 300}));
+  EXPECT_EQ(doc->LoadedPicture(1), nullptr);
+  ASSERT_NE(doc->LoadedPicture(2), nullptr);
+  EXPECT_EQ(doc->LoadedPicture(2)->GetSize(), std::make_pair(5, 4));
+  EXPECT_EQ(doc->LoadedPicture(3), nullptr);
+  EXPECT_EQ(doc->MissingPictureFiles(), (std::vector<std::string>{gone, broken}));
+  EXPECT_EQ(doc->PictureProblem(1), "Picture file not found");
+  EXPECT_TRUE(doc->MissingPicturesNote().starts_with("Picture file not found: " + gone +
+                                                     "; Picture file can't be shown: " + broken +
+                                                     " (Damaged or incomplete JPEG picture: "))
+      << doc->MissingPicturesNote();
+  // Missing pictures are the window's to show; reading the template says nothing.
+  EXPECT_EQ(f.messages.texts, kNoMessages);
+  for (int slot : {-1, kPictureSlots}) EXPECT_EQ(doc->LoadedPicture(slot), nullptr) << slot;
+}
+
+TEST(CardDocument, APictureSlotReadsItsFileOnceAndAMissingOneAgain) {
+  TempDir dir;
+  CardFixture f;
+  auto doc = f.NewDocument();
+  EXPECT_EQ(doc->MissingPictureFiles(), std::vector<std::string>{});
+  EXPECT_EQ(doc->MissingPicturesNote(), "");
+
+  const std::string path = dir.Path("logo.png");
+  PictureElement picture{};
+  picture.path = path;
+  picture.pos = {20, 330};
+  picture.size = {100, 50};
+  doc->SetPicture(1, picture);
+  EXPECT_EQ(doc->LoadedPicture(1), nullptr);
+  EXPECT_EQ(doc->MissingPictureFiles(), std::vector<std::string>{path});
+
+  // Put in place since, the file is read the next time the slot is set.
+  dir.Write("logo.png", RedPng(3, 3));
+  doc->SetPicture(1, picture);
+  ASSERT_NE(doc->LoadedPicture(1), nullptr);
+  const auto generation = doc->LoadedPicture(1)->Generation();
+  picture.pos = {40, 300};
+  doc->SetPicture(1, picture);
+  EXPECT_EQ(doc->LoadedPicture(1)->Generation(), generation);
+  EXPECT_EQ(doc->card.m_pictures[1].pos, (CardPos{40, 300}));
+
+  // A path changed behind the document's back shows nothing until the pictures are loaded.
+  doc->card.m_pictures[1].path = dir.Write("other.png", RedPng(2, 2));
+  EXPECT_EQ(doc->LoadedPicture(1), nullptr);
+  doc->LoadPictures();
+  ASSERT_NE(doc->LoadedPicture(1), nullptr);
+  EXPECT_EQ(doc->LoadedPicture(1)->GetSize(), std::make_pair(2, 2));
+
+  picture.path = "";
+  doc->SetPicture(1, picture);
+  EXPECT_EQ(doc->LoadedPicture(1), nullptr);
+  EXPECT_EQ(doc->MissingPictureFiles(), std::vector<std::string>{});
 }
 
 TEST(CardDocument, OpeningSetsThePathAndClearsTheModifiedFlag) {
