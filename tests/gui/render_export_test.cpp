@@ -164,22 +164,23 @@ class RenderExportTest : public QObject {
     QVERIFY(EncodeOpaquePng(QImage()).isEmpty());
   }
 
-  // A font draws a text from its kept glyphs as QPainter::drawText draws it, the first time and
-  // again, with a tab or a line break in it too, and measures it as its metrics do.
+  // A font draws a UTF-8 text from its kept glyphs as QPainter::drawText draws it, the first time
+  // and again, with a tab or a line break in it too, and measures it as its metrics do.
   void keptTextsDrawAsDrawTextDoes() {
     ResolvedFont font(FontSpec{"Liberation Sans", 40, 700, false, 0});
     const auto draw = [](const std::function<void(QPainter&)>& how) {
       return PaintedOnWhite(QSize(2000, 260), how);
     };
-    for (const std::string text : {"W1AW", "Office fluff 73", "Caf\xE9 \x80 5", "a\tb", "x\ny"}) {
+    for (const std::string text :
+         {"W1AW", "Office fluff 73", "Caf\xC3\xA9 \xE2\x82\xAC 5", "a\tb", "x\ny"}) {
       const QImage expected = draw([&](QPainter& p) {
         p.setFont(font.font);
-        p.drawText(QPointF(0, font.metrics.ascent()), FromCp1252(text));
+        p.drawText(QPointF(0, font.metrics.ascent()), QString::fromStdString(text));
       });
       QVERIFY(!AllWhite(expected, expected.rect()));
       for (int pass = 0; pass < 2; ++pass) {
         QCOMPARE(draw([&](QPainter& p) { font.Draw(p, text); }), expected);
-        QCOMPARE(font.Width(text), font.metrics.horizontalAdvance(FromCp1252(text)));
+        QCOMPARE(font.Width(text), font.metrics.horizontalAdvance(QString::fromStdString(text)));
       }
     }
   }
