@@ -18,5 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Cards name Windows faces ("Courier New", "Times New Roman", "Arial"); these fonts have the same
 # metrics, so texts take the room on paper that the card was designed for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# The country file fills the cards' country fields; the Noto fonts draw names in every alphabet.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, hamradio-files, fonts-noto-core, fonts-noto-cjk")
 include(CPack)
