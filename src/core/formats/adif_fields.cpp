@@ -4,33 +4,18 @@
 #include <charconv>
 #include <cstddef>
 
+#include "formats/adif_bands.h"
 #include "formats/conversions.h"
 
 namespace carteo {
 
 namespace {
 
-struct Band {
-  std::string_view name;  // lower case, as ADIF lists it
-  double lowMHz;
-  double highMHz;
-};
-
-// ADIF 3.1's bands with their edges, both inclusive. Sub-millimetre is left out: it has no
-// number to be written with, and its range would claim every large number read as MHz.
-constexpr Band kBands[] = {
-    {"2190m", 0.1357, 0.1378},   {"630m", 0.472, 0.479},      {"560m", 0.501, 0.504},
-    {"160m", 1.8, 2.0},          {"80m", 3.5, 4.0},           {"60m", 5.06, 5.45},
-    {"40m", 7.0, 7.3},           {"30m", 10.1, 10.15},        {"20m", 14.0, 14.35},
-    {"17m", 18.068, 18.168},     {"15m", 21.0, 21.45},        {"12m", 24.89, 24.99},
-    {"10m", 28.0, 29.7},         {"8m", 40.0, 45.0},          {"6m", 50.0, 54.0},
-    {"5m", 54.000001, 69.9},     {"4m", 70.0, 71.0},          {"2m", 144.0, 148.0},
-    {"1.25m", 222.0, 225.0},     {"70cm", 420.0, 450.0},      {"33cm", 902.0, 928.0},
-    {"23cm", 1240.0, 1300.0},    {"13cm", 2300.0, 2450.0},    {"9cm", 3300.0, 3500.0},
-    {"6cm", 5650.0, 5925.0},     {"3cm", 10000.0, 10500.0},   {"1.25cm", 24000.0, 24250.0},
-    {"6mm", 47000.0, 47200.0},   {"4mm", 75500.0, 81000.0},   {"2.5mm", 119980.0, 123000.0},
-    {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0},
-};
+// ADIF's bands but sub-millimetre: it has no number to be written with, and its range would claim
+// every large number read as MHz.
+constexpr bool IsReadableBand(const AdifBand& band) {
+  return band.name != kSubmillimetreBand;
+}
 
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -83,17 +68,17 @@ void AppendDigits(std::string& out, int value, int width) {
   out.append(digits, res.ptr);
 }
 
-const Band* BandAt(double mhz) {
-  for (const Band& b : kBands) {
-    if (mhz >= b.lowMHz && mhz <= b.highMHz) return &b;
+const AdifBand* BandAt(double mhz) {
+  for (const AdifBand& b : kAdifBands) {
+    if (IsReadableBand(b) && mhz >= b.lower && mhz <= b.upper) return &b;
   }
   return nullptr;
 }
 
 // The band that `text` names: 20m as ADIF writes it, or 20mtr as the TR label importer stores it.
 std::optional<AdifFrequency> ReadBand(std::string_view text) {
-  for (const Band& b : kBands) {
-    if (EqualsIgnoringCase(text, b.name)) {
+  for (const AdifBand& b : kAdifBands) {
+    if (IsReadableBand(b) && EqualsIgnoringCase(text, b.name)) {
       return AdifFrequency{FrequencyField::kBand, std::string(text)};
     }
   }
@@ -101,8 +86,8 @@ std::optional<AdifFrequency> ReadBand(std::string_view text) {
   const std::string_view metres = text.substr(0, text.size() - 2);  // 20mtr gives 20m
   const std::string_view count = metres.substr(0, metres.size() - 1);
   if (!IsPlainNumber(count)) return std::nullopt;
-  for (const Band& b : kBands) {
-    if (EqualsIgnoringCase(metres, b.name)) {
+  for (const AdifBand& b : kAdifBands) {
+    if (IsReadableBand(b) && EqualsIgnoringCase(metres, b.name)) {
       return AdifFrequency{FrequencyField::kBand, std::string(count) + "M"};
     }
   }
