@@ -63,4 +63,11 @@ inline std::vector<std::string> LinesOf(std::string_view text) {
   return lines;
 }
 
+// The keys of a template file's lines, in their order.
+inline std::vector<std::string> KeysOf(std::string_view text) {
+  std::vector<std::string> keys;
+  for (const std::string& line : LinesOf(text)) keys.push_back(line.substr(0, line.find('=')));
+  return keys;
+}
+
 }  // namespace carteo::testing

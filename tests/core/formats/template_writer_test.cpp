@@ -13,13 +13,8 @@ namespace carteo {
 namespace {
 
 using testing::CardFixture;
+using testing::KeysOf;
 using testing::LinesOf;
-
-std::vector<std::string> KeysOf(const std::string& text) {
-  std::vector<std::string> keys;
-  for (const std::string& line : LinesOf(text)) keys.push_back(line.substr(0, line.find('=')));
-  return keys;
-}
 
 bool HasLine(const std::string& text, const std::string& line) {
   const auto lines = LinesOf(text);
