@@ -1,12 +1,13 @@
 #include "render/card_fields.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <charconv>
 
 #include "base/fixed_text.h"
 #include "base/text_encoding.h"
 #include "formats/adif_bands.h"
+#include "formats/conversions.h"
 #include "formats/country_file.h"
 #include "model/card_field_names.h"
 
@@ -81,8 +82,6 @@ std::string QrDate(const QsoRecord& qso) {
     return out;
   }
   const std::string_view date = TextOf(qso.date);
-  static constexpr std::array<std::string_view, 12> kMonths = {
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const std::size_t dash1 = date.find('-');
   const std::size_t dash2 = date.find('-', dash1 == std::string_view::npos ? 0 : dash1 + 1);
   if (dash1 != std::string_view::npos && dash2 != std::string_view::npos) {
@@ -91,12 +90,12 @@ std::string QrDate(const QsoRecord& qso) {
     const auto parsed = std::from_chars(dayText.data(), dayText.data() + dayText.size(), day);
     const std::string_view month = date.substr(dash1 + 1, dash2 - dash1 - 1);
     const std::string_view year = date.substr(dash2 + 1);
-    const auto m = std::ranges::find(kMonths, month);
+    const auto m = std::ranges::find(kMonthAbbreviations, month);
     if (parsed.ec == std::errc() && parsed.ptr == dayText.data() + dayText.size() && day > 0 &&
-        day < 100 && m != kMonths.end() && year.size() == 2 && AllDigits(year)) {
+        day < 100 && m != std::end(kMonthAbbreviations) && year.size() == 2 && AllDigits(year)) {
       std::string out = TwoDigits(day);
       out += '.';
-      out += TwoDigits(static_cast<int>(m - kMonths.begin()) + 1);
+      out += TwoDigits(static_cast<int>(m - std::begin(kMonthAbbreviations)) + 1);
       out += '.';
       out += year;
       return out;
