@@ -247,13 +247,6 @@ bool IsOperatingSuffix(std::string_view part) {
   return false;
 }
 
-// A call, not a prefix: a digit with letters after it (DL1XYZ, not EA8 or PA).
-bool IsCallShaped(std::string_view part) {
-  const std::size_t digit = part.find_first_of("0123456789", 1);
-  return digit != std::string_view::npos && digit + 1 < part.size() &&
-         std::any_of(part.begin() + static_cast<std::ptrdiff_t>(digit) + 1, part.end(), IsLetter);
-}
-
 // The call moved to another call area: the last digit of the first digits after a letter is the
 // area's (K2ND, 2E0ABC, 3DA0BP).
 std::string MovedToArea(std::string_view call, char area) {
@@ -440,6 +433,24 @@ CountryInfo CountryFile::Info(const Entry& entry) const {
   return info;
 }
 
+std::string CountryFile::HomeCall(std::string_view call) {
+  const std::string upper = UpperCase(Trim(call));
+  std::string_view home;
+  std::size_t keptEnd = 0;  // where the last part that is no operating suffix or call area ends
+  for (std::size_t start = 0; start <= upper.size();) {
+    const std::size_t slash = std::min(upper.find('/', start), upper.size());
+    const std::string_view part(upper.data() + start, slash - start);
+    if (!part.empty()) {
+      const bool suffix =
+          start > 0 && (IsOperatingSuffix(part) || (part.size() == 1 && IsDigit(part[0])));
+      if (!suffix) keptEnd = slash;
+      if (IsCallShaped(part) && part.size() > home.size()) home = part;
+    }
+    start = slash + 1;
+  }
+  return std::string(home.empty() ? std::string_view(upper).substr(0, keptEnd) : home);
+}
+
 std::optional<CountryInfo> CountryFile::Lookup(std::string_view call) const {
   call = Trim(call);
   if (call.empty() || call.size() > kMaxLookup) return std::nullopt;
@@ -513,6 +524,12 @@ std::optional<CountryInfo> CountryFile::Lookup(std::string_view call) const {
   }
   if (const Entry* entry = FindWhole(home)) return Info(*entry);
   return std::nullopt;
+}
+
+bool IsCallShaped(std::string_view part) {
+  const std::size_t digit = part.find_first_of("0123456789", 1);
+  return digit != std::string_view::npos && digit + 1 < part.size() &&
+         std::any_of(part.begin() + static_cast<std::ptrdiff_t>(digit) + 1, part.end(), IsLetter);
 }
 
 namespace {

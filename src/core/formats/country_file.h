@@ -60,6 +60,11 @@ class CountryFile {
   // suffixes (DF8AN/P/LH) is found as listed.
   std::optional<CountryInfo> Lookup(std::string_view call) const;
 
+  // The part of a call that is the station's own whole call, in upper case: DL1AA of EA8/DL1AA/P
+  // and of DL1AA/EA8, K2ND of K2ND/4. Of two parts shaped like a call the longer; the call as it
+  // is (upper case, without operating suffixes) when no part is shaped like one.
+  static std::string HomeCall(std::string_view call);
+
   std::size_t EntityCount() const { return entities_.size(); }
   bool empty() const { return entities_.empty(); }
 
@@ -112,6 +117,10 @@ class CountryFile {
   EntryMap prefixes_;
   std::size_t longestPrefix_ = 0;
 };
+
+// A call, not a prefix: a digit after the first character with letters after it (DL1XYZ, 3DA0BP;
+// not EA8 or PA).
+bool IsCallShaped(std::string_view part);
 
 // The largest country file read; the one that is shipped is a third of a megabyte.
 inline constexpr std::size_t kMaxCountryFileBytes = 16u << 20;

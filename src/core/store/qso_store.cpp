@@ -193,6 +193,8 @@ std::string_view PrintWayName(PrintWay way) {
       return "PNG";
     case PrintWay::kLabels:
       return "labels";
+    case PrintWay::kEmail:
+      return "e-mail";
   }
   return "print";
 }

@@ -43,7 +43,7 @@ enum class CacheMirror {
 };
 
 // How QSOs went onto paper, as the history names it.
-enum class PrintWay { kPrint, kDirectPrint, kPdf, kPng, kLabels };
+enum class PrintWay { kPrint, kDirectPrint, kPdf, kPng, kLabels, kEmail };
 std::string_view PrintWayName(PrintWay way);
 
 struct PrintedQso {
