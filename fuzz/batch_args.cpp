@@ -55,6 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  if (const auto c = carteo::ParseExportCardsArgs(args)) {
+    if (std::find(args.begin(), args.end(), c->dir) == args.end()) std::abort();
+    if (c->options.width < carteo::kMinCardPictureWidth ||
+        c->options.width > carteo::kMaxCardPictureWidth) {
+      std::abort();
+    }
+  }
+  if (const auto l = carteo::ParseListArgs(args)) {
+    if (l->templatePath && !l->bundles) std::abort();
+  }
+  if (carteo::ParseSortArgs(args) && args.size() != 1) std::abort();
+
   // A batch command is named first; an unknown option is one of the arguments and begins with
   // "--".
   const carteo::ProgramRequest request = carteo::ReadProgramArgs(args);

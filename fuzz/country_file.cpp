@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a country file and as its entity numbers, then looks up calls made of
 // the input's own words in every form a lookup takes apart: what is found is always a whole,
-// in-range entity. The words are read as frequencies too.
+// in-range entity. The words are read as frequencies too, as a QSO's call and QSL manager whose
+// card goes into a bureau bundle, and as a QSO's e-mail address, which the message must carry
+// whole.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +11,10 @@
 #include <string_view>
 
 #include "formats/adif_bands.h"
+#include "formats/bureau.h"
 #include "formats/country_file.h"
+#include "formats/mail_message.h"
+#include "model/qso_list.h"
 
 namespace {
 
@@ -55,6 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LookUp(file, call + "/MM");
     LookUp(file, "EA8/" + call);
     LookUp(file, call + "/PA3");
+
+    carteo::QsoRecord qso{};
+    carteo::StoreTexts(qso, {call, "", "", "", " ", ""});
+    qso.fields.Set(carteo::QsoField::kQslVia, text.substr(i, 40));
+    const carteo::Bundle bundle = carteo::BundleOf(qso, &file);
+    if (bundle.name.empty() || (bundle.entity.empty() != (bundle.name == carteo::kUnknownBundle))) {
+      std::abort();
+    }
+    if (carteo::IsMailAddress(call)) {
+      carteo::MailMessage mail;
+      mail.to = call;
+      mail.subject = call;
+      mail.body = text.substr(0, 200);
+      mail.attachmentName = call;
+      mail.attachmentType = "image/jpeg";
+      mail.attachment = text;
+      const std::string message = carteo::ComposeMail(mail, "=_carteo");
+      // The address and the subject can't add a header; the parts can't end the message early.
+      const std::string_view head = std::string_view(message).substr(0, message.find("\r\n\r\n"));
+      std::size_t lines = 0;
+      for (std::size_t at = 0; (at = head.find("\r\n", at)) != std::string_view::npos; at += 2) {
+        ++lines;
+      }
+      if (lines != 4 || message.find("--=_carteo--") + 14 != message.size()) std::abort();
+    }
   }
   return 0;
 }

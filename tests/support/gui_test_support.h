@@ -59,6 +59,12 @@ class ScriptedPrompts : public Prompts {
     yesNoQuestions.append(question);
     return yes;
   }
+  bool ChooseCardPictures(QWidget*, QString* folder, CardPictureOptions* options) override {
+    if (pictureFolder.isEmpty()) return false;
+    *folder = pictureFolder;
+    *options = pictureOptions;
+    return true;
+  }
 
   QString openName;
   QString saveName;
@@ -70,6 +76,8 @@ class ScriptedPrompts : public Prompts {
   QStringList questions;
   bool yes = false;  // the answer to every yes/no question
   QStringList yesNoQuestions;
+  QString pictureFolder;  // empty: the card pictures' dialog is cancelled
+  CardPictureOptions pictureOptions;
 };
 
 }  // namespace carteo::test

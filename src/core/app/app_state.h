@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/profile.h"
+#include "formats/bureau.h"
 #include "formats/country_file.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
@@ -37,6 +38,8 @@ class AppState {
   Settings settings;
   TextStyle qsoStyle = kDefaultQsoStyle;
   QsoList qsos;
+  // The entities whose bureau doesn't forward cards, as the program carries them.
+  NoBureauList noBureau;
 
  private:
   std::unique_ptr<QsoStore> store_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/parse_number.h"
@@ -166,6 +167,68 @@ std::optional<AdifExportArgs> ParseAdifExportArgs(std::span<const std::string_vi
       return std::nullopt;
     parsed.via = via[0];
   }
+  return parsed;
+}
+
+std::optional<ListArgs> ParseListArgs(std::span<const std::string_view> args) {
+  ListArgs parsed;
+  if (args.empty()) return parsed;
+  if (args[0] != "--bundles" || args.size() > 2) return std::nullopt;
+  parsed.bundles = true;
+  if (args.size() == 2) {
+    if (args[1].starts_with("--")) return std::nullopt;
+    parsed.templatePath.emplace(args[1]);
+  }
+  return parsed;
+}
+
+std::optional<SortOrder> ParseSortArgs(std::span<const std::string_view> args) {
+  if (args.size() != 1) return std::nullopt;
+  if (args[0] == "call") return SortOrder::kCall;
+  if (args[0] == "bureau") return SortOrder::kBureau;
+  return std::nullopt;
+}
+
+std::optional<ExportCardsArgs> ParseExportCardsArgs(std::span<const std::string_view> args,
+                                                    std::string* error) {
+  ExportCardsArgs parsed;
+  std::vector<std::string_view> files;
+  bool formatGiven = false;
+  bool widthGiven = false;
+  bool emlGiven = false;
+  const auto once = [](bool& given) { return !std::exchange(given, true); };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--jpeg" || arg == "--png") {
+      if (!once(formatGiven)) return std::nullopt;
+      parsed.options.format = arg == "--png" ? CardPictureFormat::kPng : CardPictureFormat::kJpeg;
+    } else if (arg == "--eml") {
+      if (!once(emlGiven)) return std::nullopt;
+      parsed.options.eml = true;
+    } else if (arg == "--width") {
+      if (!once(widthGiven) || i + 1 == args.size()) return std::nullopt;
+      const std::string_view value = args[++i];
+      const std::optional<ParsedNumber> width = ParseLeadingInt(value);
+      if (!width || width->end != value.size() || value[0] < '0' || value[0] > '9' ||
+          width->value < kMinCardPictureWidth || width->value > kMaxCardPictureWidth) {
+        if (error) {
+          *error = "--width takes a number of pixels from ";
+          *error += std::to_string(kMinCardPictureWidth);
+          *error += " to ";
+          *error += std::to_string(kMaxCardPictureWidth);
+        }
+        return std::nullopt;
+      }
+      parsed.options.width = width->value;
+    } else if (arg.starts_with("--")) {
+      return std::nullopt;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty() || files.size() > 2) return std::nullopt;
+  parsed.dir.assign(files[0]);
+  if (files.size() == 2) parsed.templatePath.emplace(files[1]);
   return parsed;
 }
 

@@ -12,6 +12,7 @@
 
 #include "dialogs/import_flow.h"
 #include "formats/import_options.h"
+#include "render/card_pictures.h"
 #include "render/paper.h"
 
 namespace carteo {
@@ -67,5 +68,27 @@ struct AdifExportArgs {
 
 // OUT [--via B|D|E|M]; nothing for any other form.
 std::optional<AdifExportArgs> ParseAdifExportArgs(std::span<const std::string_view> args);
+
+struct ListArgs {
+  bool bundles = false;                     // --bundles: the bureau bundles, not the QSOs
+  std::optional<std::string> templatePath;  // the cards the bundles count; nothing: the default
+};
+// [--bundles [TEMPLATE]]
+std::optional<ListArgs> ParseListArgs(std::span<const std::string_view> args);
+
+enum class SortOrder { kCall, kBureau };
+// call|bureau
+std::optional<SortOrder> ParseSortArgs(std::span<const std::string_view> args);
+
+struct ExportCardsArgs {
+  std::string dir;
+  std::optional<std::string> templatePath;  // nothing: the default card
+  CardPictureOptions options;
+};
+// DIR [TEMPLATE] [--jpeg|--png] [--width PX] [--eml], each option once and in any place, PX from
+// kMinCardPictureWidth to kMaxCardPictureWidth; nothing for any other form, with `error` (when
+// given) saying why when the reason is more than the form.
+std::optional<ExportCardsArgs> ParseExportCardsArgs(std::span<const std::string_view> args,
+                                                    std::string* error = nullptr);
 
 }  // namespace carteo

@@ -20,6 +20,8 @@ constexpr CommandText kStrings[] = {
     {cmd::kFilePrintPreview, "Display full pages\nPrint Preview"},
     {cmd::kFileExportPdf,
      "Write the printed pages of the active document to a PDF file\nExport PDF"},
+    {cmd::kFileExportCards,
+     "Write one picture of each card to a folder, to send by e-mail\nExport Cards"},
     {cmd::kFilePrintLabels,
      "Print a QSO label for each card, to stick on pre-printed cards\nPrint Labels"},
     {cmd::kFileMru1, "Open this document"},
@@ -60,6 +62,9 @@ constexpr CommandText kStrings[] = {
     {cmd::kQsoImport, "Add the QSOs of a logging program's file to the list\nImport QSOs"},
     {cmd::kQsoExportAdif, "Write the QSO list to an ADIF file, marked as QSL sent\nExport ADIF"},
     {cmd::kQsoPrinted, "List the QSOs printed before, and put a day's back on the list\nPrinted"},
+    {cmd::kQsoSortForBureau,
+     "Put the list in the order the outgoing QSL bureaus ask for\nSort for the Bureau"},
+    {cmd::kQsoBureauBundles, "Show how many cards go into each bureau bundle\nBureau Bundles"},
     {cmd::kQsoLiveSources,
      "Take QSOs from logging programs as they are logged, over UDP\nLive Sources"},
 };

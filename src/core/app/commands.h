@@ -28,6 +28,9 @@ inline constexpr int kQsoLiveSources = 32800;
 inline constexpr int kFilePrintLabels = 32810;
 inline constexpr int kQsoPrinted = 32811;
 inline constexpr int kSetQrCode = 32816;
+inline constexpr int kQsoSortForBureau = 32817;
+inline constexpr int kQsoBureauBundles = 32818;
+inline constexpr int kFileExportCards = 32819;
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

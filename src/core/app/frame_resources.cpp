@@ -15,6 +15,9 @@ constexpr MenuItem kQsoItems[] = {{"&Edit\tCtrl+Q", cmd::kQsoEdit},
                                   {"Export as &ADIF...", cmd::kQsoExportAdif},
                                   {"&Printed...", cmd::kQsoPrinted},
                                   kSeparator,
+                                  {"Sort for the &Bureau", cmd::kQsoSortForBureau},
+                                  {"Bureau B&undles...", cmd::kQsoBureauBundles},
+                                  kSeparator,
                                   {"&Live Sources...", cmd::kQsoLiveSources}};
 constexpr MenuItem kHelpItems[] = {
     {"&Help Topics", cmd::kHelpFinder}, kSeparator, {"&About Carteo...", cmd::kAppAbout}};
@@ -48,6 +51,7 @@ constexpr MenuItem kDocFile[] = {
     {"Print Pre&view", cmd::kFilePrintPreview},
     {"P&rint Setup...", cmd::kFilePrintSetup},
     {"Export as P&DF...", cmd::kFileExportPdf},
+    {"Export Cards as Pic&tures...", cmd::kFileExportCards},
     {"Print &Labels...", cmd::kFilePrintLabels},
     kSeparator,
     {"Recent File", cmd::kFileMru1},

@@ -17,6 +17,10 @@ constexpr BatchCommandSpec kBatchCommands[] = {
     {BatchCommand::kExportLabels, "--export-labels",
      "OUT.pdf [TEMPLATE.qsl] [--sheet NAME|list] [--start K]",
      "write one QSO label per card to a PDF: a roll, or a label sheet from place K"},
+    {BatchCommand::kExportCards, "--export-cards",
+     "DIR [TEMPLATE.qsl] [--jpeg|--png] [--width PX] [--eml]",
+     "write one picture per card into DIR, \"CALL de MYCALL.jpg\", and with --eml an e-mail "
+     "beside each whose QSO gives an address"},
     {BatchCommand::kExportAdif, "--export-adif", "OUT.adi [--via B|D|E|M]",
      "write the QSO list to ADIF, marked as QSL sent"},
     {BatchCommand::kImport, "--import",
@@ -24,7 +28,11 @@ constexpr BatchCommandSpec kBatchCommands[] = {
      "[--reprint]",
      "append the QSOs of a log file to the QSO list, but those printed before unless --reprint; "
      "--sent, --after and --range only with adif"},
-    {BatchCommand::kList, "--list", "", "print the QSO list, one QSO a line"},
+    {BatchCommand::kList, "--list", "[--bundles [TEMPLATE.qsl]]",
+     "print the QSO list, one QSO a line; with --bundles the cards and QSOs of each bureau "
+     "bundle"},
+    {BatchCommand::kSort, "--sort", "call|bureau",
+     "put the QSO list in order of call, or as the outgoing QSL bureaus ask"},
     {BatchCommand::kClear, "--clear", "", "empty the QSO list"},
     {BatchCommand::kHistory, "--history", "[--day YYYY-MM-DD]",
      "print the QSOs printed before, newest first"},

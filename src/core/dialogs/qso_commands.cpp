@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "formats/bureau.h"
 
 namespace carteo {
 
@@ -63,6 +64,13 @@ bool OnQsoClear(QsoStore& store, MessageSink& messages, const AskYesNo& ask) {
   }
   if (!result.cacheDeleted) messages.Show(kQsoDeleteFailed);
   return true;
+}
+
+bool OnQsoSortForBureau(QsoStore& store, const CountryFile* countries, MessageSink& messages) {
+  const StoreResult result =
+      store.Change([countries](QsoList& list) { SortForBureau(list, countries); });
+  if (!result.ok) ShowNotSaved(messages, result);
+  return result.ok;
 }
 
 bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, const AskYesNo& ask) {

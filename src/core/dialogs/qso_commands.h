@@ -10,6 +10,7 @@
 
 #include "base/message_sink.h"
 #include "formats/adif_writer.h"
+#include "formats/country_file.h"
 #include "model/qso_list.h"
 #include "model/settings.h"
 #include "store/qso_store.h"
@@ -43,6 +44,11 @@ void OnQsoImport(QsoStore& store, const std::function<void()>& runDialog);
 // QSOs > Clear: asks before it empties a list that holds QSOs; then the list is emptied and the
 // cache file deleted. False when the user kept the list or it could not be saved.
 bool OnQsoClear(QsoStore& store, MessageSink& messages, const AskYesNo& ask);
+
+// QSOs > Sort for the Bureau: the list as it is stored now is put in the order the outgoing QSL
+// bureaus ask for (see SortForBureau), as one change; one that can't be saved is reported. True
+// when it was saved.
+bool OnQsoSortForBureau(QsoStore& store, const CountryFile* countries, MessageSink& messages);
 
 // After printing has put the QSOs of `printed` (positions of the list as shown) on paper without
 // error: asks whether to take them off the list, and on Yes removes them (a failed save is

@@ -136,10 +136,21 @@ void QsoListForm::OnQsoColor(ColorChooser& chooser) {
   }
 }
 
+std::string_view QsoListForm::RowMark(const QsoRecord& r) const {
+  if (countries_ == nullptr || noBureau_ == nullptr) return {};
+  return noBureau_->Contains(BundleOf(r, countries_).entity) ? kNoBureauMark : std::string_view();
+}
+
 void QsoListForm::RefillList() {
   table_.DeleteAllRows();
-  if (auto columns = FieldColumnsFor(store_.View()); columns != fieldColumns_) {
+  bool marks = false;
+  for (int i = 0; i < store_.View().Count() && !marks; ++i) {
+    marks = !RowMark(*store_.View().At(i)).empty();
+  }
+  auto columns = FieldColumnsFor(store_.View());
+  if (columns != fieldColumns_ || marks != markColumn_) {
     fieldColumns_ = std::move(columns);
+    markColumn_ = marks;
     table_.SetFieldColumns(fieldColumns_);
   }
   for (int i = 0; i < store_.View().Count(); ++i) table_.InsertRow(i, *store_.View().At(i));

@@ -10,6 +10,7 @@
 #include "dialogs/choosers.h"
 #include "dialogs/edit_qso_form.h"
 #include "dialogs/qso_commands.h"
+#include "formats/bureau.h"
 #include "model/card_template.h"
 #include "model/qso_list.h"
 #include "store/qso_store.h"
@@ -96,6 +97,17 @@ class QsoListForm {
   // The chooser offers the application's custom colours and may change them.
   void OnQsoColor(ColorChooser& chooser);
 
+  // QSOs whose card goes to an entity without a forwarding bureau are marked kNoBureauMark in a
+  // last column, which the table shows while the list holds such a QSO; without a country file
+  // nothing is marked. Takes effect at the next RefillList.
+  void SetBureaus(const CountryFile* countries, const NoBureauList* noBureau) {
+    countries_ = countries;
+    noBureau_ = noBureau;
+  }
+  // Whether the table shows the mark column, and what it shows for `r`.
+  bool HasMarkColumn() const { return markColumn_; }
+  std::string_view RowMark(const QsoRecord& r) const;
+
   // Shows the list as it is now, with the field columns it needs; any selection is lost.
   void RefillList();
   void UpdateRow(int i);
@@ -114,6 +126,9 @@ class QsoListForm {
   EditQsoDialogPort& editDialog_;
   AskYesNo ask_;
   std::vector<QsoField> fieldColumns_;
+  const CountryFile* countries_ = nullptr;
+  const NoBureauList* noBureau_ = nullptr;
+  bool markColumn_ = false;
 };
 
 }  // namespace carteo

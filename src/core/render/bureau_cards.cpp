@@ -45,12 +45,26 @@ std::string BundleLines(const std::vector<BundleCount>& bundles) {
   return out;
 }
 
-std::optional<Bundle> BundleOfCard(const CardTemplate& card, const QsoList& qsos, int index,
-                                   const CountryFile* countries) {
+std::optional<Bundle> BundleOfCard(const CardTemplate& card, const QsoList& qsos,
+                                   std::int64_t index, const CountryFile* countries) {
   if (index < 0) return std::nullopt;
   const int first = CardStart(card, qsos, index);
   if (first >= qsos.Count()) return std::nullopt;
   return BundleOf(*qsos.At(first), countries);
+}
+
+std::string CardBundleText(const CardTemplate& card, const QsoList& qsos, std::int64_t index,
+                           const CountryFile* countries, const NoBureauList& noBureau) {
+  const std::optional<Bundle> bundle = BundleOfCard(card, qsos, index, countries);
+  if (!bundle) return {};
+  std::string text(TextOf(qsos.At(CardStart(card, qsos, index))->call));
+  text += ": bureau bundle ";
+  text += bundle->name;
+  if (!bundle->entity.empty() && noBureau.Contains(bundle->entity)) {
+    text += ", ";
+    text += kNoBureauMark;
+  }
+  return text;
 }
 
 }  // namespace carteo

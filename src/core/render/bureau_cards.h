@@ -2,6 +2,7 @@
 // How many cards of the list go into each bureau bundle. A card goes where its first QSO's card
 // goes: the QSOs of one card are with one station.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,12 @@ std::vector<BundleCount> CountBundles(const CardTemplate& card, const QsoList& q
 std::string BundleLines(const std::vector<BundleCount>& bundles);
 
 // The bundle of card `index` (from 0) of the list; nothing past the last card.
-std::optional<Bundle> BundleOfCard(const CardTemplate& card, const QsoList& qsos, int index,
-                                   const CountryFile* countries);
+std::optional<Bundle> BundleOfCard(const CardTemplate& card, const QsoList& qsos,
+                                   std::int64_t index, const CountryFile* countries);
+
+// What the status bar says of card `index` (from 0): "W1AW: bureau bundle K1", with ", no bureau"
+// where that applies; empty past the last card.
+std::string CardBundleText(const CardTemplate& card, const QsoList& qsos, std::int64_t index,
+                           const CountryFile* countries, const NoBureauList& noBureau);
 
 }  // namespace carteo

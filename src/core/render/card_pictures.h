@@ -25,6 +25,16 @@ inline constexpr int kCardPictureQuality = 85;  // JPEG's, for the first try
 // The largest picture that is sent: mail servers and QSL services take it without complaint.
 inline constexpr std::size_t kMaxCardPictureBytes = 800 * 1000;
 
+// How the cards are written: the picture format, its width in pixels, and whether an e-mail goes
+// beside each picture whose card has an address.
+struct CardPictureOptions {
+  CardPictureFormat format = CardPictureFormat::kJpeg;
+  int width = kCardPictureWidth;
+  bool eml = false;
+
+  bool operator==(const CardPictureOptions&) const = default;
+};
+
 // The picture's height for `width`: the card's own proportion, rounded.
 int CardPictureHeight(int width);
 

@@ -113,6 +113,19 @@ QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int
   return {first, end - first};
 }
 
+std::optional<std::int64_t> CardAt(const CardTemplate& card, const QsoList& qsos, int page, int x,
+                                   int y, int start) {
+  if (qsos.Count() == 0 || page < 1 || card.m_blockLabel != 0) return std::nullopt;
+  const PlaceRange places = PlacesOnPage(card, qsos, page, start);
+  for (int k = places.end - 1; k >= places.first; --k) {
+    const std::int64_t left = card.m_cardOrigin[k].x, bottom = card.m_cardOrigin[k].y;
+    if (x >= left && x < left + kCardWidth && y >= bottom && y < bottom + kCardHeight) {
+      return CardAtFirstPlace(card, page, start) + k;
+    }
+  }
+  return std::nullopt;
+}
+
 int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages,
                       int start) {
   if (LabelWarningDue(card, qsos)) messages.Show(kLabelWarning);

@@ -5,6 +5,7 @@
 // the same way.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ bool LabelWarningDue(const CardTemplate& card, const QsoList& qsos);
 // The QSOs that pages `from` to `to` carry: card k goes on page (k + start - 1) / c + 1. None when
 // the block is a label or the range holds no page with QSOs on it.
 QsoSpan PrintedQsos(const CardTemplate& card, const QsoList& qsos, int from, int to, int start = 1);
+
+// The card, counted from 0 among the list's cards, that page `page` draws at point (x, y) of the
+// page (hundredths of an inch from its top-left corner, y upward); nothing where the page has no
+// card with QSOs. Where cards overlap, the one drawn last, which is on top.
+std::optional<std::int64_t> CardAt(const CardTemplate& card, const QsoList& qsos, int page, int x,
+                                   int y, int start = 1);
 
 // Before printing or preview: the number of pages, after the label warning when it is due.
 int OnPreparePrinting(const CardTemplate& card, const QsoList& qsos, MessageSink& messages,

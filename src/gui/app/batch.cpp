@@ -24,6 +24,8 @@ std::optional<int> RunFileCommand(BatchCommand command, int argc, char** argv) {
       return RunImportCommand(argc, argv);
     case BatchCommand::kList:
       return RunListQsos(argc, argv);
+    case BatchCommand::kSort:
+      return RunSortQsos(argc, argv);
     case BatchCommand::kClear:
       return RunClearQsos(argc, argv);
     case BatchCommand::kHistory:

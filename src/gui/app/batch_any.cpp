@@ -12,6 +12,8 @@ std::optional<int> RunAnyCommand(BatchCommand command, int argc, char** argv) {
       return RunExportPng(argc, argv);
     case BatchCommand::kExportLabels:
       return RunExportLabels(argc, argv);
+    case BatchCommand::kExportCards:
+      return RunExportCards(argc, argv);
     case BatchCommand::kExportAdif:
       return RunExportAdif(argc, argv);
     case BatchCommand::kSend:

@@ -33,7 +33,13 @@ int RunImportCommand(int argc, char** argv);
 // no source could listen; 0 after the last save.
 int RunListen(int argc, char** argv);
 // --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
+// --list --bundles [TEMPLATE]: one line for each bureau bundle of its cards instead.
 int RunListQsos(int argc, char** argv);
+// --sort call|bureau: puts the QSO list in order of call, or in the outgoing bureaus' order.
+int RunSortQsos(int argc, char** argv);
+// --export-cards DIR [TEMPLATE] [--jpeg|--png] [--width PX] [--eml]: one picture a card into DIR,
+// and an e-mail beside each whose card has an address; all of them or, on a failure, none.
+int RunExportCards(int argc, char** argv);
 // --export-adif OUT.adi [--via B|D|E|M]: the QSO list of the cache file as an ADIF file of QSOs
 // marked as QSL sent (via the bureau unless --via says otherwise), for the logging program to
 // import. 0 with one line on standard output, 1 with the reason when the file can't be written.

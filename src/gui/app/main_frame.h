@@ -145,6 +145,8 @@ class MainFrame : public QMainWindow {
   void OnQsoLiveSources();
   void OnUpdateQsoClear();
   void OnQsoPrinted();
+  void OnQsoSortForBureau();
+  void OnQsoBureauBundles();
   // Reads the store again when another program may have changed it.
   void WatchStore();
 
@@ -153,6 +155,7 @@ class MainFrame : public QMainWindow {
   void OnFilePrintPreview();
   void OnFilePrintSetup();
   void OnFileExportPdf();
+  void OnFileExportCards();
   void OnFilePrintLabels();
   void OnAppAbout();
   void OnHelp();

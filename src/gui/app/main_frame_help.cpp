@@ -10,8 +10,10 @@
 #include "app/help_manual.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
+#include "app/text_codec.h"
 #include "card/carteo_document.h"
 #include "dialogs/qso_commands.h"
+#include "render/card_picture_export.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
 #include "render/label_printing.h"
@@ -52,12 +54,41 @@ void MainFrame::OnFileExportPdf() {
   }
 }
 
+void MainFrame::OnFileExportCards() {
+  CardView* view = activeView();
+  if (view == nullptr) return;
+  const CarteoDocument* doc = view->document();
+  QString folder = doc->pathName().isEmpty()
+                       ? QDir::home().filePath(QStringLiteral("QSL pictures"))
+                       : QFileInfo(doc->pathName()).dir().filePath(QStringLiteral("QSL pictures"));
+  CardPictureOptions options;
+  if (!prompts_.ChooseCardPictures(this, &folder, &options)) return;
+  QString error;
+  const std::optional<CardPictureExport> written =
+      ExportCardPictures(doc->doc(), app_.qsos, app_.qsoStyle, options, folder, &error);
+  if (!written) {
+    messages_.Show(ToCp1252(error));
+    return;
+  }
+  QString report = QStringLiteral("%1 pictures written to %2").arg(written->cards).arg(folder);
+  if (options.eml) report += QStringLiteral(", %1 e-mails").arg(written->mails);
+  report += QLatin1Char('.');
+  const std::string noAddress = NoAddressLine(static_cast<int>(written->withoutAddress.size()));
+  if (!noAddress.empty()) {
+    report += QStringLiteral("\n%1: %2")
+                  .arg(QString::fromStdString(noAddress),
+                       written->withoutAddress.join(QStringLiteral(", ")));
+  }
+  messages_.Show(ToCp1252(report));
+  OfferToRemovePrinted({0, app_.qsos.Count()}, PrintWay::kEmail);
+}
+
 void MainFrame::OnFilePrintLabels() {
   CardView* view = activeView();
   if (view == nullptr) return;
   const QsoList& qsos = view->app().qsos;
-  if (carteo::OnFilePrintLabels(this, view->document()->doc(), qsos, view->app().qsoStyle,
-                                printer_, messages_)) {
+  if (carteo::OnFilePrintLabels(this, view->document()->doc(), qsos, view->app().qsoStyle, printer_,
+                                messages_)) {
     if (const StoreResult noted = NotePrinted(app_.Store(), {0, qsos.Count()}, PrintWay::kLabels);
         !noted.ok) {
       ShowNotSaved(noted);

@@ -24,10 +24,10 @@ namespace carteo {
 namespace {
 // Commands that need a document in front.
 constexpr int kDocumentCommands[] = {
-    cmd::kFileClose,        cmd::kFileSave,       cmd::kFileSaveAs,    cmd::kFilePrint,
-    cmd::kFilePrintPreview, cmd::kWindowNew,      cmd::kWindowCascade, cmd::kWindowTile,
-    cmd::kWindowArrange,    cmd::kFileExportPdf,  cmd::kViewZoomIn,    cmd::kViewZoomOut,
-    cmd::kViewFitPage,      cmd::kFilePrintLabels};
+    cmd::kFileClose,        cmd::kFileSave,        cmd::kFileSaveAs,     cmd::kFilePrint,
+    cmd::kFilePrintPreview, cmd::kWindowNew,       cmd::kWindowCascade,  cmd::kWindowTile,
+    cmd::kWindowArrange,    cmd::kFileExportPdf,   cmd::kViewZoomIn,     cmd::kViewZoomOut,
+    cmd::kViewFitPage,      cmd::kFilePrintLabels, cmd::kFileExportCards};
 // Commands that nothing handles: their items and buttons stay disabled, their keys do nothing.
 constexpr int kUnhandledCommands[] = {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste};
 constexpr int kRecentFileCount = 4;
@@ -170,6 +170,7 @@ void MainFrame::BindCommands() {
   bind(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
   bind(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
   bind(cmd::kFileExportPdf, [this] { OnFileExportPdf(); });
+  bind(cmd::kFileExportCards, [this] { OnFileExportCards(); });
   bind(cmd::kFilePrintLabels, [this] { OnFilePrintLabels(); });
   bind(cmd::kAppExit, [this] { close(); });
   bind(cmd::kViewToolbar, [this](bool shown) { standardToolBar_->setVisible(shown); });
@@ -192,6 +193,8 @@ void MainFrame::BindCommands() {
   bind(cmd::kQsoImport, [this] { OnQsoImport(); });
   bind(cmd::kQsoExportAdif, [this] { OnQsoExportAdif(); });
   bind(cmd::kQsoPrinted, [this] { OnQsoPrinted(); });
+  bind(cmd::kQsoSortForBureau, [this] { OnQsoSortForBureau(); });
+  bind(cmd::kQsoBureauBundles, [this] { OnQsoBureauBundles(); });
   bind(cmd::kQsoLiveSources, [this] { OnQsoLiveSources(); });
   bind(cmd::kAppAbout, [this] { OnAppAbout(); });
   bind(cmd::kHelpFinder, [this] { OnHelpFinder(); });

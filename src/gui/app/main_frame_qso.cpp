@@ -9,12 +9,16 @@
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
 #include "base/message_sink.h"
+#include "card/carteo_document.h"
 #include "dialogs/qso_commands.h"
 #include "import/import_qso_dialog.h"
 #include "live/live_sources_dialog.h"
 #include "qso/adif_export.h"
+#include "qso/bureau_bundles_dialog.h"
 #include "qso/printed_dialog.h"
 #include "qso/qso_list_dialog.h"
+#include "render/bureau_cards.h"
+#include "render/card_view.h"
 
 namespace carteo {
 
@@ -47,6 +51,19 @@ void MainFrame::OnQsoExportAdif() {
     messages_.Show(ToCp1252(QStringLiteral("Unable to write the ADIF file %1.\n%2")
                                 .arg(path, QString::fromLocal8Bit(error))));
   }
+}
+
+void MainFrame::OnQsoSortForBureau() {
+  carteo::OnQsoSortForBureau(app_.Store(), app_.Countries(), messages_);
+}
+
+void MainFrame::OnQsoBureauBundles() {
+  app_.Store().Refresh();
+  // Cards of the card in front, which tells how many QSOs a card takes; else cards of one QSO.
+  const CardView* view = activeView();
+  const CardTemplate card = view != nullptr ? view->document()->doc().card : CardTemplate{};
+  BureauBundlesDialog dialog(this, CountBundles(card, app_.qsos, app_.Countries(), app_.noBureau));
+  dialog.exec();
 }
 
 void MainFrame::OnQsoLiveSources() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "app/card_pictures_dialog.h"
 #include "app/doc_template.h"
 #include "app/text_codec.h"
 
@@ -37,6 +38,15 @@ QString DialogPrompts::ExportFileName(QWidget* parent, const QString& caption,
   dialog.selectFile(suggestion);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
+}
+
+bool DialogPrompts::ChooseCardPictures(QWidget* parent, QString* folder,
+                                       CardPictureOptions* options) {
+  CardPicturesDialog dialog(parent, *folder, *options);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  *folder = dialog.folder();
+  *options = dialog.options();
+  return true;
 }
 
 SaveAnswer DialogPrompts::AskSaveChanges(QWidget* parent, const QString& question) {

@@ -7,6 +7,7 @@
 
 #include "dialogs/qso_commands.h"
 #include "dialogs/save_modified.h"
+#include "render/card_pictures.h"
 
 class QWidget;
 
@@ -25,6 +26,10 @@ class Prompts {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) = 0;
   // A Yes/No question whose default answer is No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
+  // Where cards go as pictures, and how: `folder` and `options` come in as suggested and go out as
+  // chosen. False when the user cancels.
+  virtual bool ChooseCardPictures(QWidget* parent, QString* folder,
+                                  CardPictureOptions* options) = 0;
 };
 
 class DialogPrompts : public Prompts {
@@ -35,6 +40,7 @@ class DialogPrompts : public Prompts {
                          const QString& suggestion) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
   bool AskYesNo(QWidget* parent, const QString& question) override;
+  bool ChooseCardPictures(QWidget* parent, QString* folder, CardPictureOptions* options) override;
 };
 
 // `prompts` asking its yes/no questions over `parent`, in the form the core's commands take.

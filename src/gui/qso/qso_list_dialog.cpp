@@ -27,6 +27,7 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
       dlg_(app.Store(), app.qsoStyle, app.settings.customColors, *this, messages, editDialog_,
            YesNoAsker(prompts, this)),
       table_(new QTableWidget(this)) {
+  dlg_.SetBureaus(app.Countries(), &app.noBureau);
   setWindowTitle(QStringLiteral("QSO List"));
   setSizeGripEnabled(true);
 
@@ -147,7 +148,9 @@ void QsoListDialog::showEvent(QShowEvent* event) {
   // The widths are shares of the table's client area as it is when the dialog first shows.
   columnsSized_ = true;
   const int width = table_->maximumViewportSize().width();
-  for (int c = 0; c < table_->columnCount(); ++c) {
+  // The mark column, when there is one, takes the width of its texts.
+  const int shared = static_cast<int>(std::size(kQsoColumns) + dlg_.FieldColumns().size());
+  for (int c = 0; c < shared; ++c) {
     table_->setColumnWidth(c, QsoColumnWidth(c, width, dlg_.FieldColumns()));
   }
   FitColumns();
@@ -163,6 +166,10 @@ QStringList QsoListDialog::RowTexts(const QsoRecord& record) const {
   for (QsoField field : dlg_.FieldColumns()) {
     const std::string_view value = record.fields.Get(field);
     texts << QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+  }
+  if (dlg_.HasMarkColumn()) {
+    const std::string_view mark = dlg_.RowMark(record);
+    texts << QString::fromLatin1(mark.data(), static_cast<qsizetype>(mark.size()));
   }
   return texts;
 }
@@ -186,8 +193,13 @@ void QsoListDialog::SetRow(int row, const QsoRecord& record) {
 
 void QsoListDialog::SetFieldColumns(std::span<const QsoField> fields) {
   const int first = static_cast<int>(std::size(kQsoColumns));
-  table_->setColumnCount(first + static_cast<int>(fields.size()));
-  for (int c = first; c < table_->columnCount(); ++c) {
+  const int end = first + static_cast<int>(fields.size());
+  table_->setColumnCount(end + (dlg_.HasMarkColumn() ? 1 : 0));
+  if (dlg_.HasMarkColumn()) {
+    table_->setHorizontalHeaderItem(end, new QTableWidgetItem(QStringLiteral("Bureau")));
+    table_->horizontalHeaderItem(end)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  for (int c = first; c < end; ++c) {
     const std::string_view caption = RowOf(fields[static_cast<std::size_t>(c - first)]).caption;
     auto* heading = new QTableWidgetItem(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));

@@ -1,10 +1,14 @@
 #include "render/card_view.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 
 #include "app/app_state.h"
 #include "card/carteo_document.h"
+#include "render/bureau_cards.h"
 #include "render/page_composer.h"
 #include "render/past_edge.h"
 #include "render/qpainter_surface.h"
@@ -19,6 +23,7 @@ constexpr int kLinesPerPage = 10;  // a scroll arrow moves a tenth of the window
 CardView::CardView(CarteoDocument* doc, AppState& app, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(doc), app_(app), zoom_(kZoomActualSize) {
   setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
 }
 
@@ -101,6 +106,28 @@ void CardView::paintEvent(QPaintEvent*) {
     past = ElementsPastEdge(doc.card, surface);
   }
   MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, 1));
+}
+
+QString CardView::statusAt(QPoint pos) const {
+  // The point in hundredths of an inch from the page's top-left corner, y upward.
+  const qreal dotsPerInch = logicalDpiY() * zoom_ / qreal(kZoomActualSize);
+  const auto x = static_cast<int>((pos.x() + horizontalScrollBar()->value()) * 100 / dotsPerInch);
+  const auto y = static_cast<int>(-(pos.y() + verticalScrollBar()->value()) * 100 / dotsPerInch);
+  const CardDocument& doc = doc_->doc();
+  const std::optional<std::int64_t> card = CardAt(doc.card, app_.qsos, 1, x, y);
+  if (!card) return {};
+  return QString::fromStdString(
+      CardBundleText(doc.card, app_.qsos, *card, doc.countries, app_.noBureau));
+}
+
+void CardView::mouseMoveEvent(QMouseEvent* event) {
+  const QString text = statusAt(event->position().toPoint());
+  if (text != shownStatus_) {
+    shownStatus_ = text;
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+  }
+  QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 }  // namespace carteo

@@ -2,7 +2,8 @@
 // The card view: one printed page, of the paper chosen in Print Setup (Letter until one is chosen),
 // at its real size on the screen, scrollable, with the cards at their places filled with the first
 // QSOs of the list as page 1 prints. View > Zoom shows it larger or smaller. It is also the view
-// through which its document is printed and previewed. The mouse changes nothing.
+// through which its document is printed and previewed. The mouse changes nothing; the status bar
+// names the bureau bundle of the card under it.
 
 #include <QAbstractScrollArea>
 
@@ -37,11 +38,15 @@ class CardView : public QAbstractScrollArea {
   void zoomOut();
   // The zoom at which the whole page fits the window without scroll bars.
   void fitPage();
+  // What the status bar shows with the mouse at `pos` of the viewport: the bureau bundle of the
+  // card there; empty off the cards.
+  QString statusAt(QPoint pos) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void UpdateScrollBars();
@@ -51,6 +56,7 @@ class CardView : public QAbstractScrollArea {
   PaintCache cache_;
   int zoom_;
   Sheet page_ = SheetOf(kLetterPaper, false);
+  QString shownStatus_;
 };
 
 }  // namespace carteo

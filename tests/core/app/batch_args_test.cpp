@@ -236,6 +236,69 @@ TEST(ParseAdifExportArgs, TakesTheOutputAndTheWayTheCardsWent) {
   }
 }
 
+TEST(ExportCardsArgs, OptionsInAnyPlaceEachOnce) {
+  struct Case {
+    Args args;
+    const char* dir;
+    const char* templatePath;  // nullptr: the default card
+    CardPictureOptions options;
+  } const cases[] = {
+      {{"out"}, "out", nullptr, {}},
+      {{"out", "card.qsl"}, "out", "card.qsl", {}},
+      {{"--png", "out", "--width", "600", "card.qsl", "--eml"},
+       "out",
+       "card.qsl",
+       {CardPictureFormat::kPng, 600, true}},
+      {{"out", "--jpeg", "--width", "100"}, "out", nullptr, {CardPictureFormat::kJpeg, 100, false}},
+      {{"out", "--width", "8000"}, "out", nullptr, {CardPictureFormat::kJpeg, 8000, false}},
+  };
+  for (const Case& c : cases) {
+    const auto a = ParseExportCardsArgs(c.args);
+    ASSERT_TRUE(a) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(a->dir, c.dir);
+    EXPECT_EQ(a->templatePath.value_or("(none)"), c.templatePath ? c.templatePath : "(none)");
+    EXPECT_EQ(a->options, c.options) << ::testing::PrintToString(c.args);
+  }
+  const Args refused[] = {{},
+                          {"--png"},
+                          {"out", "card.qsl", "more"},
+                          {"out", "--png", "--jpeg"},
+                          {"out", "--eml", "--eml"},
+                          {"out", "--width"},
+                          {"out", "--width", "99"},
+                          {"out", "--width", "8001"},
+                          {"out", "--width", "600px"},
+                          {"out", "--width", "-600"},
+                          {"out", "--width", "600", "--width", "700"},
+                          {"out", "--gif"}};
+  for (const Args& args : refused) {
+    EXPECT_FALSE(ParseExportCardsArgs(args)) << ::testing::PrintToString(args);
+  }
+  std::string why;
+  EXPECT_FALSE(ParseExportCardsArgs(Args{"out", "--width", "50"}, &why));
+  EXPECT_EQ(why, "--width takes a number of pixels from 100 to 8000");
+}
+
+TEST(ListAndSortArgs, TheirOneForm) {
+  const auto plain = ParseListArgs(Args{});
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->bundles);
+  const auto bundles = ParseListArgs(Args{"--bundles", "card.qsl"});
+  ASSERT_TRUE(bundles);
+  EXPECT_TRUE(bundles->bundles);
+  EXPECT_EQ(bundles->templatePath, "card.qsl");
+  EXPECT_FALSE(ParseListArgs(Args{"--bundles"})->templatePath);
+  for (const Args& args : {Args{"card.qsl"}, Args{"--bundles", "a", "b"}, Args{"--bundles", "--x"},
+                           Args{"--bundle"}}) {
+    EXPECT_FALSE(ParseListArgs(args)) << ::testing::PrintToString(args);
+  }
+  EXPECT_EQ(ParseSortArgs(Args{"call"}), SortOrder::kCall);
+  EXPECT_EQ(ParseSortArgs(Args{"bureau"}), SortOrder::kBureau);
+  for (const Args& args : {Args{}, Args{"Bureau"}, Args{"call", "bureau"}, Args{"country"}}) {
+    EXPECT_FALSE(ParseSortArgs(args)) << ::testing::PrintToString(args);
+  }
+}
+
 TEST(ArgumentsAfterSwitch, LeavesTheSwitchOut) {
   const char* argv[] = {"--import", "adif", "f"};
   EXPECT_EQ(ArgumentsAfterSwitch(3, argv), (Args{"adif", "f"}));

@@ -119,7 +119,7 @@ TEST(UsageText, NamesEveryCommandAndSwitchWithinEightyColumns) {
 
 TEST(UsageText, PutsALongCommandsSummaryOnTheNextLine) {
   const std::string usage = UsageText();
-  EXPECT_NE(usage.find("\n  --list                      print the QSO list"), std::string::npos)
+  EXPECT_NE(usage.find("\n  --clear                     empty the QSO list"), std::string::npos)
       << usage;
   EXPECT_NE(
       usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed] [--paper PAPER]\n"

@@ -424,6 +424,38 @@ TEST_F(QsoListFormTest, EditAndAddHandOverTheFields) {
       << "the column goes with the last name";
 }
 
+// QSOs whose card goes to an entity without a bureau are marked in a column of their own, shown
+// while the list holds one; a manager's entity decides.
+TEST_F(QsoListFormTest, QsosToEntitiesWithoutABureauAreMarked) {
+  const CountryFile countries = CountryFile::Parse(
+      "Guinea: 35: 46: AF: 11.00: 10.00: 0.0: 3X:\n    3X;\n"
+      "Fed. Rep. of Germany: 14: 28: EU: 51.00: -10.00: -1.0: DL:\n    DL;\n");
+  const NoBureauList noBureau = NoBureauList::Parse("3X\n");
+  AddCalls({"DL1AA", "3X2ABC"});
+  Edit([](QsoList& list) {
+    list.Append({"3X2DEF", "15-Mar-02", "12:34", "14025 CW", " ", "599"});
+    QsoFields via;
+    via.Set(QsoField::kQslVia, "DL5XYZ");
+    list.Append({"3X2GHI", "15-Mar-02", "12:34", "14025 CW", " ", "599"}, via);
+  });
+  dlg_.OnInitDialog();
+  EXPECT_FALSE(dlg_.HasMarkColumn()) << "without the country file nothing is marked";
+  EXPECT_EQ(dlg_.RowMark(*app_.qsos.At(1)), "");
+
+  dlg_.SetBureaus(&countries, &noBureau);
+  dlg_.RefillList();
+  EXPECT_TRUE(dlg_.HasMarkColumn());
+  const char* const marks[] = {"", "no bureau", "no bureau", ""};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(dlg_.RowMark(*app_.qsos.At(i)), marks[i]) << i;
+  EXPECT_EQ(table_.fieldColumns, std::vector<QsoField>{QsoField::kQslVia})
+      << "the table is told its columns again";
+
+  table_.selected = {1, 2};
+  yes_ = true;
+  dlg_.OnDelete();
+  EXPECT_FALSE(dlg_.HasMarkColumn()) << "the column goes with the last marked QSO";
+}
+
 TEST(QsoColumnTest, FieldColumnsTakeTheirSharesBesideTheSix) {
   const std::vector<QsoField> both = {QsoField::kName, QsoField::kQslVia};
   const std::array<int, 8> widths = {70, 80, 60, 120, 70, 70, 90, 80};

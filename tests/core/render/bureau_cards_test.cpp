@@ -55,6 +55,12 @@ TEST(BureauCards, BundleOfACard) {
   }
   EXPECT_FALSE(BundleOfCard(card, *list, 3, &countries));
   EXPECT_FALSE(BundleOfCard(card, *list, -1, &countries));
+
+  const NoBureauList noBureau = NoBureauList::Parse("EA8\n");
+  EXPECT_EQ(CardBundleText(card, *list, 1, &countries, noBureau), "DL1AA: bureau bundle DL");
+  EXPECT_EQ(CardBundleText(card, *list, 2, &countries, noBureau),
+            "EA8ABC: bureau bundle EA8, no bureau");
+  EXPECT_EQ(CardBundleText(card, *list, 3, &countries, noBureau), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,6 +193,36 @@ TEST_F(PageComposerTest, AStartPlaceLeavesTheFirstPlacesOfPageOneBlank) {
               static_cast<int>(c.pages[0].size()))
         << c.name;
   }
+}
+
+// The card under a point of the page: the card whose drawn area holds it.
+TEST_F(PageComposerTest, CardAtAPointOfThePage) {
+  Lay(7, 4);
+  const struct {
+    int page, x, y, start;
+    std::optional<std::int64_t> card;
+  } cases[] = {
+      {1, 100, -400, 1, 0},   // slot 1's lower-left corner
+      {1, 649, -51, 1, 0},    // its upper-right corner, inside
+      {1, 650, -51, 1, 2},    // slot 3 begins where slot 1 ends
+      {1, 99, -400, 1, {}},   // left of slot 1
+      {1, 100, -50, 1, {}},   // above slot 1
+      {1, 700, -700, 1, 3},   // slot 4
+      {2, 700, -300, 1, 6},   // page 2's slot 3: the seventh card
+      {2, 700, -700, 1, {}},  // page 2's slot 4 has no card
+      {1, 200, -300, 2, {}},  // place 1 stays blank from place 2 on
+      {1, 200, -600, 2, 0},   // the first card at place 2
+      {3, 200, -300, 1, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CardAt(card, app.qsos, c.page, c.x, c.y, c.start), c.card)
+        << "page " << c.page << " at " << c.x << "," << c.y << " from place " << c.start;
+  }
+  EXPECT_EQ(CardAt(card, app.qsos, 0, 200, -300), std::nullopt);
+  card.m_blockLabel = 1;
+  EXPECT_EQ(CardAt(card, app.qsos, 1, 200, -300), std::nullopt) << "labels carry no QSOs";
+  Lay(0, 4);
+  EXPECT_EQ(CardAt(card, app.qsos, 1, 200, -300), std::nullopt) << "no QSOs";
 }
 
 TEST_F(PageComposerTest, AStartPlaceAppliesToCardsWithoutQsosToo) {
