@@ -163,6 +163,34 @@ class BureauCardsTest : public test::MainWindowTest {
     QCOMPARE(rows, (QStringList{"3X|1|1|no bureau", "DL|2|3|", "KH6|1|1|"}));
   }
 
+  void exportCardsAsPicturesFromTheWindow() {
+    QVERIFY(frame_->OnFileNew() != nullptr);
+    QVERIFY(app_->Store()
+                .Change([](QsoList& list) {
+                  QsoFields fields;
+                  fields.Set(QsoField::kEmail, "w1aw@example.org");
+                  list.Append({"W1AW", "17-Dec-26", "12:34", "14.025 CW", " ", "599"}, fields);
+                  list.Append({"K1ABC", "17-Dec-26", "12:40", "14.025 CW", " ", "599"});
+                })
+                .ok);
+    QTemporaryDir work;
+    frame_->action(cmd::kFileExportCards)->trigger();
+    QVERIFY2(messages_.texts.empty(), "a cancelled dialog writes nothing");
+    prompts_.pictureFolder = work.filePath(QStringLiteral("cards"));
+    prompts_.pictureOptions.eml = true;
+    frame_->action(cmd::kFileExportCards)->trigger();
+    QCOMPARE(FilesIn(prompts_.pictureFolder),
+             (QStringList{"K1ABC de N0CALL.jpg", "W1AW de N0CALL.eml", "W1AW de N0CALL.jpg"}));
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    const QString report = QString::fromStdString(messages_.texts[0]);
+    QVERIFY2(report.startsWith(QStringLiteral("2 pictures written to ")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral("1 card has no e-mail address: K1ABC de N0CALL.jpg")),
+             qPrintable(report));
+    // As after printing, the user is asked whether the QSOs leave the list; No keeps them.
+    QCOMPARE(prompts_.yesNoQuestions, QStringList{"Remove the 2 printed QSOs from the list?"});
+    QCOMPARE(app_->qsos.Count(), 2);
+  }
+
   void sortAndBundlesOnTheCommandLine() {
     QTemporaryDir work;
     SaveQsos(work.path(), {{"W1AW"},

@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "support/bureau_countries.h"
+
 namespace carteo {
 namespace {
-
-CountryFile Countries() {
-  std::ifstream in(CARTEO_TEST_DATA "/bureau/cty.dat");
-  std::stringstream text;
-  text << in.rdbuf();
-  return CountryFile::Parse(text.str());
-}
 
 QsoRecord Qso(std::string_view call, std::string_view via = {}) {
   QsoRecord r{};
@@ -25,7 +20,7 @@ QsoRecord Qso(std::string_view call, std::string_view via = {}) {
 }
 
 TEST(Bureau, BundleOfACall) {
-  const CountryFile countries = Countries();
+  const CountryFile countries = testing::BureauCountries();
   struct Case {
     const char* call;
     const char* via;
@@ -94,7 +89,7 @@ TEST(Bureau, BundlesInOrderOfTheirNamesDigitsFirstUnknownLast) {
 
 // The list's calls (with a manager after '>') after SortForBureau.
 std::vector<std::string> Sorted(const std::vector<std::string>& calls) {
-  const CountryFile countries = Countries();
+  const CountryFile countries = testing::BureauCountries();
   auto list = std::make_unique<QsoList>();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const std::string& c = calls[i];

@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "support/bureau_countries.h"
 
 namespace carteo {
 namespace {
-
-CountryFile Countries() {
-  std::ifstream in(CARTEO_TEST_DATA "/bureau/cty.dat");
-  std::stringstream text;
-  text << in.rdbuf();
-  return CountryFile::Parse(text.str());
-}
 
 std::unique_ptr<QsoList> ListOf(std::initializer_list<const char*> calls) {
   auto list = std::make_unique<QsoList>();
@@ -24,7 +17,7 @@ std::unique_ptr<QsoList> ListOf(std::initializer_list<const char*> calls) {
 }
 
 TEST(BureauCards, CardsAndQsosOfEachBundleInBundleOrder) {
-  const CountryFile countries = Countries();
+  const CountryFile countries = testing::BureauCountries();
   const NoBureauList noBureau = NoBureauList::Parse("3X\n");
   const auto list = ListOf({"W1AW", "DL1AA", "DL1AA", "DL1AA", "3X2A", "Q9ZZ", "DL2BB", "W1AW"});
   CardTemplate card;
@@ -43,7 +36,7 @@ TEST(BureauCards, CardsAndQsosOfEachBundleInBundleOrder) {
 }
 
 TEST(BureauCards, BundleOfACard) {
-  const CountryFile countries = Countries();
+  const CountryFile countries = testing::BureauCountries();
   const auto list = ListOf({"W1AW", "DL1AA", "DL1AA", "EA8ABC"});
   CardTemplate card;
   card.m_qsosPerCard = 3;
