@@ -59,6 +59,7 @@ class ScriptedPrompts : public Prompts {
     yesNoQuestions.append(question);
     return yes;
   }
+  bool CanAsk() const override { return canAsk; }
 
   QString openName;
   QString saveName;
@@ -68,7 +69,8 @@ class ScriptedPrompts : public Prompts {
   QStringList exportFilters;
   QStringList exportSuggestions;
   QStringList questions;
-  bool yes = false;  // the answer to every yes/no question
+  bool yes = false;    // the answer to every yes/no question
+  bool canAsk = true;  // false: no one is there to answer
   QStringList yesNoQuestions;
 };
 
