@@ -31,13 +31,14 @@ max_len_of() {
   esac
 }
 
-# Runs one target; its log stays in the scratch folder.
+# Runs one target; its log stays in the scratch folder. Its temporary files go to a folder of its
+# own, which must be empty again when the target has ended.
 fuzz_one() {
   local t=$1
-  mkdir -p "$scratch/$t"
+  mkdir -p "$scratch/$t" "$scratch/$t.tmp"
   local corpus_dirs=()
   [ -d "$top/fuzz/corpus/$t" ] && corpus_dirs=("$top/fuzz/corpus/$t")
-  (cd "$scratch" && "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+  (cd "$scratch" && TMPDIR="$scratch/$t.tmp" "$top/fuzz-build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
     -max_len="$(max_len_of "$t")" \
     -artifact_prefix="$top/fuzz-build/artifacts/$t-" \
     -rss_limit_mb=2048 -print_final_stats=1 "$scratch/$t" "${corpus_dirs[@]}" >"$scratch/$t.log" 2>&1)
@@ -55,12 +56,15 @@ for t in "${targets[@]}"; do
 done
 status=0
 for t in "${targets[@]}"; do
-  if wait "${pids[$t]}"; then
-    echo "-- fuzz_$t: $(grep -E '^#[0-9]+.*DONE' "$scratch/$t.log" | tail -n 1)"
-  else
+  if ! wait "${pids[$t]}"; then
     echo "-- fuzz_$t FAILED:" >&2
     tail -n 60 "$scratch/$t.log" >&2
     status=1
+  elif [ -n "$(ls -A "$scratch/$t.tmp")" ]; then
+    echo "-- fuzz_$t FAILED: it left temporary files behind: $(ls -A "$scratch/$t.tmp")" >&2
+    status=1
+  else
+    echo "-- fuzz_$t: $(grep -E '^#[0-9]+.*DONE' "$scratch/$t.log" | tail -n 1)"
   fi
 done
 exit $status

@@ -133,6 +133,9 @@ class LabelExportTest : public QObject {
     QTest::addColumn<QString>("said");
     QTest::newRow("sheet list") << QStringList{"--sheet", "list"} << false << 0
                                 << "a4-2x7       A4, 2 x 7 labels of 38.1 x 99.1 mm";
+    QTest::newRow("sheet list as the usage shows it")
+        << QStringList{"out.pdf", "--sheet", "list"} << true << 0
+        << "a4-2x7       A4, 2 x 7 labels of 38.1 x 99.1 mm";
     QTest::newRow("empty list") << QStringList{"out.pdf"} << false << 1
                                 << "carteo: no labels to print: the QSO list is empty";
     QTest::newRow("unknown sheet")

@@ -41,6 +41,8 @@
 
 using namespace carteo;
 
+Q_DECLARE_METATYPE(carteo::PrintedQsos)
+
 namespace {
 // The number of pages a PDF file holds.
 int PdfPageCount(const QString& path) {
@@ -338,6 +340,40 @@ class PrintingTest : public QObject {
     QCOMPARE(prompts_.yesNoQuestions,
              QStringList{QStringLiteral("Remove the 5 printed QSOs from the list?")});
     QCOMPARE(app_->qsos.Count(), 0);
+  }
+
+  // The command line's switch decides for every print of the window; without it, the question is
+  // put only where someone can answer it, and the QSOs stay where no one can.
+  void thePrintedQsosGoAsTheSwitchSaysOrAsTheUserAnswers_data() {
+    QTest::addColumn<PrintedQsos>("choice");
+    QTest::addColumn<bool>("someone");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("left");
+    QTest::newRow("asked") << PrintedQsos::kAsk << true << true << 0;
+    QTest::newRow("no one to ask") << PrintedQsos::kAsk << false << false << 5;
+    QTest::newRow("--remove-printed") << PrintedQsos::kRemove << true << false << 0;
+    QTest::newRow("--remove-printed, no one there") << PrintedQsos::kRemove << false << false << 0;
+    QTest::newRow("--keep-printed") << PrintedQsos::kKeep << true << false << 5;
+  }
+  void thePrintedQsosGoAsTheSwitchSaysOrAsTheUserAnswers() {
+    QFETCH(PrintedQsos, choice);
+    QFETCH(bool, someone);
+    QFETCH(bool, asked);
+    QFETCH(int, left);
+    for (int i = 1; i <= 5; ++i) {
+      const std::string call = testing::Numbered("Q", i);
+      app_->Store().Change([&](QsoList& l) {
+        l.Append({call, "5-Mar-02", "12:00", "7 CW", " ", "599"});
+      });
+    }
+    frame_->setPrintedQsos(choice);
+    prompts_.canAsk = someone;
+    prompts_.yes = true;
+    prompts_.exportName = QDir::currentPath() + QStringLiteral("/decided.pdf");
+    frame_->action(cmd::kFileExportPdf)->trigger();
+    QCOMPARE(PdfPageCount(prompts_.exportName), 3);
+    QCOMPARE(prompts_.yesNoQuestions.size(), asked ? 1 : 0);
+    QCOMPARE(app_->qsos.Count(), left);
   }
 
   // The paper chosen in Print Setup is kept in the profile, given to the printer of the next

@@ -3,12 +3,16 @@
 # (its driver's own default is A4), 5 saved QSOs on a template with 2 cards a page, printed with
 # `-pt card.qsl CarteoPDF` and the question that follows answered Yes. The PDF that cups-pdf writes
 # must hold 3 Letter pages with the QSOs' calls on them, and the list must be left empty.
+# Then the program itself prints with -pt and -p on Qt's offscreen platform, where no one can
+# answer: each run must end by itself, keeping the QSOs unless --remove-printed says otherwise.
 # cupsd is started when it is not running (and stopped again); where it can't be (not root,
 # packages missing) the test is skipped with exit status 77.
-# Usage: cups_print_test.sh DRIVER   (DRIVER: the cups_print_driver program)
+# Usage: cups_print_test.sh DRIVER CARTEO   (DRIVER: the cups_print_driver program; CARTEO: the
+# program)
 set -uo pipefail
 
 driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+carteo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 queue=CarteoPDF
 instance=carteo                           # cups-pdf:/carteo reads cups-pdf-carteo.conf
 conf=/etc/cups/cups-pdf-$instance.conf
@@ -82,12 +86,15 @@ field() {
   head -c $((20 - ${#1})) /dev/zero
 }
 calls=(W1AW K1ABC DL2XYZ JA1ZZZ VK2ABC)
-{
-  printf '\005\000\000\000'
-  for call in "${calls[@]}"; do
-    field "$call"; field 5-Mar-02; field 12:34; field "14.025 CW"; field 100; field 599
-  done
-} >CarteoSavedQSOCache.bin
+save_qsos() {
+  {
+    printf '\005\000\000\000'
+    for call in "${calls[@]}"; do
+      field "$call"; field 5-Mar-02; field 12:34; field "14.025 CW"; field 100; field 599
+    done
+  } >CarteoSavedQSOCache.bin
+}
+save_qsos
 
 started=$(date +%s.%N)
 asked=$("$driver" yes -pt card.qsl "$queue") || fail "printing ended with status $?"
@@ -119,3 +126,27 @@ for page in 1 3; do
 done
 seconds=$(awk -v a="$started" -v b="$printed" 'BEGIN { printf "%.1f", b - a }')
 echo "3 Letter pages printed through $queue in $seconds s (start to PDF written): $pdf"
+
+# The program alone, with no one to answer: each run ends by itself (timeout's 124 says it did
+# not), and the list is kept unless --remove-printed takes it away.
+unattended() {
+  local want=$1
+  shift
+  save_qsos
+  timeout 120 "$carteo" "$@" </dev/null >/dev/null 2>"$work/err"
+  local status=$?
+  [ "$status" -ne 124 ] || fail "carteo $* did not end: it waits for an answer"
+  [ "$status" -eq 0 ] || fail "carteo $* ended with status $status: $(cat "$work/err")"
+  [ "$(stat -c %s CarteoSavedQSOCache.bin)" -eq "$want" ] || fail "carteo $* left the list wrong"
+}
+kept=$((4 + 5 * 120))
+unattended "$kept" -pt card.qsl "$queue"
+unattended "$kept" --keep-printed -pt card.qsl "$queue"
+unattended 4 -pt card.qsl "$queue" --remove-printed
+PRINTER=$queue unattended "$kept" -p card.qsl
+echo "printed unattended with -pt and -p: the QSOs kept, or removed with --remove-printed"
+# The jobs finish before the queue goes.
+for _ in $(seq 600); do
+  [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && break
+  sleep 0.1
+done

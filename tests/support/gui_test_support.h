@@ -65,6 +65,7 @@ class ScriptedPrompts : public Prompts {
     *options = pictureOptions;
     return true;
   }
+  bool CanAsk() const override { return canAsk; }
 
   QString openName;
   QString saveName;
@@ -74,7 +75,8 @@ class ScriptedPrompts : public Prompts {
   QStringList exportFilters;
   QStringList exportSuggestions;
   QStringList questions;
-  bool yes = false;  // the answer to every yes/no question
+  bool yes = false;    // the answer to every yes/no question
+  bool canAsk = true;  // false: no one is there to answer
   QStringList yesNoQuestions;
   QString pictureFolder;  // empty: the card pictures' dialog is cancelled
   CardPictureOptions pictureOptions;

@@ -117,17 +117,28 @@ std::optional<HistoryArgs> ParseHistoryArgs(std::span<const std::string_view> ar
   return parsed;
 }
 
+std::optional<PrintedQsos> PrintedQsosSwitch(std::string_view arg) {
+  if (arg == "--remove-printed") return PrintedQsos::kRemove;
+  if (arg == "--keep-printed") return PrintedQsos::kKeep;
+  return std::nullopt;
+}
+
 std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
                                           bool mayRemovePrinted, std::string* error) {
   ExportArgs parsed;
   std::vector<std::string_view> files;
+  std::optional<PrintedQsos> printed;
   bool paperGiven = false;
   bool startGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (mayRemovePrinted && arg == "--remove-printed") {
-      if (parsed.removePrinted) return std::nullopt;
-      parsed.removePrinted = true;
+    const std::optional<PrintedQsos> choice =
+        mayRemovePrinted ? PrintedQsosSwitch(arg) : std::nullopt;
+    if (choice) {
+      if (printed && error && *printed != *choice) *error = kPrintedQsosUsage;
+      if (printed) return std::nullopt;
+      printed = choice;
+      parsed.removePrinted = *choice == PrintedQsos::kRemove;
     } else if (arg == "--paper") {
       if (paperGiven || i + 1 >= args.size()) return std::nullopt;
       paperGiven = true;

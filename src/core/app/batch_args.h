@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/import_flow.h"
+#include "dialogs/qso_commands.h"
 #include "formats/import_options.h"
 #include "render/card_pictures.h"
 #include "render/paper.h"
@@ -50,8 +51,9 @@ struct ExportArgs {
 };
 
 // OUT [TEMPLATE] [--paper PAPER] [--start K], K a card place from 1 to 4, and with
-// `mayRemovePrinted` also "--remove-printed", each option once and in any place; nothing for any
-// other form, with `error` (when given) saying why when the reason is more than the form.
+// `mayRemovePrinted` also "--remove-printed" or "--keep-printed" (the QSOs stay, as without
+// either), each option once and in any place; nothing for any other form, with `error` (when
+// given) saying why when the reason is more than the form.
 std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args,
                                           bool mayRemovePrinted = false,
                                           std::string* error = nullptr);
@@ -60,6 +62,12 @@ std::optional<ExportArgs> ParseExportArgs(std::span<const std::string_view> args
 // anything else, which is told with kStartPlaceUsage.
 inline constexpr const char* kStartPlaceUsage = "--start takes a card place from 1 to 4";
 std::optional<std::int32_t> StartPlaceArg(std::string_view arg);
+
+// "--remove-printed" or "--keep-printed": what becomes of the printed QSOs, decided before
+// printing; nothing for any other argument. Both together are told with kPrintedQsosUsage.
+std::optional<PrintedQsos> PrintedQsosSwitch(std::string_view arg);
+inline constexpr const char* kPrintedQsosUsage =
+    "--remove-printed and --keep-printed can't be given together";
 
 struct AdifExportArgs {
   std::string out;

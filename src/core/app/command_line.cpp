@@ -93,6 +93,14 @@ CommandLineInfo ParseCommandLine(std::span<const std::string> args) {
       }
       continue;
     }
+    if (const std::optional<PrintedQsos> printed =
+            switches ? PrintedQsosSwitch(arg) : std::nullopt) {
+      if (info.printedQsos != PrintedQsos::kAsk && info.printedQsos != *printed) {
+        info.error = kPrintedQsosUsage;
+      }
+      info.printedQsos = *printed;
+      continue;
+    }
     const bool dash = switches && arg.size() > 1 && arg[0] == '-';
     const bool slash = switches && arg.size() > 1 && arg[0] == '/';
     const Switch s = dash || slash ? SwitchNamed(std::string_view(arg).substr(1)) : Switch::None;

@@ -32,8 +32,10 @@ std::optional<LabelExportArgs> ParseLabelExportArgs(std::span<const std::string_
       parsed.templatePath = std::string(arg);
     }
   }
+  // "--sheet list" asks for the sheets alone, with or without the names around it (as the usage
+  // shows it); a start place is a place on a sheet named.
   parsed.listSheets = parsed.sheet == "list";
-  if (parsed.listSheets) return names == 0 && !parsed.start ? std::optional(parsed) : std::nullopt;
+  if (parsed.listSheets) return !parsed.start ? std::optional(parsed) : std::nullopt;
   if (names == 0) return std::nullopt;
   return parsed;
 }

@@ -13,7 +13,7 @@
 namespace carteo {
 
 struct LabelExportArgs {
-  std::string out;                          // empty when only the sheets are listed
+  std::string out;                          // may be empty when the sheets are listed
   std::optional<std::string> templatePath;  // nothing: the default card
   std::optional<std::string> sheet;         // nothing: a roll
   std::optional<std::string> start;         // as given, checked against the sheet
@@ -21,7 +21,8 @@ struct LabelExportArgs {
 };
 
 // Nothing when the arguments don't follow the form: a switch without its value, one given twice,
-// a third name. "--sheet list" stands without OUT.
+// a third name. "--sheet list" (without --start) lists the sheets, with OUT and TEMPLATE or without
+// them; nothing is then written.
 std::optional<LabelExportArgs> ParseLabelExportArgs(std::span<const std::string_view> args);
 
 // The layout of the sheet and start place asked for, or nothing with `error` saying why: a sheet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/batch_args.h"
 #include "model/settings.h"
 
 namespace carteo {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr BatchCommandSpec kBatchCommands[] = {
     {BatchCommand::kExportPdf, "--export-pdf",
-     "OUT.pdf [TEMPLATE.qsl] [--remove-printed] [--paper PAPER] [--start K]",
+     "OUT.pdf [TEMPLATE.qsl] [--remove-printed|--keep-printed] [--paper PAPER] [--start K]",
      "write the printed pages of the QSO list to one PDF"},
     {BatchCommand::kExportPng, "--export-png", "PREFIX [TEMPLATE.qsl] [--paper PAPER] [--start K]",
      "write them as PREFIX-1.png, PREFIX-2.png, ..."},
@@ -55,6 +56,8 @@ constexpr UsageRow kSwitches[] = {
     {"-p TEMPLATE.qsl", "print the cards on the default printer, then end"},
     {"-pt TEMPLATE.qsl PRINTER [DRIVER PORT]", "print them on PRINTER, then end"},
     {"--start K", "with -p or -pt: start at card place K of page 1"},
+    {"--remove-printed, --keep-printed",
+     "after each print, take the printed QSOs off the list, or keep them, without asking"},
     {"-dde", "start without a document"},
     {"-Unregister, -Unregserver", "remove the desktop's .qsl file type, then end"},
     {"-Embedding, -Automation", "start without the splash screen"},
@@ -144,11 +147,13 @@ ProgramRequest ReadProgramArgs(std::span<const std::string_view> args) {
   for (std::size_t i = batch ? 1 : 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!batch && arg == "--") break;
-    // The windowed program's one long option, with its value (which the command line checks).
+    // The windowed program's long options: --start with its value (which the command line
+    // checks), and what becomes of the printed QSOs.
     if (!batch && arg == "--start") {
       ++i;
       continue;
     }
+    if (!batch && PrintedQsosSwitch(arg)) continue;
     if (IsHelp(arg)) return {ProgramAction::kHelp, {}, {}};
     if (arg == "--version") return {ProgramAction::kVersion, {}, {}};
     if (!batch && request.option.empty() && arg.starts_with("--")) {

@@ -73,8 +73,12 @@ bool OnQsoSortForBureau(QsoStore& store, const CountryFile* countries, MessageSi
   return result.ok;
 }
 
-bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, const AskYesNo& ask) {
-  if (printed.count <= 0 || !ask(RemovePrintedQuestion(printed.count))) return false;
+bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, PrintedQsos choice,
+                   const AskYesNo& ask) {
+  if (printed.count <= 0 || choice == PrintedQsos::kKeep) return false;
+  if (choice == PrintedQsos::kAsk && (!ask || !ask(RemovePrintedQuestion(printed.count)))) {
+    return false;
+  }
   std::string error;
   if (!RemovePrintedQsos(store, printed, &error)) {
     ShowNotSaved(messages, StoreResult{false, false, false, error});

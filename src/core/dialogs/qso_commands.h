@@ -50,10 +50,16 @@ bool OnQsoClear(QsoStore& store, MessageSink& messages, const AskYesNo& ask);
 // when it was saved.
 bool OnQsoSortForBureau(QsoStore& store, const CountryFile* countries, MessageSink& messages);
 
+// What becomes of the QSOs that a print put on paper: asked after each print, or decided before
+// ("--remove-printed", "--keep-printed").
+enum class PrintedQsos { kAsk, kRemove, kKeep };
+
 // After printing has put the QSOs of `printed` (positions of the list as shown) on paper without
-// error: asks whether to take them off the list, and on Yes removes them (a failed save is
-// reported). True when they were removed.
-bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, const AskYesNo& ask);
+// error: removes them when `choice` says so, or when it leaves it to the user and `ask` gets Yes
+// (a failed save is reported). Without an `ask` (no one is there to answer) they stay. True when
+// they were removed.
+bool OnQsosPrinted(QsoStore& store, QsoSpan printed, MessageSink& messages, PrintedQsos choice,
+                   const AskYesNo& ask);
 // Takes the printed QSOs off the list: each QSO of `printed` in the list as shown goes from the
 // list as stored, wherever another program's change has moved it. False, with the reason in
 // `error`, when the store could not be written (the list is then as it was).

@@ -36,6 +36,7 @@ std::optional<int> CarteoApplication::InitInstance(const QStringList& arguments)
   }
 
   mainFrame_ = std::make_unique<MainFrame>(app_, profile_, messages_, prompts_);
+  mainFrame_->setPrintedQsos(cmdInfo.printedQsos);
   messageBoxes_.setParent(mainFrame_.get());
   RegisterShellFileTypes();
   // The saved QSOs are in the list before the first document is shown or printed.

@@ -13,6 +13,7 @@
 #include "app/doc_template.h"
 #include "app/frame_resources.h"
 #include "app/recent_file_list.h"
+#include "dialogs/qso_commands.h"
 #include "model/qso_list.h"
 #include "store/qso_store.h"
 
@@ -68,9 +69,12 @@ class MainFrame : public QMainWindow {
 
   // The card views show the QSO list as it now is.
   void RepaintActiveView();
-  // After QSOs have been printed: notes them in the print history and asks whether to take them
-  // off the list.
+  // After QSOs have been printed: notes them in the print history and takes them off the list as
+  // the command line decided, or as the user answers where someone can be asked (they stay where
+  // no one can).
   void OfferToRemovePrinted(QsoSpan printed, PrintWay how);
+  // What becomes of the QSOs of every print from now on ("--remove-printed", "--keep-printed").
+  void setPrintedQsos(PrintedQsos choice) { printedQsos_ = choice; }
   // Shows a change of the QSO list that could not be saved, once until one is saved again.
   void ShowNotSaved(const StoreResult& result);
 
@@ -181,6 +185,7 @@ class MainFrame : public QMainWindow {
   QLabel* livePane_ = nullptr;
   QTimer* storeWatch_ = nullptr;
   bool notSavedShown_ = false;
+  PrintedQsos printedQsos_ = PrintedQsos::kAsk;
   QString pictureNote_;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentFileActions_;

@@ -82,7 +82,8 @@ void MainFrame::OfferToRemovePrinted(QsoSpan printed, PrintWay how) {
   if (const StoreResult noted = NotePrinted(app_.Store(), printed, how); !noted.ok) {
     ShowNotSaved(noted);
   }
-  carteo::OnQsosPrinted(app_.Store(), printed, messages_, YesNoAsker(prompts_, this));
+  carteo::OnQsosPrinted(app_.Store(), printed, messages_, printedQsos_,
+                        prompts_.CanAsk() ? YesNoAsker(prompts_, this) : AskYesNo());
 }
 
 void MainFrame::OnUpdateQsoClear() {

@@ -1,6 +1,6 @@
 #pragma once
 // Messages of the program go to a modal message box with a warning icon and an OK button, over the
-// window that is in front.
+// window that is in front; on a platform that shows no windows, to standard error.
 
 #include <QPointer>
 #include <QWidget>

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "app/card_pictures_dialog.h"
@@ -66,6 +67,15 @@ bool DialogPrompts::AskYesNo(QWidget* parent, const QString& question) {
   return QMessageBox::question(parent, FromCp1252(kAppTitle), question,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool DialogPrompts::CanAsk() const {
+  return PlatformShowsWindows();
+}
+
+bool PlatformShowsWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 AskYesNo YesNoAsker(Prompts& prompts, QWidget* parent) {

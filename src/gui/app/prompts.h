@@ -30,6 +30,8 @@ class Prompts {
   // chosen. False when the user cancels.
   virtual bool ChooseCardPictures(QWidget* parent, QString* folder,
                                   CardPictureOptions* options) = 0;
+  // Whether anyone is there to answer a question that may be left unasked.
+  virtual bool CanAsk() const { return true; }
 };
 
 class DialogPrompts : public Prompts {
@@ -41,7 +43,13 @@ class DialogPrompts : public Prompts {
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& question) override;
   bool AskYesNo(QWidget* parent, const QString& question) override;
   bool ChooseCardPictures(QWidget* parent, QString* folder, CardPictureOptions* options) override;
+  // Only where windows are shown: on a platform without a display (a print server, a cron job)
+  // a dialog would wait for ever.
+  bool CanAsk() const override;
 };
+
+// Whether Qt's platform shows windows to a person: not its offscreen or minimal platform.
+bool PlatformShowsWindows();
 
 // `prompts` asking its yes/no questions over `parent`, in the form the core's commands take.
 AskYesNo YesNoAsker(Prompts& prompts, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "render/label_printing.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -8,10 +9,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "app/label_args.h"
 #include "render/label_options_dialog.h"
+#include "render/page_export.h"
 #include "render/paint_cache.h"
 #include "render/qpainter_surface.h"
 
@@ -64,22 +65,19 @@ void PreviewLabels(QWidget* parent, const CardDocument& doc, const QsoList& qsos
 
 int ExportLabelsPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
                     const LabelLayout& layout, const QString& path, QString* error) {
-  QSaveFile file(path);
-  const auto fail = [&] {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    return 0;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail();
+  QByteArray bytes;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Carteo"));
     writer.setResolution(kPdfDotsPerInch);
     if (!PaintLabelPages(writer, kPdfDotsPerInch, doc, qsos, qsoStyle, layout)) {
-      file.cancelWriting();
-      return fail();
+      if (error) *error = WriteError(path, "the labels could not be drawn");
+      return 0;
     }
   }
-  if (!file.commit()) return fail();
+  if (!WriteExport(path, BytesOf(bytes), error)) return 0;
   return LabelPageCount(doc.card, qsos, layout);
 }
 

@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -36,10 +35,22 @@ constexpr int kPdfDotsPerInch = 1200;
 constexpr int kPngDotsPerInch = 100;
 constexpr int kDotsPerMeter = 3937;  // 100 per inch
 
-QString FileError(const QSaveFile& file) {
-  return QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
-}
 }  // namespace
+
+std::string_view BytesOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString WriteError(const QString& path, const std::string& reason) {
+  return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(reason));
+}
+
+bool WriteExport(const QString& path, std::string_view bytes, QString* error) {
+  std::string reason;
+  if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, &reason)) return true;
+  if (error) *error = WriteError(path, reason);
+  return false;
+}
 
 QString PngPagePath(const QString& prefix, int page) {
   return QStringLiteral("%1-%2.png").arg(prefix).arg(page);
@@ -120,26 +131,20 @@ std::optional<std::string> WritePdfInParts(const CardDocument& doc, const QsoLis
 int ExportPdf(const CardDocument& doc, const QsoList& qsos, const TextStyle& qsoStyle,
               MessageSink& messages, const Paper& paper, const QString& path, QString* error,
               int start, int parts) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = FileError(file);
-    return 0;
-  }
   const int pages = OnPreparePrinting(doc.card, qsos, messages, start);
   parts = PdfParts(pages, parts);
   const std::optional<std::string> joined =
       parts > 1 ? WritePdfInParts(doc, qsos, qsoStyle, paper, start, pages, parts) : std::nullopt;
-  if (joined) {
-    file.write(joined->data(), static_cast<qint64>(joined->size()));
-  } else {
+  QByteArray single;
+  if (!joined) {
     // One writer draws every page, also when the runs' files could not be joined.
-    WritePdf(&file, doc, qsos, qsoStyle, paper, start, 1, pages);
+    QBuffer buffer(&single);
+    buffer.open(QIODevice::WriteOnly);
+    WritePdf(&buffer, doc, qsos, qsoStyle, paper, start, 1, pages);
   }
-  if (!file.commit()) {
-    if (error) *error = FileError(file);
-    return 0;
-  }
-  return pages;
+  // The whole file is written by the core, which checks every write, the flush to the disk and the
+  // rename, so a full disk leaves the previous file (or none), never a cut one.
+  return WriteExport(path, joined ? std::string_view(*joined) : BytesOf(single), error) ? pages : 0;
 }
 
 namespace {
@@ -202,8 +207,7 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
   AtomicFileSet files;
   std::string reason;
   const auto fail = [&](const QString& path) {
-    if (error)
-      *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
+    if (error) *error = WriteError(path, reason);
     return 0;
   };
   // Pages are drawn and encoded on every core, a few at a time for each, while the batch before
@@ -230,9 +234,7 @@ int ExportPng(const CardDocument& doc, const QsoList& qsos, const TextStyle& qso
         reason = "the page could not be encoded";
         return fail(path);
       }
-      if (!files.Add(QFile::encodeName(path).toStdString(),
-                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     &reason)) {
+      if (!files.Add(QFile::encodeName(path).toStdString(), BytesOf(bytes), &reason)) {
         return fail(path);
       }
     }

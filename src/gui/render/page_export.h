@@ -2,8 +2,11 @@
 // Printing to files: every page of the QSO list composed exactly as printing composes it, as one
 // PDF or as one PNG image per page, on the paper given.
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "base/message_sink.h"
 #include "formats/card_document.h"
@@ -33,5 +36,13 @@ QPageSize PageSizeOf(const Paper& paper);
 
 // The file name of page `page` of a PNG export.
 QString PngPagePath(const QString& prefix, int page);
+
+// Writes an export's file whole or not at all (the previous file stays when it can't be); false
+// with `error` "Cannot write PATH: reason".
+bool WriteExport(const QString& path, std::string_view bytes, QString* error);
+// "Cannot write PATH: reason", the reason as the system gave it.
+QString WriteError(const QString& path, const std::string& reason);
+// The bytes of `bytes`, for the core's writers.
+std::string_view BytesOf(const QByteArray& bytes);
 
 }  // namespace carteo

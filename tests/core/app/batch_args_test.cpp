@@ -196,6 +196,9 @@ TEST(ParseExportArgs, RemovePrintedWhereTheCommandTakesIt) {
       {{"--remove-printed"}, true, false, nullptr, false},
       {{"out.pdf", "--remove-printed", "--remove-printed"}, true, false, nullptr, false},
       {{"out.pdf", "a.qsl", "b.qsl", "--remove-printed"}, true, false, nullptr, false},
+      {{"out.pdf", "--keep-printed", "card.qsl"}, true, true, "card.qsl", false},
+      {{"out.pdf", "--keep-printed", "--remove-printed"}, true, false, nullptr, false},
+      {{"out.pdf", "--keep-printed", "--keep-printed"}, true, false, nullptr, false},
       // Where the command does not take it, it is the template's name.
       {{"out", "--remove-printed"}, false, true, "--remove-printed", false},
       {{"out", "card.qsl", "--remove-printed"}, false, false, nullptr, false},

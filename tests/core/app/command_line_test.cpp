@@ -108,6 +108,33 @@ TEST(CommandLine, StartTakesTheCardPlaceOfTheFirstPage) {
   }
 }
 
+TEST(CommandLine, TheSwitchesDecideWhatBecomesOfThePrintedQsos) {
+  const struct {
+    std::vector<std::string> args;
+    PrintedQsos printed;
+    const char* error;
+  } cases[] = {
+      {{"-p", "card.qsl"}, PrintedQsos::kAsk, ""},
+      {{"-p", "card.qsl", "--remove-printed"}, PrintedQsos::kRemove, ""},
+      {{"--keep-printed", "-pt", "card.qsl", "Laser"}, PrintedQsos::kKeep, ""},
+      {{"--keep-printed", "card.qsl"}, PrintedQsos::kKeep, ""},
+      {{"-p", "card.qsl", "--keep-printed", "--keep-printed"}, PrintedQsos::kKeep, ""},
+      {{"-p", "card.qsl", "--remove-printed", "--keep-printed"},
+       PrintedQsos::kKeep,
+       "--remove-printed and --keep-printed can't be given together"},
+      {{"-p", "--", "--remove-printed"}, PrintedQsos::kAsk, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLineInfo info = ParseCommandLine(c.args);
+    const std::string name = ::testing::PrintToString(c.args);
+    EXPECT_EQ(info.printedQsos, c.printed) << name;
+    EXPECT_EQ(info.error, c.error) << name;
+    // The switch is no file or printer name.
+    EXPECT_TRUE(info.fileName == "card.qsl" || info.fileName == "--remove-printed") << name;
+    EXPECT_TRUE(info.printerName.empty() || info.printerName == "Laser") << name;
+  }
+}
+
 TEST(CommandLine, PrintToTakesDriverAndPortInOrder) {
   const std::vector<std::string> args = {"-pt", "a.qsl", "Laser", "drv", "port", "extra"};
   const CommandLineInfo info = ParseCommandLine(args);

@@ -25,9 +25,13 @@ TEST(ParseLabelExportArgs, ReadsTheOutputTemplateSheetAndStartInAnyOrder) {
   EXPECT_FALSE(roll->templatePath);
   EXPECT_FALSE(roll->sheet);
 
-  const auto list = ParseLabelExportArgs(Args{"--sheet", "list"});
-  ASSERT_TRUE(list);
-  EXPECT_TRUE(list->listSheets);
+  // As the usage shows it, and alone.
+  for (const Args& args : {Args{"--sheet", "list"}, Args{"l.pdf", "--sheet", "list"},
+                           Args{"l.pdf", "t.qsl", "--sheet", "list"}}) {
+    const auto list = ParseLabelExportArgs(args);
+    ASSERT_TRUE(list) << ::testing::PrintToString(args);
+    EXPECT_TRUE(list->listSheets);
+  }
 }
 
 TEST(ParseLabelExportArgs, RefusesOtherForms) {

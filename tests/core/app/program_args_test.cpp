@@ -60,6 +60,12 @@ const Case kCases[] = {
      BatchCommand::kExportPdf,
      "--bogus"},
     {"-- alone", {"--"}, ProgramAction::kWindow},
+    {"what becomes of the printed QSOs",
+     {"-pt", "card.qsl", "Laser", "--remove-printed"},
+     ProgramAction::kWindow},
+    {"the printed QSOs kept, in the window",
+     {"--keep-printed", "card.qsl"},
+     ProgramAction::kWindow},
     {"export pdf", {"--export-pdf", "out.pdf"}, ProgramAction::kBatch, BatchCommand::kExportPdf},
     {"export png", {"--export-png", "p"}, ProgramAction::kBatch, BatchCommand::kExportPng},
     {"export labels",
@@ -106,8 +112,9 @@ TEST(UsageText, NamesEveryCommandAndSwitchWithinEightyColumns) {
     ASSERT_EQ(ReadProgramArgs(std::vector<std::string_view>{c.name}).action, ProgramAction::kBatch)
         << c.name;
   }
-  for (const char* item : {"-p ", "-pt ", "-dde ", "-Unregister, -Unregserver ",
-                           "-Embedding, -Automation ", "-- ", "-h, --help ", "--version "}) {
+  for (const char* item :
+       {"-p ", "-pt ", "--remove-printed, --keep-printed", "-dde ", "-Unregister, -Unregserver ",
+        "-Embedding, -Automation ", "-- ", "-h, --help ", "--version "}) {
     EXPECT_NE(usage.find(std::string("\n  ") + item), std::string::npos) << item;
   }
   std::istringstream lines(usage);
@@ -121,11 +128,10 @@ TEST(UsageText, PutsALongCommandsSummaryOnTheNextLine) {
   const std::string usage = UsageText();
   EXPECT_NE(usage.find("\n  --clear                     empty the QSO list"), std::string::npos)
       << usage;
-  EXPECT_NE(
-      usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed] [--paper PAPER]\n"
-                 "    [--start K]\n"
-                 "                              write the printed pages"),
-      std::string::npos)
+  EXPECT_NE(usage.find("\n  --export-pdf OUT.pdf [TEMPLATE.qsl] [--remove-printed|--keep-printed]\n"
+                       "    [--paper PAPER] [--start K]\n"
+                       "                              write the printed pages"),
+            std::string::npos)
       << usage;
 }
 

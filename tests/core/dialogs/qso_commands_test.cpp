@@ -161,31 +161,56 @@ TEST_F(QsoCommands, ClearOfAnEmptyListAsksNothing) {
   EXPECT_FALSE(fs::exists(cache_));
 }
 
-TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
+TEST_F(QsoCommands, PrintedQsosLeaveTheListWhenTheUserOrASwitchSaysSo) {
+  constexpr PrintedQsos kAsk = PrintedQsos::kAsk;
   const struct {
     const char* name;
     QsoSpan printed;
+    PrintedQsos choice;
+    bool someone;  // whether anyone is there to answer
     bool answer;
-    const char* question;  // none when nothing was printed
+    const char* question;  // none when nothing was asked
     std::vector<std::string> left;
   } cases[] = {
-      {"all, yes", {0, 5}, true, "Remove the 5 printed QSOs from the list?", {}},
+      {"all, yes", {0, 5}, kAsk, true, true, "Remove the 5 printed QSOs from the list?", {}},
       {"page 2 of 2-card pages, yes",
        {2, 2},
+       kAsk,
+       true,
        true,
        "Remove the 2 printed QSOs from the list?",
        {"Q1", "Q2", "Q5"}},
       {"the last page, yes",
        {4, 1},
+       kAsk,
+       true,
        true,
        "Remove the 1 printed QSOs from the list?",
        {"Q1", "Q2", "Q3", "Q4"}},
       {"all, no",
        {0, 5},
+       kAsk,
+       true,
        false,
        "Remove the 5 printed QSOs from the list?",
        {"Q1", "Q2", "Q3", "Q4", "Q5"}},
-      {"none printed (a label)", {0, 0}, true, nullptr, {"Q1", "Q2", "Q3", "Q4", "Q5"}},
+      {"none printed (a label)", {0, 0}, kAsk, true, true, nullptr, {"Q1", "Q2", "Q3", "Q4", "Q5"}},
+      {"no one to ask", {0, 5}, kAsk, false, true, nullptr, {"Q1", "Q2", "Q3", "Q4", "Q5"}},
+      {"removed without asking",
+       {2, 2},
+       PrintedQsos::kRemove,
+       true,
+       false,
+       nullptr,
+       {"Q1", "Q2", "Q5"}},
+      {"removed with no one to ask", {0, 5}, PrintedQsos::kRemove, false, false, nullptr, {}},
+      {"kept without asking",
+       {0, 5},
+       PrintedQsos::kKeep,
+       true,
+       true,
+       nullptr,
+       {"Q1", "Q2", "Q3", "Q4", "Q5"}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(store_
@@ -198,8 +223,9 @@ TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
     questions_.clear();
     changes_ = 0;
     answer_ = c.answer;
-    const bool removed = OnQsosPrinted(store_, c.printed, messages_, ask_);
-    EXPECT_EQ(removed, c.question != nullptr && c.answer) << c.name;
+    const bool removed =
+        OnQsosPrinted(store_, c.printed, messages_, c.choice, c.someone ? ask_ : AskYesNo());
+    EXPECT_EQ(removed, c.left.size() < 5) << c.name;
     EXPECT_EQ(questions_,
               c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{})
         << c.name;
@@ -216,7 +242,7 @@ TEST_F(QsoCommands, PrintedQsosLeaveTheListOnlyWhenTheUserSaysYes) {
 TEST_F(QsoCommands, PrintedQsosThatCantBeSavedAreReportedAndStay) {
   Hold({"W1AW"});
   BlockTheCacheFile();
-  EXPECT_FALSE(OnQsosPrinted(store_, {0, 1}, messages_, ask_));
+  EXPECT_FALSE(OnQsosPrinted(store_, {0, 1}, messages_, PrintedQsos::kAsk, ask_));
   EXPECT_EQ(app_.qsos.Count(), 1);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_TRUE(messages_.texts[0].starts_with(std::string(kQsoSaveFailed) + "\nCan't write "))
