@@ -96,8 +96,11 @@ BENCHMARK(BM_DecodeAndTakeDatagrams)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_TakeDuplicates(benchmark::State& state) {
   const std::vector<Datagram> datagrams = Datagrams();
-  const std::string cache =
-      (std::filesystem::temp_directory_path() / "carteo-bench-live-doubles.bin").string();
+  // A folder of its own: the store is the folder's.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "carteo-bench-live-doubles";
+  std::filesystem::create_directories(folder);
+  const std::string cache = (folder / "CarteoSavedQSOCache.bin").string();
   auto list = std::make_unique<carteo::QsoList>();
   carteo::QsoStore store(*list, cache);
   store.Change([](carteo::QsoList& l) { l.Clear(); });
@@ -110,7 +113,7 @@ void BM_TakeDuplicates(benchmark::State& state) {
       held += intake.Apply(Decode(datagrams[static_cast<std::size_t>(i % kHeld)])).held;
     }
   }
-  std::remove(cache.c_str());
+  std::filesystem::remove_all(folder);
   if (held != state.iterations() * kDatagrams) state.SkipWithError("a duplicate was taken");
   state.SetItemsProcessed(held);
 }
