@@ -1,7 +1,8 @@
 // How many live QSOs the program takes per second: 10,000 datagrams (WSJT-X Logged ADIF, WSJT-X
 // QSO Logged, ADIF records), each decoded and taken into the list the way a datagram is, the cache
 // file rewritten after each. The list is emptied whenever it is full, so every datagram is a QSO
-// taken; decoding alone is measured too.
+// taken; decoding alone is measured too, and datagrams whose QSOs the list holds already (a logger
+// that sends its log again), which must cost next to nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,31 @@ void BM_DecodeAndTakeDatagrams(benchmark::State& state) {
   state.SetItemsProcessed(taken);
 }
 BENCHMARK(BM_DecodeAndTakeDatagrams)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TakeDuplicates(benchmark::State& state) {
+  const std::vector<Datagram> datagrams = Datagrams();
+  // A folder of its own: the store is the folder's.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "carteo-bench-live-doubles";
+  std::filesystem::create_directories(folder);
+  const std::string cache = (folder / "CarteoSavedQSOCache.bin").string();
+  auto list = std::make_unique<carteo::QsoList>();
+  carteo::QsoStore store(*list, cache);
+  store.Change([](carteo::QsoList& l) { l.Clear(); });
+  carteo::LiveIntake intake(store);
+  constexpr int kHeld = 500;
+  for (int i = 0; i < kHeld; ++i) intake.Apply(Decode(datagrams[static_cast<std::size_t>(i)]));
+  std::int64_t held = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kDatagrams; ++i) {
+      held += intake.Apply(Decode(datagrams[static_cast<std::size_t>(i % kHeld)])).held;
+    }
+  }
+  std::filesystem::remove_all(folder);
+  if (held != state.iterations() * kDatagrams) state.SkipWithError("a duplicate was taken");
+  state.SetItemsProcessed(held);
+}
+BENCHMARK(BM_TakeDuplicates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

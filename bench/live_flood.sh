@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Sends COUNT ADIF datagrams of one QSO each, RATE a second, to `carteo --listen` and counts the
-# QSOs the list kept: the QSOs of the datagrams read at once are one change of the QSO store, and
-# a burst from a contest logger must not outrun it.
-# Usage: bench/live_flood.sh [BUILD_DIR=build] [COUNT=1000] [RATE=1000]
+# Sends COUNT ADIF datagrams of one new QSO each, RATE datagrams a second, to `carteo --listen` and
+# counts the QSOs the list kept. With REPEATS, each new QSO is followed by REPEATS datagrams that
+# send QSOs already sent again (a logger that re-sends its log), all at the same rate: the
+# duplicates must cost nothing, so that every new QSO is still kept.
+# Usage: bench/live_flood.sh [BUILD_DIR=build] [COUNT=1000] [RATE=1000] [REPEATS=0]
+# e.g. bench/live_flood.sh build 400 400; bench/live_flood.sh build 400 1000;
+#      bench/live_flood.sh build 500 1000 4
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-carteo=$top/${1:-build}/src/gui/carteo
+build=${1:-build}
+case $build in /*) ;; *) build=$top/$build ;; esac
+carteo=$build/src/gui/carteo
 count=${2:-1000}
 rate=${3:-1000}
+repeats=${4:-0}
 [ -x "$carteo" ] || { echo "no program at $carteo; build first (scripts/build.sh)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -26,22 +32,29 @@ for _ in $(seq 100); do
 done
 grep -q 'listening to' err.txt || { cat err.txt >&2; exit 1; }
 
-python3 - "$port" "$count" "$rate" <<'PY'
-import socket, sys, time
-port, count, rate = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3])
+python3 - "$port" "$count" "$rate" "$repeats" <<'PY'
+import random, socket, sys, time
+port, count, rate, repeats = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
 s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-start = time.monotonic()
+
+def qso(i):
+    call = "K%dX" % i
+    minute = i % 1440
+    return ("<call:%d>%s<qso_date:8>20261217<time_on:4>%02d%02d<freq:6>14.074<mode:3>FT8<eor>" % (
+        len(call), call, minute // 60, minute % 60)).encode()
+
+order = []
 for i in range(count):
-    due = start + i / rate
+    order.append(i)
+    order.extend(random.randint(0, i) for _ in range(repeats))
+start = time.monotonic()
+for n, i in enumerate(order):
+    due = start + n / rate
     now = time.monotonic()
     if due > now:
         time.sleep(due - now)
-    call = "K%dX" % i
-    minute = i % 1440
-    qso = "<call:%d>%s<qso_date:8>20261217<time_on:4>%02d%02d<freq:6>14.074<mode:3>FT8<eor>" % (
-        len(call), call, minute // 60, minute % 60)
-    s.sendto(qso.encode(), ("127.0.0.1", port))
-print("sent %d datagrams in %.2f s" % (count, time.monotonic() - start))
+    s.sendto(qso(i), ("127.0.0.1", port))
+print("sent %d datagrams (%d new QSOs) in %.2f s" % (len(order), count, time.monotonic() - start))
 PY
 # The listener takes what is still queued, then ends.
 for _ in $(seq 300); do
@@ -52,4 +65,5 @@ kill -TERM "$listener"
 wait "$listener" || true
 listener=
 kept=$("$carteo" --list | wc -l)
-printf 'live flood: %s of %s QSOs kept (the list holds at most 1000)\n' "$kept" "$count"
+printf 'live flood: %s of %s new QSOs kept (%s datagrams a second, %s repeats each; the list holds at most 1000)\n' \
+  "$kept" "$count" "$rate" "$repeats"

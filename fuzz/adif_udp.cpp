@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (qsos.size() < 2 || qsos.size() > 1 + carteo::kMaxQsosPerDatagram) std::abort();
   std::vector<carteo::LiveUpdate> updates;
   for (std::size_t i = 1; i < qsos.size(); ++i) {
+    // A QSO taken live has its call, date and time.
+    if (!carteo::IsWholeQso(qsos[i])) std::abort();
     updates.push_back({carteo::LiveUpdate::Kind::kAdd, {}, qsos[i]});
   }
   carteo::fuzzing::TakeAndCheck(updates);

@@ -7,6 +7,10 @@
 #include <csignal>
 #include <memory>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "base/fixed_text.h"
 #include "formats/qso_cache.h"
 #include "model/settings.h"
@@ -28,6 +32,14 @@ QStringList Lines(const QByteArray& bytes) {
   QStringList lines = QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
+}
+
+constexpr char kW1aw[] = "<call:4>W1AW<qso_date:8>20240315<time_on:4>1234<eor>";
+
+QByteArray AdifQso(int n) {
+  const QByteArray call = "K" + QByteArray::number(n) + "X";
+  return "<call:" + QByteArray::number(call.size()) + ">" + call +
+         "<qso_date:8>20240315<time_on:4>1234<eor>";
 }
 
 QByteArray N1mm(const char* root, const char* snt) {
@@ -218,9 +230,94 @@ class LiveListenTest : public QObject {
                           QStringLiteral("--adif-udp"), QString::number(free)}));
     QVERIFY2(!carteo.err().filter(QStringLiteral("on port %1").arg(taken.localPort())).isEmpty(),
              qPrintable(carteo.err().join(QLatin1Char('\n'))));
-    Send(free, QByteArray("<call:4>W1AW<eor>"));
+    Send(free, QByteArray(kW1aw));
     QTRY_COMPARE_WITH_TIMEOUT(carteo.out().size(), 1, 10000);
     QCOMPARE(carteo.Stop(SIGTERM), 0);
+  }
+
+  void aPortThatAnotherProgramHoldsIsRefused() {
+    // The other program asks to share the port, as one that wants to take the datagrams would.
+    QUdpSocket other;
+    QVERIFY(other.bind(QHostAddress::LocalHost, 0,
+                       QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    const quint16 port = other.localPort();
+    Listener carteo(dir_->path());
+    QCOMPARE(carteo.Run({QStringLiteral("--adif-udp"), QString::number(port)}), 1);
+    QVERIFY2(!carteo.err()
+                  .filter(QStringLiteral("port %1 is in use by another program").arg(port))
+                  .isEmpty(),
+             qPrintable(carteo.err().join(QLatin1Char('\n'))));
+  }
+
+  void noSecondProgramCanBindThePortAndTakeTheQsos() {
+    const quint16 port = FreePort();
+    Listener carteo(dir_->path());
+    QVERIFY(carteo.Start({QStringLiteral("--adif-udp"), QString::number(port)}));
+    // Qt's sharing modes, and the system's own options that let a second socket bind a port.
+    QUdpSocket qtShared;
+    QVERIFY(!qtShared.bind(QHostAddress::LocalHost, port,
+                           QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    QUdpSocket qtAny;
+    QVERIFY(!qtAny.bind(QHostAddress::AnyIPv4, port,
+                        QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    const int raw = ::socket(AF_INET, SOCK_DGRAM, 0);
+    QVERIFY(raw >= 0);
+    const int on = 1;
+    ::setsockopt(raw, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    ::setsockopt(raw, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int bound = ::bind(raw, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+    ::close(raw);
+    QCOMPARE(bound, -1);
+    for (int i = 0; i < 20; ++i) Send(port, AdifQso(i));
+    QTRY_COMPARE_WITH_TIMEOUT(carteo.out().size(), 20, 10000);
+    QCOMPARE(carteo.Stop(SIGTERM), 0);
+    QCOMPARE(Cache().size(), 20);
+  }
+
+  void cutDatagramsAreRefusedAndCounted() {
+    const quint16 port = FreePort();
+    Listener carteo(dir_->path());
+    QVERIFY(carteo.Start({QStringLiteral("--adif-udp"), QString::number(port)}));
+    Send(port, QByteArray("<call:5>K1ABC<qso_date:8>20240315<time_on:4>1234<freq:6>14.0"));
+    Send(port, QByteArray("<call:5>K1ABC<qso_date:8>20240315<ti"));
+    Send(port, QByteArray("<call:5>K1ABC<qso_date:8>20240315<eor>"));
+    Send(port, QByteArray(kW1aw));
+    QTRY_COMPARE_WITH_TIMEOUT(carteo.out().size(), 1, 10000);
+    QCOMPARE(carteo.Stop(SIGTERM), 0);
+    QCOMPARE(Cache(), QStringList{"W1AW|15-Mar-24|12:34| | |"});
+    QVERIFY2(
+        carteo.err().contains(QStringLiteral(
+            "carteo --listen: 1 QSO taken, 0 already in the list, 0 dropped as the list was "
+            "full.")) &&
+            carteo.err().contains(QStringLiteral("carteo --listen: 3 datagrams were not QSOs.")),
+        qPrintable(carteo.err().join(QLatin1Char('\n'))));
+  }
+
+  void aFullListNamesEachQsoItDrops() {
+    auto full = std::make_unique<carteo::QsoList>();
+    for (int i = 0; i < carteo::QsoList::kCapacity; ++i) {
+      full->Append({QStringLiteral("OLD%1").arg(i).toStdString(), "", "", "", "", ""});
+    }
+    QVERIFY(carteo::SaveQsoCache(*full, dir_->filePath(carteo::kCacheFileName).toStdString()));
+    const quint16 port = FreePort();
+    Listener carteo(dir_->path());
+    QVERIFY(carteo.Start({QStringLiteral("--adif-udp"), QString::number(port)}));
+    Send(port, AdifQso(1) + AdifQso(2));
+    const QString dropped =
+        QStringLiteral("carteo --listen: QSO from %1 dropped: the QSO list is full (1000 QSOs).");
+    QTRY_VERIFY_WITH_TIMEOUT(carteo.err().contains(dropped.arg(QStringLiteral("K2X"))), 10000);
+    QVERIFY(carteo.err().contains(dropped.arg(QStringLiteral("K1X"))));
+    QCOMPARE(carteo.Stop(SIGTERM), 0);
+    QVERIFY(carteo.out().isEmpty());
+    QVERIFY2(carteo.err().contains(QStringLiteral(
+                 "carteo --listen: 0 QSOs taken, 0 already in the list, 2 dropped as the list was "
+                 "full.")),
+             qPrintable(carteo.err().join(QLatin1Char('\n'))));
+    QCOMPARE(Cache().size(), carteo::QsoList::kCapacity);
   }
 
   void takesTheSourcesOfTheProfileWhenNoneIsNamed() {
@@ -232,7 +329,7 @@ class LiveListenTest : public QObject {
     profile.sync();
     Listener carteo(dir_->path());
     QVERIFY(carteo.Start({}));
-    Send(port, QByteArray("<call:4>W1AW<eor>"));
+    Send(port, QByteArray(kW1aw));
     QTRY_COMPARE_WITH_TIMEOUT(carteo.out().size(), 1, 10000);
     QCOMPARE(carteo.Stop(SIGTERM), 0);
   }

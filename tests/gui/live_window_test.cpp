@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkDatagram>
+#include <QProcess>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
+#include "base/fixed_text.h"
 #include "base/message_sink.h"
 #include "formats/qso_cache.h"
 #include "live/live_listener.h"
@@ -39,8 +42,44 @@ quint16 FreePort() {
 
 QByteArray AdifQso(int n) {
   const QByteArray call = "K" + QByteArray::number(n);
-  return "<call:" + QByteArray::number(call.size()) + ">" + call + "<eor>";
+  return "<call:" + QByteArray::number(call.size()) + ">" + call +
+         "<qso_date:8>20240315<time_on:4>1234<eor>";
 }
+
+// A carteo --listen of its own folder, until it goes out of scope.
+class ListenProcess {
+ public:
+  explicit ListenProcess(quint16 port) {
+    process_.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(
+        QStringLiteral(CARTEO_BINARY),
+        {QStringLiteral("--listen"), QStringLiteral("--adif-udp"), QString::number(port)});
+  }
+  ~ListenProcess() {
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
+  // True once it says that it listens.
+  bool Listening() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000 && process_.state() != QProcess::NotRunning) {
+      output_ += process_.readAll();
+      if (output_.contains("listening to")) return true;
+      QTest::qWait(20);
+    }
+    return false;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess process_;
+  QByteArray output_;
+};
 
 }  // namespace
 
@@ -145,26 +184,91 @@ class LiveWindowTest : public QObject {
     QCOMPARE(rowsSeen, 2);
   }
 
-  void aFloodIsTakenAFewDatagramsATurn() {
+  void aFloodIsTakenInOneChangeOfTheStore() {
     auto list = std::make_unique<QsoList>();
     QsoStore store(*list, kCacheFileName);
+    int changes = 0;
+    store.AddChangeListener([&] { ++changes; });
     LiveListener live(store);
     const quint16 port = FreePort();
     LiveSources sources = DefaultLiveSources();
     sources[1].on = true;
     sources[1].port = port;
-    QVERIFY(live.Start(sources).isEmpty());
+    QVERIFY(live.Start(sources).empty());
     // Fewer than the kernel's receive buffer holds: what overflows it is lost before Carteo sees
-    // it.
+    // it. On the loopback each is waiting at the socket once sent, before the window's next turn.
     constexpr int kSent = 200;
     for (int i = 0; i < kSent; ++i)
       sender_.writeDatagram(AdifQso(i), QHostAddress::LocalHost, port);
-    // A timer due at once runs between two turns, while the flood is still being taken.
-    int seenByTimer = -1;
-    QTimer::singleShot(0, [&] { seenByTimer = list->Count(); });
+    // Sent again: the duplicates change nothing.
+    for (int i = 0; i < kSent; ++i)
+      sender_.writeDatagram(AdifQso(i), QHostAddress::LocalHost, port);
     QTRY_COMPARE(list->Count(), kSent);
-    QVERIFY2(seenByTimer >= 0 && seenByTimer < kSent, qPrintable(QString::number(seenByTimer)));
-    QCOMPARE(live.takenCount(), kSent);
+    QCOMPARE(changes, 1);
+    QCOMPARE(live.totals().taken, kSent);
+    QTRY_COMPARE(live.totals().held, kSent);
+    QCOMPARE(changes, 1);
+  }
+
+  void aSourceThatCarteoListenHoldsIsRefused() {
+    const quint16 port = FreePort();
+    ListenProcess listen(port);
+    QVERIFY(listen.Listening());
+    OpenFrame();
+    bool refused = false;
+    test::WhenShown<LiveSourcesDialog>([&](LiveSourcesDialog* d) {
+      d->onBox(LiveSourceKind::kAdifUdp)->setChecked(true);
+      d->portBox(LiveSourceKind::kAdifUdp)->setValue(port);
+      d->accept();
+      refused = d->isVisible();
+      d->reject();
+    });
+    frame_->action(cmd::kQsoLiveSources)->trigger();
+    QVERIFY(refused);
+    QCOMPARE(messages_.texts.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(messages_.texts[0])
+                 .contains(QStringLiteral("port %1 is in use by another program").arg(port)),
+             messages_.texts[0].c_str());
+    // Cancelled: nothing is kept, and nothing listens.
+    QCOMPARE(profile_->settings().value(QStringLiteral("Live/AdifUdpOn"), 0).toInt(), 0);
+    QVERIFY(LivePane()->isHidden());
+  }
+
+  void theDialogCountsDatagramsThatWereNoQsosAndAFullListIsToldOnce() {
+    const quint16 port = FreePort();
+    profile_->WriteInt("Live", "AdifUdpOn", 1);
+    profile_->WriteInt("Live", "AdifUdpPort", port);
+    OpenFrame();
+    QVERIFY(app_->Store()
+                .Change([](QsoList& list) {
+                  for (int i = 0; list.Count() < QsoList::kCapacity; ++i) {
+                    list.Append({"OLD" + std::to_string(i), "", "", "", "", ""});
+                  }
+                })
+                .ok);
+    QStatusBar* bar = frame_->statusBar();
+    bar->clearMessage();
+    sender_.writeDatagram(QByteArray("<call:4>W1AW<qso_date:8>20240315<ti"),
+                          QHostAddress::LocalHost, port);
+    sender_.writeDatagram(QByteArray("<call:4>W1AW<qso_date:8>20240315<eor>"),
+                          QHostAddress::LocalHost, port);
+    sender_.writeDatagram(AdifQso(1), QHostAddress::LocalHost, port);
+    QTRY_COMPARE(bar->currentMessage(), QString::fromLatin1(kLiveListFullText));
+    bar->clearMessage();
+    sender_.writeDatagram(AdifQso(2), QHostAddress::LocalHost, port);
+    // The second drop is counted, not told again.
+    LiveListener* live = frame_->findChild<LiveListener*>();
+    QVERIFY(live != nullptr);
+    QTRY_COMPARE(live->totals().dropped, 2);
+    QVERIFY(bar->currentMessage() != QString::fromLatin1(kLiveListFullText));
+    QString report;
+    test::WhenShown<LiveSourcesDialog>([&](LiveSourcesDialog* d) {
+      report = d->report()->isHidden() ? QString() : d->report()->text();
+      d->reject();
+    });
+    frame_->action(cmd::kQsoLiveSources)->trigger();
+    QCOMPARE(report, QStringLiteral("0 QSOs taken, 0 already in the list, 2 dropped as the list "
+                                    "was full.\n2 datagrams were not QSOs."));
   }
 
   void anotherListenerInTheMulticastGroupStillReceives() {
@@ -190,15 +294,22 @@ class LiveWindowTest : public QObject {
     live.setMulticastInterfaces({loopback});
     LiveSources sources = DefaultLiveSources();
     sources[0] = {LiveSourceKind::kWsjtx, true, "224.0.0.73", port};
-    QVERIFY(live.Start(sources).isEmpty());
+    QVERIFY(live.Start(sources).empty());
     QCOMPARE(live.listening(), QStringLiteral("WSJT-X 224.0.0.73:%1").arg(port));
 
     // Sent on the loopback alone: a socket takes its multicast interface once it is bound.
     QUdpSocket sender;
     QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
     sender.setMulticastInterface(loopback);
+    // A datagram to this computer's own address is no datagram to the group: the listener, bound
+    // at the group's address, does not take it. Sent first, it is ahead of the group's datagram.
+    const QByteArray plain = QByteArray::fromStdString(testing::LoggedAdifDatagram("X", "W1AW"));
+    sender.writeDatagram(plain, QHostAddress::LocalHost, port);
     sender.writeDatagram(QByteArray::fromStdString(testing::LoggedAdifDatagram()), group, port);
     QTRY_COMPARE(list->Count(), 1);
+    QCOMPARE(TextOf(list->At(0)->call), std::string_view("K1ABC"));
+    QTRY_VERIFY(other.hasPendingDatagrams());
+    QCOMPARE(other.receiveDatagram().data(), plain);
     QTRY_VERIFY(other.hasPendingDatagrams());
     QCOMPARE(other.receiveDatagram().data(),
              QByteArray::fromStdString(testing::LoggedAdifDatagram()));

@@ -21,6 +21,10 @@ LiveQso LiveQsoFromRecord(const AdifRecord& rec, std::string_view bytes) {
   return qso;
 }
 
+bool IsWholeQso(const LiveQso& qso) {
+  return !qso.call.empty() && !qso.date.empty() && !qso.time.empty();
+}
+
 void SetLiveField(LiveQso& qso, QsoField field, std::string_view text) {
   qso.fields.Set(field, Utf8FromLogText(text));
 }
@@ -62,6 +66,10 @@ std::string_view LiveRefusalText(LiveRefusal refusal) {
       return "a time in a named time zone";
     case LiveRefusal::kAdifValueCut:
       return "the ADIF text ends inside a value";
+    case LiveRefusal::kAdifTagCut:
+      return "the ADIF text ends inside a tag";
+    case LiveRefusal::kNoDateTime:
+      return "a QSO without a date or a time";
     case LiveRefusal::kNoQso:
       return "no QSO with a call";
     case LiveRefusal::kBadXml:

@@ -39,6 +39,10 @@ struct LiveFields {
 // the QSO itself (SetLiveField).
 LiveQso LiveQsoFromFields(const LiveFields& f);
 
+// A live QSO needs a call, a date and a time: a datagram cut short must not put half a QSO on a
+// card.
+bool IsWholeQso(const LiveQso& qso);
+
 // Sets a field of a live QSO from a source's text, as UTF-8 (Utf8FromLogText).
 void SetLiveField(LiveQso& qso, QsoField field, std::string_view text);
 
@@ -50,6 +54,8 @@ enum class LiveRefusal {
   kBadTime,        // a date or time out of range
   kTimeZone,       // a time given in a named time zone
   kAdifValueCut,   // the ADIF text ends inside a value
+  kAdifTagCut,     // the ADIF text ends inside a tag
+  kNoDateTime,     // a QSO with a call but without a date or a time
   kNoQso,          // no record with a call
   kBadXml,         // not well-formed XML
   kNotContact,     // an XML document that is no contact message

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formats/import_store.h"
+#include "model/qso_key_set.h"
 
 namespace carteo {
 
@@ -36,8 +37,32 @@ void LiveIntake::Forget(const std::string& id) {
 }
 
 LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
+  // The contacts that the list holds, as another process may have left it: what is held already,
+  // or came twice in these datagrams, is left out here and needs no change of the store.
+  store_.Refresh();
+  QsoKeySet known;
+  known.Reserve(static_cast<std::size_t>(store_.View().Count()) + updates.size());
+  for (int i = 0; i < store_.View().Count(); ++i) known.Insert(*store_.View().At(i));
+  int heldBefore = 0;
+  std::vector<LiveUpdate> pending;
+  for (const LiveUpdate& u : updates) {
+    if (u.kind == LiveUpdate::Kind::kAdd && !ids_.contains(u.id)) {
+      QsoRecord record;
+      StoreTexts(record, u.qso.Texts());
+      if (!known.Insert(record)) {
+        ++heldBefore;
+        continue;
+      }
+    }
+    pending.push_back(u);
+  }
   LiveOutcome outcome;
-  // What the datagram does to the IDs, kept back until the change is saved.
+  totals_.held += heldBefore;
+  if (pending.empty()) {
+    outcome.held = heldBefore;
+    return outcome;
+  }
+  // What the datagrams do to the IDs, kept back until the change is saved.
   std::vector<std::pair<std::string, QsoRecord>> remembered;
   std::vector<std::string> forgotten;
   outcome.saved = store_.Change([&](QsoList& list) {
@@ -45,7 +70,7 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
     remembered.clear();
     forgotten.clear();
     ImportStore store(list);
-    for (const LiveUpdate& u : updates) {
+    for (const LiveUpdate& u : pending) {
       const int at = u.id.empty() ? -1 : Find(list, u.id);
       if (u.kind == LiveUpdate::Kind::kRemove) {
         if (at < 0) continue;
@@ -65,6 +90,7 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
       if (u.kind == LiveUpdate::Kind::kReplace) continue;
       if (store.Full()) {
         ++outcome.dropped;
+        StoreTexts(outcome.droppedQsos.emplace_back(), u.qso.Texts());
         continue;
       }
       if (!store.Add(u.qso.Texts(), Handover::kFirst, u.qso.fields)) {
@@ -78,12 +104,13 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
     }
   });
   if (!outcome.saved.ok) {
-    // Nothing was saved: every QSO the datagram brought is one the user must hear about, also when
-    // the store could not even be opened.
+    // Nothing was saved: every QSO the datagrams brought and the list did not hold is one the user
+    // must hear about, also when the store could not even be opened.
     const StoreResult saved = outcome.saved;
     outcome = LiveOutcome{};
     outcome.saved = saved;
-    for (const LiveUpdate& u : updates) {
+    outcome.held = heldBefore;
+    for (const LiveUpdate& u : pending) {
       if (u.kind == LiveUpdate::Kind::kRemove) continue;
       QsoRecord& r = outcome.takenQsos.emplace_back();
       StoreTexts(r, u.qso.Texts());
@@ -91,9 +118,12 @@ LiveOutcome LiveIntake::Apply(std::span<const LiveUpdate> updates) {
     }
     return outcome;
   }
+  outcome.held += heldBefore;
   for (const std::string& id : forgotten) Forget(id);
   for (auto& [id, record] : remembered) Remember(id, record);
-  takenCount_ += outcome.taken;
+  totals_.taken += outcome.taken;
+  totals_.held += outcome.held - heldBefore;
+  totals_.dropped += outcome.dropped;
   return outcome;
 }
 

@@ -28,9 +28,9 @@ int RunSend(int argc, char** argv);
 int RunImportCommand(int argc, char** argv);
 // --listen [--wsjtx [ADDR:]PORT] [--adif-udp [ADDR:]PORT] [--n1mm [ADDR:]PORT]: takes QSOs from
 // the live sources named (or those on in the profile) into the cache file of the working
-// directory until SIGINT or SIGTERM, printing each QSO taken as --list does and each datagram
-// refused, with why, on standard error. 2 without any source; 1 while a Carteo window runs or when
-// no source could listen; 0 after the last save.
+// directory until SIGINT or SIGTERM, printing each QSO taken as --list does, and each datagram
+// refused and each QSO a full list dropped, with why, on standard error, then the summary. 2
+// without any source; 1 when no source could listen or a QSO could not be saved; 0 otherwise.
 int RunListen(int argc, char** argv);
 // --list: the QSO list of the cache file, one QSO a line, the six fields separated by tabs.
 // --list --bundles [TEMPLATE]: one line for each bureau bundle of its cards instead.

@@ -8,6 +8,7 @@
 
 #include "app/batch_args.h"
 #include "app/batch_commands.h"
+#include "app/live_report.h"
 #include "app/live_sources.h"
 #include "app/program_args.h"
 #include "app/qsettings_profile.h"
@@ -72,9 +73,12 @@ int RunListen(int argc, char** argv) {
       }
     }
     std::fflush(stdout);
+    for (const QsoRecord& r : outcome.droppedQsos) {
+      Say(QStringLiteral("carteo --listen: %1").arg(FromCp1252(DroppedQsoLine(r))));
+    }
   });
   QObject::connect(&listener, &LiveListener::refused, &listener, &Say);
-  for (const QString& problem : listener.Start(sources)) Say(problem);
+  for (const LiveStartProblem& problem : listener.Start(sources)) Say(problem.text);
   if (listener.listening().isEmpty()) return 1;
 
   if (::pipe(signalPipe) != 0) {
@@ -95,6 +99,11 @@ int RunListen(int argc, char** argv) {
   listener.Stop();
   ::close(signalPipe[0]);
   ::close(signalPipe[1]);
+  const QString summary =
+      FromCp1252(ListenSummary(listener.totals(), notSaved, listener.notQsos())).trimmed();
+  for (const QString& line : summary.split(QLatin1Char('\n'))) {
+    Say(QStringLiteral("carteo --listen: %1").arg(line));
+  }
   return notSaved == 0 ? 0 : 1;
 }
 

@@ -75,7 +75,7 @@ MainFrame::MainFrame(AppState& app, QSettingsProfile& profile, MessageSink& mess
   WatchStore();
   LoadBarState();
   StartReceiver();
-  StartLiveSources(false);
+  StartLiveSourcesOfProfile();
   profile_.setBarStateSaver(
       [this](QSettings& settings, const QString& name) { SaveBarState(settings, name); });
   SplashWindow::ShowSplashScreen(this);
@@ -154,37 +154,48 @@ void MainFrame::StartReceiver() {
   std::fprintf(stderr, "carteo: %s\n", text.toLocal8Bit().constData());
 }
 
-void MainFrame::StartLiveSources(bool tell) {
-  if (live_ == nullptr) {
-    live_ = new LiveListener(app_.Store(), this);
-    live_->setOutcomeCallback([this](const LiveOutcome& outcome) {
-      ShowNotSaved(outcome.saved);
-      UpdateLivePane();
-    });
-    connect(live_, &LiveListener::refused, this, [](const QString& line) {
-      std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());
-    });
-    livePane_ = new QLabel(statusBar_);
-    livePane_->setObjectName(QStringLiteral("livePane"));
-    statusBar_->insertPermanentWidget(0, livePane_);
-  }
-  const QStringList problems = live_->Start(ReadLiveSources(profile_));
+LiveListener& MainFrame::Live() {
+  if (live_ != nullptr) return *live_;
+  live_ = new LiveListener(app_.Store(), this);
+  live_->setOutcomeCallback([this](const LiveOutcome& outcome) {
+    ShowNotSaved(outcome.saved);
+    if (listFull_.Note(outcome)) statusBar_->showMessage(tr(kLiveListFullText));
+    UpdateLivePane();
+  });
+  connect(live_, &LiveListener::refused, this, [](const QString& line) {
+    std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());
+  });
+  livePane_ = new QLabel(statusBar_);
+  livePane_->setObjectName(QStringLiteral("livePane"));
+  statusBar_->insertPermanentWidget(0, livePane_);
+  return *live_;
+}
+
+std::vector<LiveStartProblem> MainFrame::StartLiveSources(const LiveSources& sources) {
+  const std::vector<LiveStartProblem> problems = Live().Start(sources);
   UpdateLivePane();
-  if (problems.isEmpty()) return;
-  const QString text = problems.join(QLatin1Char('\n'));
-  if (tell) {
-    messages_.Show(ToCp1252(text));
-  } else {
-    statusBar_->showMessage(problems.join(QStringLiteral(" ")));
-    std::fprintf(stderr, "carteo: %s\n", text.toLocal8Bit().constData());
-  }
+  return problems;
+}
+
+void MainFrame::StartLiveSourcesOfProfile() {
+  const std::vector<LiveStartProblem> problems = StartLiveSources(ReadLiveSources(profile_));
+  if (problems.empty()) return;
+  QStringList lines;
+  for (const LiveStartProblem& p : problems) lines << p.text;
+  statusBar_->showMessage(lines.join(QStringLiteral(" ")));
+  std::fprintf(stderr, "carteo: %s\n", lines.join(QLatin1Char('\n')).toLocal8Bit().constData());
+}
+
+QString MainFrame::LiveReport() const {
+  if (live_ == nullptr) return {};
+  return FromCp1252(ListenSummary(live_->totals(), 0, live_->notQsos())).trimmed();
 }
 
 void MainFrame::UpdateLivePane() {
   const QString listening = live_->listening();
   livePane_->setVisible(!listening.isEmpty());
   livePane_->setText(
-      tr("Listening: %1. QSOs taken live: %2").arg(listening).arg(live_->takenCount()));
+      tr("Listening: %1. QSOs taken live: %2").arg(listening).arg(live_->totals().taken));
 }
 
 void MainFrame::SaveBarState(QSettings& settings, const QString& name) const {

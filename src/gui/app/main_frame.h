@@ -10,10 +10,15 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <vector>
+
 #include "app/doc_template.h"
 #include "app/frame_resources.h"
+#include "app/live_report.h"
+#include "app/live_sources.h"
 #include "app/recent_file_list.h"
 #include "dialogs/qso_commands.h"
+#include "live/live_listener.h"
 #include "model/qso_list.h"
 #include "store/qso_store.h"
 
@@ -31,7 +36,6 @@ class AppState;
 class ChildFrame;
 class ContextHelpMode;
 class CardView;
-class LiveListener;
 class LockIndicators;
 class MessageSink;
 class Prompts;
@@ -95,9 +99,15 @@ class MainFrame : public QMainWindow {
   // Starts the receiver of logging programs' QSOs, or says in the status bar and on standard
   // error why there is none.
   void StartReceiver();
+  // The listener of live sources, made at the first use.
+  LiveListener& Live();
+  // Listens to the live sources given; what could not start.
+  std::vector<LiveStartProblem> StartLiveSources(const LiveSources& sources);
   // Listens to the live sources that are on in the profile. The ports that can't be bound are
-  // named in the status bar and on standard error, or in a message when `tell` is set.
-  void StartLiveSources(bool tell);
+  // named in the status bar and on standard error.
+  void StartLiveSourcesOfProfile();
+  // What the live sources brought so far, for the Live Sources dialog; empty before any listened.
+  QString LiveReport() const;
   // The status bar pane that says what listens and how many QSOs came in live.
   void UpdateLivePane();
   // Names in the status bar the picture files the card in front can't show, and takes the note
@@ -183,6 +193,7 @@ class MainFrame : public QMainWindow {
   TransferReceiver* receiver_ = nullptr;
   LiveListener* live_ = nullptr;
   QLabel* livePane_ = nullptr;
+  ListFullNotice listFull_;
   QTimer* storeWatch_ = nullptr;
   bool notSavedShown_ = false;
   PrintedQsos printedQsos_ = PrintedQsos::kAsk;

@@ -67,10 +67,15 @@ void MainFrame::OnQsoBureauBundles() {
 }
 
 void MainFrame::OnQsoLiveSources() {
-  LiveSourcesDialog dialog(this, ReadLiveSources(profile_), messages_);
-  if (dialog.exec() != QDialog::Accepted) return;
-  WriteLiveSources(profile_, dialog.sources());
-  StartLiveSources(true);
+  LiveSourcesDialog dialog(
+      this, ReadLiveSources(profile_), messages_,
+      [this](const LiveSources& sources) { return StartLiveSources(sources); }, LiveReport());
+  if (dialog.exec() == QDialog::Accepted) {
+    WriteLiveSources(profile_, dialog.sources());
+  } else if (dialog.tried()) {
+    // The sources that OK tried are closed again; those of the profile listen as before.
+    StartLiveSourcesOfProfile();
+  }
 }
 
 void MainFrame::OnQsoClear() {

@@ -56,23 +56,29 @@ QList<QNetworkInterface> LiveListener::MulticastInterfaces() const {
   return out;
 }
 
-QStringList LiveListener::Start(const LiveSources& sources) {
+std::vector<LiveStartProblem> LiveListener::Start(const LiveSources& sources) {
   Stop();
-  QStringList problems;
+  std::vector<LiveStartProblem> problems;
   for (const LiveSource& config : sources) {
     if (!config.on) continue;
     const QString name = Latin1(TraitsOf(config.kind).name);
-    const QHostAddress address(QString::fromStdString(config.address));
+    const QString at = QString::fromStdString(config.address);
+    const QHostAddress address(at);
     const bool multicast = IsMulticastAddress(config.address);
     auto* socket = new QUdpSocket(this);
-    // Shared, so that another program listening to the same group or port keeps receiving.
-    const auto mode = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
+    // A group is shared, so that another program listening to it keeps receiving; bound at the
+    // group's address, it takes no datagram sent to this computer's own addresses. A unicast port
+    // is this program's alone: a second program can't bind it beside and receive what is sent.
+    const auto mode = multicast ? QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint
+                                : QUdpSocket::DontShareAddress;
     const quint16 port = static_cast<quint16>(config.port);
-    if (!socket->bind(multicast ? QHostAddress(QHostAddress::AnyIPv4) : address, port, mode)) {
-      problems << tr("Can't listen for %1 on port %2 (%3): %4")
-                      .arg(name)
-                      .arg(config.port)
-                      .arg(QString::fromStdString(config.address), socket->errorString());
+    if (!socket->bind(address, port, mode)) {
+      const QString why = socket->error() == QAbstractSocket::AddressInUseError
+                              ? tr("port %1 is in use by another program").arg(config.port)
+                              : socket->errorString();
+      problems.push_back(
+          {config.kind,
+           tr("Can't listen for %1 on port %2 (%3): %4.").arg(name).arg(config.port).arg(at, why)});
       delete socket;
       continue;
     }
@@ -84,31 +90,30 @@ QStringList LiveListener::Start(const LiveSources& sources) {
         joined = socket->joinMulticastGroup(address, iface) || joined;
       }
       if (!joined) {
-        problems << tr("Can't join the multicast group %1 for %2 on port %3: %4")
-                        .arg(address.toString(), name)
-                        .arg(config.port)
-                        .arg(socket->errorString());
+        problems.push_back(
+            {config.kind, tr("Can't join the multicast group %1 for %2 on port %3: %4")
+                              .arg(at, name)
+                              .arg(config.port)
+                              .arg(socket->errorString())});
         delete socket;
         continue;
       }
     }
-    // A contest logger's burst waits in the kernel while the store takes the datagrams before it;
-    // the system caps the size it grants.
-    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(1 << 20));
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                            QVariant(kReceiveBufferBytes));
     auto source = std::make_unique<Source>();
     source->config = config;
     source->socket = socket;
     Source* added = source.get();
-    connect(socket, &QUdpSocket::readyRead, this,
-            [this, added] { Drain(*added, kDatagramsPerTurn); });
+    connect(socket, &QUdpSocket::readyRead, this, [this, added] { Drain(*added); });
     sources_.push_back(std::move(source));
   }
   return problems;
 }
 
 void LiveListener::Stop() {
-  // What arrived before the end is taken too, up to a full list's worth from each source.
-  for (auto& s : sources_) Drain(*s, QsoList::kCapacity);
+  // What arrived before the end is taken too.
+  for (auto& s : sources_) Drain(*s);
   std::vector<LiveQso> waiting;
   pairing_.Flush(waiting);
   pairingTimer_.stop();
@@ -130,15 +135,18 @@ QString LiveListener::listening() const {
   return parts.join(QStringLiteral(", "));
 }
 
-void LiveListener::Drain(Source& source, int limit) {
+void LiveListener::Drain(Source& source) {
   // Qt hears of the next datagrams only after this socket's own readyRead has read some, so each
-  // turn reads here; what is left makes the socket ready again in the next turn of the event loop,
-  // after the window has painted and taken input.
-  // The QSOs of the datagrams read in one turn are one change of the store: under a burst the
-  // store keeps up with the datagrams, and the kernel's buffer does not overflow.
+  // turn reads here; what a never-ending flood leaves makes the socket ready again in the next turn
+  // of the event loop, after the window has painted and taken input.
   std::vector<LiveUpdate> updates;
-  for (int n = 0; n < limit && source.socket->hasPendingDatagrams(); ++n) {
-    Handle(source, source.socket->receiveDatagram(kMaxDatagram), updates);
+  qint64 bytes = 0;
+  for (int n = 0;
+       n < kMaxDatagramsPerTurn && bytes < kMaxBytesPerTurn && source.socket->hasPendingDatagrams();
+       ++n) {
+    const QNetworkDatagram datagram = source.socket->receiveDatagram(kMaxDatagram);
+    bytes += datagram.data().size();
+    Handle(source, datagram, updates);
   }
   Take(std::move(updates));
 }
@@ -166,6 +174,7 @@ void LiveListener::Handle(Source& source, const QNetworkDatagram& datagram,
     }
   }
   if (refusal != LiveRefusal::kNone) {
+    ++notQsos_;
     const std::string_view why = LiveRefusalText(refusal);
     const std::string_view name = TraitsOf(source.config.kind).name;
     emit refused(tr("%1 datagram from %2 refused: %3").arg(Latin1(name), from, Latin1(why)));

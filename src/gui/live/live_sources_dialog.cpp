@@ -7,14 +7,16 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "app/text_codec.h"
 #include "base/message_sink.h"
 
 namespace carteo {
 
 LiveSourcesDialog::LiveSourcesDialog(QWidget* parent, const LiveSources& sources,
-                                     MessageSink& messages)
-    : QDialog(parent), messages_(messages) {
+                                     MessageSink& messages, Starter start, const QString& report)
+    : QDialog(parent), messages_(messages), start_(std::move(start)) {
   setWindowTitle(tr("Live Sources"));
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(tr("Take QSOs from")), 0, 0);
@@ -43,12 +45,16 @@ LiveSourcesDialog::LiveSourcesDialog(QWidget* parent, const LiveSources& sources
   warning_ = new QLabel(tr("Listening at 0.0.0.0, anyone on the network can add QSOs."));
   warning_->setObjectName(QStringLiteral("anyAddressWarning"));
   warning_->setWordWrap(true);
+  report_ = new QLabel(report);
+  report_->setObjectName(QStringLiteral("liveReport"));
+  report_->setVisible(!report.isEmpty());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &LiveSourcesDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &LiveSourcesDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(warning_);
+  layout->addWidget(report_);
   layout->addWidget(buttons);
   UpdateWarning();
 }
@@ -70,6 +76,15 @@ void LiveSourcesDialog::accept() {
     messages_.Show("Please enter an IPv4 address such as 127.0.0.1 for " +
                    std::string(TraitsOf(s.kind).name) + ".");
     rows_[Index(s.kind)].address->setFocus();
+    return;
+  }
+  tried_ = true;
+  const std::vector<LiveStartProblem> problems = start_(sources());
+  if (!problems.empty()) {
+    QStringList lines;
+    for (const LiveStartProblem& p : problems) lines << p.text;
+    messages_.Show(ToCp1252(lines.join(QLatin1Char('\n'))));
+    rows_[Index(problems.front().kind)].port->setFocus();
     return;
   }
   QDialog::accept();

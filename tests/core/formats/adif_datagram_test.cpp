@@ -33,12 +33,18 @@ TEST(AdifDatagram, TakesEachRecordByTheImportersFieldRules) {
        "<call:5>K1ABC <qso_date:8>20020315 <time_on:4>1234 <freq:6>14.025 <mode:2>CW <eor>\n",
        {"K1ABC|15-Mar-02|12:34|14.025 CW| |"}},
       {"tags in any case, no final EOR",
-       "<Call:5>K1ABC<mOdE:4>MFSK<SubMode:3>FT4<tx_pwr:2>50<Rst_Sent:3>-05",
-       {"K1ABC||| FT4|50|-05"}},
-      {"a record without a call is left out", "<mode:2>CW<eor><call:4>W1AW<eor>", {"W1AW||| | |"}},
+       "<Call:5>K1ABC<Qso_Date:8>20020315<TIME_on:4>1234<mOdE:4>MFSK<SubMode:3>FT4<tx_pwr:2>50"
+       "<Rst_Sent:3>-05",
+       {"K1ABC|15-Mar-02|12:34| FT4|50|-05"}},
+      {"a record without a call is left out",
+       "<mode:2>CW<eor><call:4>W1AW<qso_date:8>20020315<time_on:4>1234<eor>",
+       {"W1AW|15-Mar-02|12:34| | |"}},
       {"the QSL-sent, date and range filters don't apply",
-       "<call:4>W1AW<qsl_sent:1>Y<qso_date:8>19800101<eor>",
-       {"W1AW|1-Jan-80|| | |"}},
+       "<call:4>W1AW<qsl_sent:1>Y<qso_date:8>19800101<time_on:4>0000<eor>",
+       {"W1AW|1-Jan-80|00:00| | |"}},
+      {"a '<' inside the last value is no cut tag",
+       "<call:4>W1AW<qso_date:8>20020315<time_on:4>1234<comment:3>a<b",
+       {"W1AW|15-Mar-02|12:34| | |"}},
   };
   for (const Case& c : cases) {
     std::vector<LiveQso> qsos;
@@ -57,8 +63,19 @@ TEST(AdifDatagram, RefusesTheWholeTextAndKeepsWhatWasThere) {
       {"empty", "", LiveRefusal::kNoQso},
       {"a header alone", "<adif_ver:5>3.1.4<eoh>", LiveRefusal::kNoQso},
       {"no tag", "K1ABC 599", LiveRefusal::kNoQso},
-      {"a value cut after a good record", "<call:4>W1AW<eor><call:5>K1A",
+      {"a value cut after a good record",
+       "<call:4>W1AW<qso_date:8>20020315<time_on:4>1234<eor><call:5>K1A",
        LiveRefusal::kAdifValueCut},
+      {"cut inside the tag after the time", "<call:4>W1AW<qso_date:8>20020315<time_on:4>1234<fr",
+       LiveRefusal::kAdifTagCut},
+      {"cut inside the time's tag", "<call:4>W1AW<qso_date:8>20020315<ti",
+       LiveRefusal::kAdifTagCut},
+      {"cut before the time", "<call:4>W1AW<qso_date:8>20020315", LiveRefusal::kNoDateTime},
+      {"a good record, then one cut before its time",
+       "<call:4>W1AW<qso_date:8>20020315<time_on:4>1234<eor>"
+       "<call:5>K1ABC<qso_date:8>20020315<eor>",
+       LiveRefusal::kNoDateTime},
+      {"a record without a date", "<call:4>W1AW<time_on:4>1234<eor>", LiveRefusal::kNoDateTime},
   };
   for (const Case& c : cases) {
     std::vector<LiveQso> qsos(1);
@@ -69,7 +86,7 @@ TEST(AdifDatagram, RefusesTheWholeTextAndKeepsWhatWasThere) {
 
 TEST(AdifDatagram, TakesNoMoreThanAFullListFromOneText) {
   std::string text;
-  for (int i = 0; i < 1200; ++i) text += "<call:4>W1AW<eor>";
+  for (int i = 0; i < 1200; ++i) text += "<call:4>W1AW<qso_date:8>20020315<time_on:4>1234<eor>";
   std::vector<LiveQso> qsos;
   EXPECT_EQ(DecodeAdifText(text, qsos), LiveRefusal::kNone);
   EXPECT_EQ(qsos.size(), kMaxQsosPerDatagram);

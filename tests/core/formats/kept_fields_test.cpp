@@ -161,13 +161,14 @@ TEST(KeptFields, RecordsReadByTheThreadsKeepTheirFields) {
 
 TEST(KeptFields, LiveAdifRecordsKeepTheirOwnFields) {
   std::vector<LiveQso> qsos;
-  ASSERT_EQ(DecodeAdifText("<PROGRAMID:3>ABC <NAME:3>Hdr <EOH><CALL:2>K1 <NAME:3>Ann <EOR>"
-                           "<call:2>K2 <gridsquare:4>FN42",
+  ASSERT_EQ(DecodeAdifText("<PROGRAMID:3>ABC <NAME:3>Hdr <EOH><CALL:2>K1 <NAME:3>Ann "
+                           "<QSO_DATE:8>20240315 <TIME_ON:4>1234 <EOR>"
+                           "<call:2>K2 <gridsquare:4>FN42 <qso_date:8>20240315 <time_on:4>1235",
                            qsos),
             LiveRefusal::kNone);
   ASSERT_EQ(qsos.size(), 2u);
-  EXPECT_EQ(FieldLines(qsos[0].fields), "NAME=Ann\n");
-  EXPECT_EQ(FieldLines(qsos[1].fields), "GRIDSQUARE=FN42\n");
+  EXPECT_EQ(FieldLines(qsos[0].fields), "QSO_DATE=20240315\nTIME_ON=1234\nNAME=Ann\n");
+  EXPECT_EQ(FieldLines(qsos[1].fields), "QSO_DATE=20240315\nTIME_ON=1235\nGRIDSQUARE=FN42\n");
 }
 
 TEST(KeptFields, WsjtxMessagesGiveWhatTheyCarry) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +65,8 @@ TEST_F(LiveIntakeTest, AppendsAfterTheCacheFileLeavingOutTheContactsHeld) {
   EXPECT_EQ(testing::RecordLine(out.takenQsos[0]), "W1AW|15-Mar-24|12:34|14.025 CW| |599");
   EXPECT_TRUE(out.saved.ok);
   EXPECT_EQ(CacheFile(), Records(*list_));
-  EXPECT_EQ(intake_.TakenCount(), 1);
+  EXPECT_EQ(intake_.Totals().taken, 1);
+  EXPECT_EQ(intake_.Totals().held, 2);
 }
 
 TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
@@ -78,6 +80,41 @@ TEST_F(LiveIntakeTest, AFullListDropsTheRest) {
   EXPECT_EQ(out.dropped, 1);
   EXPECT_EQ(list_->Count(), QsoList::kCapacity);
   EXPECT_EQ(CacheFile().size(), static_cast<std::size_t>(QsoList::kCapacity));
+  // Which QSO was dropped, for the line that names it.
+  ASSERT_EQ(out.droppedQsos.size(), 1u);
+  EXPECT_EQ(testing::RecordLine(out.droppedQsos[0]), "W1AW|15-Mar-24|12:34|14.025 CW| |599");
+  EXPECT_EQ(Apply({{Kind::kAdd, "", Qso("N0CALL")}}).dropped, 1);
+  EXPECT_EQ(intake_.Totals().dropped, 2);
+}
+
+TEST_F(LiveIntakeTest, QsosTheListHoldsNeedNoChangeOfTheStore) {
+  Apply({{Kind::kAdd, "", Qso("K1ABC")}, {Kind::kAdd, "", Qso("W1AW")}});
+  // Another program holds the store's write lock: a change would wait for it, and give up.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePathFor(cache_).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const LiveOutcome out = Apply({{Kind::kAdd, "", Qso("k1abc", "579")},
+                                 {Kind::kAdd, "", Qso("W1AW")},
+                                 {Kind::kAdd, "", Qso("W1AW")}});
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(out.saved.ok) << out.saved.error;
+  EXPECT_EQ(out.held, 3);
+  EXPECT_EQ(out.taken, 0);
+  EXPECT_EQ(intake_.Totals().held, 3);
+  EXPECT_EQ(list_->Count(), 2);
+}
+
+TEST_F(LiveIntakeTest, AQsoAnotherProgramRemovedIsTakenAgain) {
+  Apply({{Kind::kAdd, "", Qso("K1ABC")}});
+  {
+    // The window, printing and removing the QSO, in a store of its own.
+    auto list = std::make_unique<QsoList>();
+    QsoStore window(*list, cache_);
+    ASSERT_TRUE(window.Change([](QsoList& l) { l.Clear(); }).ok);
+  }
+  EXPECT_EQ(Apply({{Kind::kAdd, "", Qso("K1ABC")}}).taken, 1);
+  EXPECT_EQ(CacheFile(), std::vector<std::string>{"K1ABC|15-Mar-24|12:34|14.025 CW| |599"});
 }
 
 TEST_F(LiveIntakeTest, AnIdEditsAndRemovesItsQsoWhileItIsInTheList) {
