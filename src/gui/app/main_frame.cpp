@@ -160,6 +160,7 @@ void MainFrame::StartLiveSources(bool tell) {
     live_->setOutcomeCallback([this](const LiveOutcome& outcome) {
       ShowNotSaved(outcome.saved);
       UpdateLivePane();
+      ShowLiveQsos(outcome);
     });
     connect(live_, &LiveListener::refused, this, [](const QString& line) {
       std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());

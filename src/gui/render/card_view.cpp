@@ -1,7 +1,9 @@
 #include "render/card_view.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "card/carteo_document.h"
@@ -20,6 +22,38 @@ CardView::CardView(CarteoDocument* doc, AppState& app, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(doc), app_(app), zoom_(kZoomActualSize) {
   setFocusPolicy(Qt::StrongFocus);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
+  // The scroll bars report what the user does to them (arrows, dragging, the wheel, the keys), not
+  // the moves that a zoom makes.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { sinceUserScroll_.start(); });
+  }
+}
+
+int CardView::shownPage() const {
+  return std::clamp(shownPage_, 1, PageCount(doc_->doc().card, app_.qsos));
+}
+
+void CardView::showPage(int page) {
+  if (page == shownPage_) return;
+  shownPage_ = page;
+  viewport()->update();
+}
+
+std::optional<std::chrono::milliseconds> CardView::sinceUserScroll() const {
+  if (!sinceUserScroll_.isValid()) return std::nullopt;
+  return std::chrono::milliseconds(sinceUserScroll_.elapsed());
+}
+
+void CardView::keyPressEvent(QKeyEvent* event) {
+  const bool pageKey = event->modifiers() == Qt::ControlModifier &&
+                       (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp);
+  if (!pageKey) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  const int page = shownPage() + (event->key() == Qt::Key_PageDown ? 1 : -1);
+  showPage(std::clamp(page, 1, PageCount(doc_->doc().card, app_.qsos)));
+  sinceUserScroll_.start();
 }
 
 QSize CardView::pageSizeInPixels() const {
@@ -95,12 +129,13 @@ void CardView::paintEvent(QPaintEvent*) {
   const qreal dotsPerInch = logicalDpiY() * zoom_ / qreal(kZoomActualSize);
   const CardDocument& doc = doc_->doc();
   std::vector<ElementOverflow> past;
+  const int page = shownPage();
   {
     QPainterSurface surface(painter, dotsPerInch, cache_, QPainterSurface::Target::kScreen);
-    DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, 1);
+    DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, page);
     past = ElementsPastEdge(doc.card, surface);
   }
-  MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, 1));
+  MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, page));
 }
 
 }  // namespace carteo
