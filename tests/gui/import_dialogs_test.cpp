@@ -139,7 +139,9 @@ class ImportDialogsTest : public QObject {
     QCOMPARE(app_->qsos.Count(), 2);
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "K1ABC");
     QCOMPARE(TextOf(app_->qsos.At(1)->call), "W1AW");
-    QCOMPARE(dlg.countLine()->text(), QStringLiteral("2 QSOs in memory."));
+    // DL1XY was sent its card already.
+    QCOMPARE(dlg.countLine()->text(),
+             QStringLiteral("2 QSOs in memory.\n1 records were left out by the filter."));
     QCOMPARE(QString::fromLatin1(app_->settings.DirectoryADI.view()), logs_);
     QVERIFY(profile_.Find("Settings", "DirectoryADI") != nullptr);
     QVERIFY(messages_.texts.empty());

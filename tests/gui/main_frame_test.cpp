@@ -154,6 +154,7 @@ class MainFrameTest : public QObject {
     QPalette dark = before;
     dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
     dark.setColor(QPalette::ButtonText, QColor(light));
+    frame_->setPalette(dark);
     QApplication::setPalette(dark);
     const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
     MainFrame madeDark(*app_, *profile_, messages_, prompts_);

@@ -704,14 +704,17 @@ class SetDialogsTest : public QObject {
   }
 
   void extrasLimitsPerLine() {
+    doc->card.m_extras[0].text = std::string(101, 'a');  // as a template file could bring it
     WhenShownAs<ExtrasDialog>([](ExtrasDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Extras Properties"));
       QLineEdit* line1 = dlg->edit(ExtrasForm::kLines[0].text);
       QLineEdit* line3 = dlg->edit(ExtrasForm::kLines[2].text);
       Retype(line3, QString(125, u'c'));
       QCOMPARE(line3->text().size(), 119);
+      QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("cutNote"))->text(),
+               QStringLiteral("Line 3: 6 characters were cut; the box takes no more than 119."));
       line3->setText(QString(101, u'c'));
-      line1->setText(QString(101, u'a'));  // as a template file could bring it
+      QCOMPARE(line1->text().size(), 101);
       dlg->accept();
       QVERIFY(dlg->isVisible());
       QCOMPARE(dlg->focusWidget(), line1);

@@ -27,8 +27,7 @@ std::string MaxCharsMessage(int maxChars, std::string_view caption) {
 
 std::string CutTextMessage(std::string_view caption, int maxChars, int cut) {
   std::string message(caption);
-  if (!message.ends_with(':')) message += ':';
-  message += ' ';
+  if (!message.empty()) message += message.ends_with(':') ? " " : ": ";
   message += std::to_string(cut);
   message += cut == 1 ? " character was cut" : " characters were cut";
   message += "; the box takes no more than ";

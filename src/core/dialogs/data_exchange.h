@@ -31,7 +31,7 @@ std::string MaxCharsMessage(int maxChars, std::string_view caption);
 
 // What a box limited to `maxChars` says when typing or pasting put more into it than fits, and
 // `cut` characters of what was put in were left out: "Pwr Out: 17 characters were cut; the box
-// takes no more than 6." for the caption "Pwr Out:".
+// takes no more than 6." for the caption "Pwr Out:"; a box without a caption says it without.
 std::string CutTextMessage(std::string_view caption, int maxChars, int cut);
 
 // "%d" of a 32-bit value; colours are shown the same way ("%ld" of a 32-bit long), so 0x00000080

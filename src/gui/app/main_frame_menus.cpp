@@ -74,7 +74,9 @@ QAction* MainFrame::CreateAction(int command, std::string_view label) {
 
 void MainFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::PaletteChange) return;
+  if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange) {
+    return;
+  }
   for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
     const QPixmap picture = ButtonPicture(it.key(), palette());
     if (!picture.isNull()) it.value()->setIcon(QIcon(picture));

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -97,8 +96,12 @@ PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, Settings& s
       settings_(settings),
       colorChooser_(this),
       fontChooser_(this, settings.customColors),
-      messages_(messages) {
+      messages_(messages),
+      cutNote_(new QLabel(this)) {
   setWindowTitle(QString::fromLatin1(caption));
+  cutNote_->setObjectName(QStringLiteral("cutNote"));
+  cutNote_->setWordWrap(true);
+  cutNote_->hide();
 }
 
 QLineEdit* PropertyDialog::NewEdit(Input input, Qt::Alignment alignment) {
@@ -213,6 +216,7 @@ QGroupBox* PropertyDialog::NewFontGroup(QLineEdit* face, QLineEdit* size, QLineE
 }
 
 void PropertyDialog::AddOkCancel(QBoxLayout* layout) {
+  layout->addWidget(cutNote_);
   auto* row = new QHBoxLayout;
   row->addStretch();
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -318,14 +322,6 @@ void PropertyDialog::LimitTyping(QWidget* widget, int maxChars) {
   }
 }
 
-QLabel* PropertyDialog::NewCutNote() {
-  cutNote_ = new QLabel(this);
-  cutNote_->setObjectName(QStringLiteral("cutNote"));
-  cutNote_->setWordWrap(true);
-  cutNote_->hide();
-  return cutNote_;
-}
-
 QString PropertyDialog::CaptionOf(QWidget* box) const {
   for (const QLabel* label : findChildren<QLabel*>()) {
     if (label->buddy() == box) return label->text().remove(u'&');
@@ -335,13 +331,8 @@ QString PropertyDialog::CaptionOf(QWidget* box) const {
 
 void PropertyDialog::TextCut(QWidget* box, int maxChars, int cut) {
   const std::string message = CutTextMessage(CaptionOf(box).toUtf8().toStdString(), maxChars, cut);
-  if (cutNote_ != nullptr) {
-    cutNote_->setText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-    cutNote_->show();
-    return;
-  }
-  // Not from inside the box's own handling of the key or the paste.
-  QTimer::singleShot(0, this, [this, message] { messages_.Show(message); });
+  cutNote_->setText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  cutNote_->show();
 }
 
 void PropertyDialog::accept() {

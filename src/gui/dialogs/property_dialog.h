@@ -76,11 +76,12 @@ class PropertyDialog : public QDialog {
   QGroupBox* NewPositionGroup(const char* title, QLineEdit* x, QLineEdit* y);
   QGroupBox* NewFontGroup(QLineEdit* face, QLineEdit* size, QLineEdit* color,
                           QPushButton* colorButton, QPushButton* chooseButton);
-  // "&OK" (the default button) and "&Cancel" under `layout`.
+  // The line that says which box cut what was typed or pasted into it, and by how much, and under
+  // it "&OK" (the default button) and "&Cancel", under `layout`.
   void AddOkCancel(QBoxLayout* layout);
   // The line that says which box cut what was typed or pasted into it, and by how much; hidden
-  // until a box does. A dialog without it says so in a message box.
-  QLabel* NewCutNote();
+  // until a box does. AddOkCancel places it; a dialog with buttons of its own places it itself.
+  QLabel* cutNote() const { return cutNote_; }
 
   std::string TextOf(QWidget* widget) const;
   void ShowText(QWidget* widget, std::string_view text);
@@ -114,7 +115,7 @@ class PropertyDialog : public QDialog {
   void TextCut(QWidget* box, int maxChars, int cut);
 
   MessageSink& messages_;
-  QLabel* cutNote_ = nullptr;
+  QLabel* cutNote_;
   std::map<QWidget*, TypingRule*> typingRules_;
   std::map<QWidget*, std::string> pathCaptions_;
   std::map<QWidget*, std::function<BoxColors()>> previews_;

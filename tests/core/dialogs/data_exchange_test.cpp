@@ -170,6 +170,7 @@ TEST(CutTextMessage, NamesTheBoxWhatWasCutAndTheLimit) {
   } cases[] = {
       {"Pwr Out:", 6, 17, "Pwr Out: 17 characters were cut; the box takes no more than 6."},
       {"Face", 119, 1, "Face: 1 character was cut; the box takes no more than 119."},
+      {"", 23, 2, "2 characters were cut; the box takes no more than 23."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CutTextMessage(c.caption, c.maxChars, c.cut), c.message) << c.caption;
