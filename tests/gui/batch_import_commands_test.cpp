@@ -73,8 +73,10 @@ class BatchImportCommands : public QObject {
     const Run r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"), file});
     QCOMPARE(r.status, 0);
     // The count line is printed when it changes, not once more for every record read.
+    // DL1XY was sent its card already: the importer's 'N' leaves it out.
     QCOMPARE(r.out, (QStringList{file, QStringLiteral("1 QSOs in memory."),
-                                 QStringLiteral("2 QSOs in memory.")}));
+                                 QStringLiteral("2 QSOs in memory."),
+                                 QStringLiteral("1 records were left out by the filter.")}));
     QVERIFY(r.err.isEmpty());
     QCOMPARE(List(), (QStringList{QStringLiteral("K1ABC\t15-Mar-02\t12:35\t14.025 CW\t100\t599"),
                                   QStringLiteral("W1AW\t16-Mar-02\t09:05\t40M SSB\t \t59")}));
@@ -117,7 +119,7 @@ class BatchImportCommands : public QObject {
     // Another log's QSOs are appended behind them.
     r = Carteo({QStringLiteral("--import"), QStringLiteral("adif"),
                 Fixture(QStringLiteral("adif_crlf.adi"))});
-    QCOMPARE(r.out.last(), QStringLiteral("5 QSOs in memory."));
+    QVERIFY(r.out.contains(QStringLiteral("5 QSOs in memory.")));
     QCOMPARE(List().size(), 5);
   }
 
@@ -170,9 +172,10 @@ class BatchImportCommands : public QObject {
         Carteo({QStringLiteral("--import"), QStringLiteral("adif"), path, QStringLiteral("--sent"),
                 QStringLiteral("any"), QStringLiteral("--after"), QStringLiteral("20030101")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, (QStringList{path, QStringLiteral("1 QSOs in memory."),
-                                 QStringLiteral("2 QSOs in memory."),
-                                 QStringLiteral("3 QSOs in memory.")}));
+    QCOMPARE(r.out,
+             (QStringList{path, QStringLiteral("1 QSOs in memory."),
+                          QStringLiteral("2 QSOs in memory."), QStringLiteral("3 QSOs in memory."),
+                          QStringLiteral("79997 records were left out by the filter.")}));
     QCOMPARE(List(), (QStringList{QStringLiteral("K00000\t1-Jan-03\t\t \t \t"),
                                   QStringLiteral("K40000\t1-Jan-03\t\t \t \t"),
                                   QStringLiteral("K79999\t1-Jan-03\t\t \t \t")}));

@@ -139,7 +139,9 @@ class ImportDialogsTest : public QObject {
     QCOMPARE(app_->qsos.Count(), 2);
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "K1ABC");
     QCOMPARE(TextOf(app_->qsos.At(1)->call), "W1AW");
-    QCOMPARE(dlg.countLine()->text(), QStringLiteral("2 QSOs in memory."));
+    // DL1XY was sent its card already.
+    QCOMPARE(dlg.countLine()->text(),
+             QStringLiteral("2 QSOs in memory.\n1 records were left out by the filter."));
     QCOMPARE(QString::fromLatin1(app_->settings.DirectoryADI.view()), logs_);
     QVERIFY(profile_.Find("Settings", "DirectoryADI") != nullptr);
     QVERIFY(messages_.texts.empty());
@@ -247,7 +249,8 @@ class ImportDialogsTest : public QObject {
     }
     QCOMPARE(app_->qsos.Count(), 2);
     QCOMPARE(dlg.countLine()->text(),
-             QStringLiteral("2 QSOs in memory.\n2 QSOs already in the list were skipped."));
+             QStringLiteral("2 QSOs in memory.\n1 records were left out by the filter.\n2 QSOs "
+                            "already in the list were skipped."));
   }
 
   // Printed QSOs are passed over, with a line that says so, unless the check box takes them.
@@ -275,7 +278,8 @@ class ImportDialogsTest : public QObject {
     importOnce(false);
     QCOMPARE(app_->qsos.Count(), 0);
     QCOMPARE(dlg.countLine()->text(),
-             QStringLiteral("0 QSOs in memory.\n2 QSOs already printed were skipped."));
+             QStringLiteral("0 QSOs in memory.\n1 records were left out by the filter.\n2 QSOs "
+                            "already printed were skipped."));
     importOnce(true);
     QCOMPARE(app_->qsos.Count(), 2);
   }
@@ -309,6 +313,46 @@ class ImportDialogsTest : public QObject {
     QVERIFY(!f.dateOn);
     QVERIFY(!f.rangeOn);
     QCOMPARE(dlg.options().m_year, 2000);
+  }
+
+  // The QSL-sent choice and the date of an import are where the next import's dialog starts.
+  void theNextImportStartsFromTheLastSentChoiceAndDate() {
+    ImportQsoDialog dlg(nullptr, *app_, messages_);
+    WhenShown<ImportOptionsDialog>([this](ImportOptionsDialog* options) {
+      options->radio(F::kSentAny)->click();
+      Toggle(options->check(F::kDateCheck));
+      Retype(options->edit(F::kYearEdit), QStringLiteral("2002"));
+      Retype(options->edit(F::kMonthEdit), QStringLiteral("3"));
+      Retype(options->edit(F::kDayEdit), QStringLiteral("16"));
+      WhenShown<QFileDialog>([this](QFileDialog* files) {
+        files->selectFile(adif_);
+        static_cast<QDialog*>(files)->accept();
+      });
+      Button(options, "1")->click();
+    });
+    dlg.radio(1074)->click();
+    // K1ABC of the 15th is left out by the date, W1AW and DL1XY are taken.
+    QCOMPARE(app_->qsos.Count(), 2);
+    QCOMPARE(dlg.countLine()->text(),
+             QStringLiteral("2 QSOs in memory.\n1 records were left out by the filter."));
+
+    ImportQsoDialog next(nullptr, *app_, messages_);
+    WhenShown<ImportOptionsDialog>([](ImportOptionsDialog* options) {
+      QVERIFY(options->radio(F::kSentAny)->isChecked());
+      QVERIFY(!options->radio(F::kSentN)->isChecked());
+      QVERIFY(options->check(F::kDateCheck)->isChecked());
+      QCOMPARE(options->edit(F::kYearEdit)->text(), QStringLiteral("2002"));
+      QCOMPARE(options->edit(F::kMonthEdit)->text(), QStringLiteral("3"));
+      QCOMPARE(options->edit(F::kDayEdit)->text(), QStringLiteral("16"));
+      QVERIFY(options->edit(F::kYearEdit)->isEnabled());
+      // The range is the last file's own.
+      QVERIFY(!options->check(F::kRangeCheck)->isChecked());
+      WhenShown<QFileDialog>([](QFileDialog* files) { files->reject(); });
+      Button(options, "2")->click();
+    });
+    next.radio(1074)->click();
+    // The tests after this one start from the importer's values again.
+    RememberImportOptions(profile_, ImportOptions::AdifInitial());
   }
 };
 

@@ -1,5 +1,6 @@
 // The main window: its menus, keys and bars, the documents and their windows, the QSOs menu.
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -9,11 +10,15 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
+#include <QUdpSocket>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -30,11 +35,13 @@
 #include "app/main_frame.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
+#include "app/toolbar_pictures.h"
 #include "base/fixed_text.h"
 #include "card/carteo_document.h"
 #include "formats/qso_cache.h"
 #include "import/import_qso_dialog.h"
 #include "qso/qso_list_dialog.h"
+#include "render/card_view.h"
 #include "support/gui_test_support.h"
 #include "support/transfer_record.h"
 #include "support/when_shown.h"
@@ -121,6 +128,94 @@ class MainFrameTest : public QObject {
     frame_.reset();
     app_.reset();
     profile_.reset();
+  }
+
+  // With a dark style the lettering of CALL, 599 and 73 takes the buttons' text colour, also in a
+  // window made while the style is dark; with a light one it keeps its own colours.
+  void theLetteringButtonsFollowTheStyle() {
+    const auto colours = [](const MainFrame& frame, int command) {
+      const QImage picture =
+          frame.action(command)->icon().pixmap(QSize(kButtonWidth, kButtonHeight)).toImage();
+      QSet<QRgb> seen;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+          const QColor c = picture.pixelColor(x, y);
+          if (c.alpha() == 255) seen.insert(c.rgb());
+        }
+      }
+      return seen;
+    };
+    const QRgb light = qRgb(0xF0, 0xF0, 0xF0);
+    QCOMPARE(colours(*frame_, cmd::kSetCall), (QSet<QRgb>{qRgb(0x80, 0, 0)}));
+    QCOMPARE(colours(*frame_, cmd::kSetGreeting), (QSet<QRgb>{qRgb(0, 0, 0x80)}));
+    const QSet<QRgb> page = colours(*frame_, cmd::kSetPage);
+
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(light));
+    frame_->setPalette(dark);
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    MainFrame madeDark(*app_, *profile_, messages_, prompts_);
+    for (const MainFrame* frame : {frame_.get(), &madeDark}) {
+      for (int command : {cmd::kSetCall, cmd::kSetBlock, cmd::kSetGreeting}) {
+        QCOMPARE(colours(*frame, command), QSet<QRgb>{light});
+      }
+      // The other pictures have backgrounds of their own.
+      QCOMPARE(colours(*frame, cmd::kSetPage), page);
+    }
+  }
+
+  // A QSO that comes in live behind the first page: the status bar names it with its card and
+  // page, and the view goes there, unless the user has just scrolled it.
+  void aLiveQsoBehindTheFirstPageIsShown() {
+    for (const char* call : {"Q1", "Q2", "Q3", "Q4"}) {
+      QVERIFY(app_->Store()
+                  .Change([&](QsoList& l) {
+                    l.Append({call, "17-Dec-26", "12:00", "14.074 FT8", " ", "-10"});
+                  })
+                  .ok);
+    }
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+    profile_->WriteInt("Live", "AdifUdpOn", 1);
+    profile_->WriteInt("Live", "AdifUdpPort", port);
+    MainFrame live(*app_, *profile_, messages_, prompts_);
+    live.show();
+    QVERIFY(live.OnFileNew() != nullptr);
+    CardView* view = live.activeChildFrame()->view();
+    QCOMPARE(view->shownPage(), 1);
+    QUdpSocket sender;
+    const auto send = [&](std::initializer_list<const char*> calls) {
+      QByteArray adif;
+      for (const char* call : calls) {
+        adif += "<call:5>" + QByteArray(call) + "<qso_date:8>20261217<time_on:4>1200<eor>";
+      }
+      sender.writeDatagram(adif, QHostAddress::LocalHost, port);
+    };
+
+    // Two cards a page: the fifth QSO is on the first card of page 3.
+    send({"K5AAA"});
+    QTRY_COMPARE(app_->qsos.Count(), 5);
+    QCOMPARE(live.statusBar()->currentMessage(),
+             QStringLiteral("Live QSO K5AAA: card 1 of page 3."));
+    QCOMPARE(view->shownPage(), 3);
+
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    send({"K6AAA", "K7AAA"});
+    QTRY_COMPARE(app_->qsos.Count(), 7);
+    QCOMPARE(live.statusBar()->currentMessage(),
+             QStringLiteral("Live QSO K7AAA: card 1 of page 4."));
+    QCOMPARE(view->shownPage(), 3);
+
+    // Ctrl+Page Up and Ctrl+Page Down turn the pages that the list fills.
+    QTest::keyClick(view, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(view->shownPage(), 2);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(view->shownPage(), 4);
   }
 
   void menuBarWithoutDocument() {

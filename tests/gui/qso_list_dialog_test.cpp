@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -131,12 +132,14 @@ class QsoListDialogTest : public QObject {
       QVERIFY2(dlg->button(b.id) != nullptr, b.text);
       QCOMPARE(dlg->button(b.id)->text(), QString::fromLatin1(b.text));
     }
-    QVERIFY(!dlg->button(2)->isVisible());
-    QVERIFY(!dlg->button(2)->isEnabled());
+    QVERIFY(dlg->button(2)->isVisible());
+    QVERIFY(dlg->button(2)->isEnabled());
     QVERIFY(dlg->button(1)->isDefault());
-    // Tab goes OK, Add, Delete, Edit, the table, Select Font, the colour button, Sort by Call.
-    QWidget* expected[] = {dlg->button(1052), dlg->button(1053), dlg->button(1054), t,
-                           dlg->button(1063), dlg->button(1066), dlg->button(1100)};
+    // Tab goes OK, Cancel, Add, Delete, Edit, the table, Select Font, the colour button, Sort by
+    // Call.
+    QWidget* expected[] = {
+        dlg->button(2),    dlg->button(1052), dlg->button(1053), dlg->button(1054), t,
+        dlg->button(1063), dlg->button(1066), dlg->button(1100)};
     QWidget* w = dlg->button(1);
     for (QWidget* next : expected) {
       w = w->nextInFocusChain();
@@ -160,6 +163,42 @@ class QsoListDialogTest : public QObject {
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
+  }
+
+  void theDeleteKeyDeletesLikeTheDeleteButton() {
+    AddCalls({"A0", "A1", "A2"});
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QTableWidget* t = dlg->table();
+    SelectRows(t, {1});
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Delete);
+    QCOMPARE(Calls(), QStringList({"A0", "A2"}));
+    QCOMPARE(Column(t, 0), Calls());
+    // Several rows: the same question as the button asks.
+    prompts_.yes = false;
+    SelectRows(t, {0, 1});
+    QTest::keyClick(t, Qt::Key_Delete);
+    QCOMPARE(prompts_.yesNoQuestions.size(), 1);
+    QCOMPARE(Calls(), QStringList({"A0", "A2"}));
+  }
+
+  void cancelLeavesTheListAsItWasButForWhatOthersAdded() {
+    AddCalls({"B2", "A1", "C3"});
+    auto dlg = Open();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    SelectRows(dlg->table(), {0});
+    dlg->button(1053)->click();
+    // A live QSO comes in while the dialog is open.
+    AddCalls({"LIVE"});
+    dlg->button(1100)->click();
+    QCOMPARE(Calls(), QStringList({"A1", "C3", "LIVE"}));
+    dlg->button(2)->click();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    QCOMPARE(Calls(), QStringList({"B2", "A1", "C3", "LIVE"}));
   }
 
   void addTakesTheTypedQso() {
@@ -333,6 +372,41 @@ class QsoListDialogTest : public QObject {
     dlg->button(1054)->click();
     QCOMPARE(TextOf(app_->qsos.At(0)->call), "ABCDEFGHIJKL");
     QCOMPARE(TextOf(app_->qsos.At(0)->freqMode), "14025.5000 / RT");
+  }
+
+  // What doesn't fit a box is cut, and the dialog says which box cut how much.
+  void aCutEntryIsNamedWithWhatWasCut() {
+    EditQsoForm form;
+    EditQsoDialog dlg(nullptr, form, app_->settings, messages_);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* note = dlg.findChild<QLabel*>(QStringLiteral("cutNote"));
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->isVisible());
+
+    // Pasted whole: as much as fits is kept.
+    QLineEdit* power = Box(&dlg, D::Field::kPower);
+    power->setFocus();
+    power->insert(QStringLiteral("100 W into EFHW antenna"));
+    QCOMPARE(power->text(), QStringLiteral("100 W "));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("Pwr Out: 17 characters were cut; the box takes no more than 6."));
+
+    // Typed key by key: the keys that no longer fit are counted together.
+    QLineEdit* call = Box(&dlg, D::Field::kCall);
+    call->setFocus();
+    QTest::keyClicks(call, QStringLiteral("DL1ABC/PORTABLE"));
+    QCOMPARE(call->text(), QStringLiteral("DL1ABC/PORTA"));
+    QCOMPARE(note->text(),
+             QStringLiteral("Call: 3 characters were cut; the box takes no more than 12."));
+    // Made room for, the box takes typing again and counts a later cut afresh.
+    QTest::keyClick(call, Qt::Key_Backspace);
+    QTest::keyClicks(call, QStringLiteral("XY"));
+    QCOMPARE(call->text(), QStringLiteral("DL1ABC/PORTX"));
+    QCOMPARE(note->text(),
+             QStringLiteral("Call: 1 character was cut; the box takes no more than 12."));
+    QVERIFY(messages_.texts.empty());
   }
 
   void deleteOfSeveralRowsAsksFirstAndOfOneDoesNot() {

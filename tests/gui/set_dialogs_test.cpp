@@ -70,6 +70,7 @@ class ShownControls : public ControlPort<Field> {
   void LimitText(Field, int) override {}
   void Enable(Field, bool) override {}
   void Invalidate(Field) override {}
+  bool FontInstalled(std::string_view) override { return true; }
 
  private:
   std::string& shown_;
@@ -434,6 +435,47 @@ class SetDialogsTest : public QObject {
     QCOMPARE(doc->card.m_callColor, Colour{0x80});
   }
 
+  // The chooser opens on the family that draws the element's face here: the face itself when it
+  // is installed, else the font that stands in for it, not the application's own font.
+  void theFontChooserOpensOnTheElementsFace() {
+    const QString installed = QFontDatabase::families().value(0);
+    QVERIFY(!installed.isEmpty());
+    for (const QString& face : {installed, QStringLiteral("Courier New")}) {
+      doc->card.m_callFont = ToCp1252(face);
+      const QString drawnBy = QFontInfo(QFont(face)).family();
+      QString shown;
+      WhenShownAs<CallSignDialog>([&](CallSignDialog* dlg) {
+        WhenShown<QFontDialog>([&](QFontDialog* fonts) {
+          shown = fonts->currentFont().family();
+          fonts->reject();
+        });
+        dlg->button(CallSignForm::Field::kChooseFont)->click();
+        dlg->reject();
+      });
+      RunSetCallCommand(nullptr, *doc, {});
+      QCOMPARE(shown, drawnBy);
+      if (face == installed) QCOMPARE(shown, installed);
+    }
+  }
+
+  void aTypedFaceThatNoInstalledFontHasIsRefused() {
+    WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
+      QLineEdit* face = dlg->edit(CallSignForm::Field::kFace);
+      Retype(face, "100");
+      dlg->accept();
+      QVERIFY(dlg->isVisible());
+      QCOMPARE(dlg->focusWidget(), face);
+      Retype(face, QFontDatabase::families().value(0));
+      dlg->accept();
+      QVERIFY(!dlg->isVisible());
+    });
+    QVERIFY(RunSetCallCommand(nullptr, *doc, {}));
+    QCOMPARE(messages->texts,
+             std::vector<std::string>{"Face: no font named \"100\" is installed. Type the name of "
+                                      "one, or pick one with Choose Font."});
+    QCOMPARE(QString::fromLatin1(doc->card.m_callFont.view()), QFontDatabase::families().value(0));
+  }
+
   void cancelledColourChooserStillKeepsTheCustomColours() {
     WhenShownAs<CallSignDialog>([](CallSignDialog* dlg) {
       WhenShown<QColorDialog>([](QColorDialog* colors) {
@@ -662,14 +704,17 @@ class SetDialogsTest : public QObject {
   }
 
   void extrasLimitsPerLine() {
+    doc->card.m_extras[0].text = std::string(101, 'a');  // as a template file could bring it
     WhenShownAs<ExtrasDialog>([](ExtrasDialog* dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Extras Properties"));
       QLineEdit* line1 = dlg->edit(ExtrasForm::kLines[0].text);
       QLineEdit* line3 = dlg->edit(ExtrasForm::kLines[2].text);
       Retype(line3, QString(125, u'c'));
       QCOMPARE(line3->text().size(), 119);
+      QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("cutNote"))->text(),
+               QStringLiteral("Line 3: 6 characters were cut; the box takes no more than 119."));
       line3->setText(QString(101, u'c'));
-      line1->setText(QString(101, u'a'));  // as a template file could bring it
+      QCOMPARE(line1->text().size(), 101);
       dlg->accept();
       QVERIFY(dlg->isVisible());
       QCOMPARE(dlg->focusWidget(), line1);

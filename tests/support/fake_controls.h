@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class FakeControls : public ControlPort<Field> {
   void LimitText(Field field, int maxChars) override { limits[field] = maxChars; }
   void Enable(Field field, bool enabled) override { enabled_[field] = enabled; }
   void Invalidate(Field field) override { invalidated.push_back(field); }
+  bool FontInstalled(std::string_view face) override {
+    return uninstalledFonts.count(std::string(face)) == 0;
+  }
 
   // Unknown controls count as enabled, as controls are when a dialog opens.
   bool IsEnabled(Field field) const {
@@ -44,6 +48,8 @@ class FakeControls : public ControlPort<Field> {
   std::map<Field, std::vector<std::string>> choices;
   std::map<Field, int> limits;
   std::vector<Field> invalidated;
+  // The faces that no installed font has; every other face is installed.
+  std::set<std::string> uninstalledFonts;
   // Called after every SetText, as a box's change notification would be.
   std::function<void(Field)> onSetText;
 

@@ -29,6 +29,8 @@ class ControlPort {
   virtual void Enable(Field field, bool enabled) = 0;
   // Asks for the box to be painted again, because the colours it is painted in have changed.
   virtual void Invalidate(Field field) = 0;
+  // Whether `face` names a font installed where the dialog runs.
+  virtual bool FontInstalled(std::string_view face) = 0;
 };
 
 }  // namespace carteo

@@ -25,6 +25,17 @@ std::string MaxCharsMessage(int maxChars, std::string_view caption) {
   return std::string(caption) + " " + message;
 }
 
+std::string CutTextMessage(std::string_view caption, int maxChars, int cut) {
+  std::string message(caption);
+  if (!message.empty()) message += message.ends_with(':') ? " " : ": ";
+  message += std::to_string(cut);
+  message += cut == 1 ? " character was cut" : " characters were cut";
+  message += "; the box takes no more than ";
+  message += std::to_string(maxChars);
+  message += '.';
+  return message;
+}
+
 std::string FormatInt(std::int32_t value) {
   return std::to_string(value);
 }

@@ -29,6 +29,11 @@ std::string MaxCharsMessage(int maxChars);
 // characters." for the caption "Freq/Mode:".
 std::string MaxCharsMessage(int maxChars, std::string_view caption);
 
+// What a box limited to `maxChars` says when typing or pasting put more into it than fits, and
+// `cut` characters of what was put in were left out: "Pwr Out: 17 characters were cut; the box
+// takes no more than 6." for the caption "Pwr Out:"; a box without a caption says it without.
+std::string CutTextMessage(std::string_view caption, int maxChars, int cut);
+
 // "%d" of a 32-bit value; colours are shown the same way ("%ld" of a 32-bit long), so 0x00000080
 // shows as 128.
 std::string FormatInt(std::int32_t value);
@@ -52,6 +57,10 @@ class DataExchange {
   ControlPort<Field>& controls() { return controls_; }
   // Set after the first refused box; every later exchange is skipped.
   const std::optional<Refusal<Field>>& refusal() const { return refusal_; }
+  // Refuses OK for a reason of the dialog's own, unless a box was refused before.
+  void Refuse(Field field, std::string message) {
+    if (!refusal_) refusal_ = Refusal<Field>{field, std::move(message)};
+  }
 
   void Int(Field field, std::int32_t& value) {
     if (Skip()) return;
@@ -175,9 +184,6 @@ class DataExchange {
 
  private:
   bool Skip() const { return saving_ && refusal_.has_value(); }
-  void Refuse(Field field, std::string message) {
-    refusal_ = Refusal<Field>{field, std::move(message)};
-  }
 
   ControlPort<Field>& controls_;
   bool saving_;

@@ -58,6 +58,13 @@ int ChooserWeight(std::int32_t weight) {
   return weight > 1000 ? 1000 : weight;
 }
 
+std::string FaceNotInstalledMessage(std::string_view face) {
+  std::string message = "Face: no font named \"";
+  message += face;
+  message += "\" is installed. Type the name of one, or pick one with Choose Font.";
+  return message;
+}
+
 std::string ChosenFace(const std::string& face, const FontChoice& choice) {
   return choice.face == choice.shownFace ? face : choice.face;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogs/choosers.h"
 #include "dialogs/data_exchange.h"
@@ -43,10 +44,20 @@ inline constexpr FontFields<Field> kFontFieldsOf = {Field::kFace, Field::kSize, 
 
 inline constexpr int kFaceMaxChars = 119;
 
-// Face (at most 119 characters), Size and Color.
+// `Face: no font named "100" is installed. Type the name of one, or pick one with Choose Font.`
+std::string FaceNotInstalledMessage(std::string_view face);
+
+// Face (at most 119 characters), Size and Color. A face typed into the box must be an installed
+// font's; the face the box was filled with is taken back as it is, installed or not, so a card
+// made where other fonts are installed keeps its faces.
 template <class Field>
 void ExchangeFont(DataExchange<Field>& dx, const FontFields<Field>& fields, FontValues& font) {
+  const std::string filled = font.face;
   dx.Text(fields.face, font.face, kFaceMaxChars);
+  if (dx.saving() && !dx.refusal() && font.face != filled &&
+      !dx.controls().FontInstalled(font.face)) {
+    dx.Refuse(fields.face, FaceNotInstalledMessage(font.face));
+  }
   dx.Int(fields.size, font.size);
   dx.Color(fields.color, font.color);
 }

@@ -84,6 +84,10 @@ std::string PrintedSkippedLine(int skipped) {
   return std::to_string(skipped) + " QSOs already printed were skipped.";
 }
 
+std::string FilteredLine(int filtered) {
+  return std::to_string(filtered) + " records were left out by the filter.";
+}
+
 ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoStore& store,
                         ImportPort& port) {
   const FormatTraits& traits = kTraits[static_cast<int>(format)];
@@ -131,6 +135,7 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoStore& store
   }
 
   // Also after a failure: the QSOs read before it were stored or skipped all the same.
+  if (report.filtered > 0) port.AddLine(FilteredLine(report.filtered));
   if (report.skipped > 0) port.AddLine(SkippedLine(report.skipped));
   if (report.printedSkipped > 0) port.AddLine(PrintedSkippedLine(report.printedSkipped));
   return report.error == ImportError::kNone ? ImportOutcome::kCompleted : ImportOutcome::kFailed;

@@ -1,7 +1,8 @@
 #pragma once
 // One import, from the format's button to the last count line: options (ADIF), file choice,
 // remembered folder, the importer, closing the file, the trailing-duplicate check and the lines
-// that count the QSOs left out as already in the list or already printed. The reading and the
+// that count the records left out by the filter and the QSOs left out as already in the list or
+// already printed. The reading and the
 // check are one change of the QSO store. The dialog
 // side is a port, so the flow runs in tests and batch runs without a window.
 
@@ -69,6 +70,9 @@ ImportOutcome RunImport(ImportFormat format, Settings& settings, QsoStore& store
 std::string SkippedLine(int skipped);
 // "N QSOs already printed were skipped."
 std::string PrintedSkippedLine(int skipped);
+// "N records were left out by the filter.", for the records of an ADIF import that the Import
+// Options' QSL-sent, date or range test did not take.
+std::string FilteredLine(int filtered);
 
 // Sets a remembered folder from the chosen file: the path less its title and the separator before
 // it. A folder part longer than the setting holds (255 characters) is not remembered: the setting

@@ -45,10 +45,50 @@ int QsoColumnWidth(int column, int clientWidth, std::span<const QsoField> fieldC
   return clientWidth * share / whole;
 }
 
+void QsoListForm::OnInitDialog() {
+  *withoutChanges_ = store_.View();
+  *seen_ = store_.View();
+  openedStyle_ = qsoStyle_;
+  RefillList();
+}
+
+void QsoListForm::TakeOthersChanges(const QsoList& now) {
+  if (now == *seen_) return;
+  const int seen = seen_->Count();
+  bool appended =
+      now.Count() >= seen && now.Count() - seen <= QsoList::kCapacity - withoutChanges_->Count();
+  for (int i = 0; appended && i < seen; ++i) appended = now.records[i] == seen_->records[i];
+  if (appended) {
+    for (int i = seen; i < now.Count(); ++i) {
+      withoutChanges_->records[withoutChanges_->count++] = now.records[i];
+    }
+  } else {
+    *withoutChanges_ = now;
+  }
+  *seen_ = now;
+}
+
 void QsoListForm::Save(const std::function<void(QsoList&)>& edit) {
-  const StoreResult result = store_.Change(edit);
+  saving_ = true;
+  // What others changed is in the list the edit runs on, and the store announces both as one.
+  const StoreResult result = store_.Change([&](QsoList& list) {
+    TakeOthersChanges(list);
+    edit(list);
+  });
+  saving_ = false;
+  *seen_ = store_.View();
   if (!result.ok) ShowNotSaved(messages_, result);
   RefillList();
+}
+
+void QsoListForm::OnListChanged() {
+  if (!saving_) TakeOthersChanges(store_.View());
+  RefillList();
+}
+
+void QsoListForm::OnCancel() {
+  qsoStyle_ = openedStyle_;
+  Save([this](QsoList& list) { list = *withoutChanges_; });
 }
 
 void QsoListForm::OnAdd() {

@@ -1,8 +1,9 @@
 #pragma once
 // The QSO List dialog: a table of the application's QSO list with buttons that add, delete, edit
-// and sort QSOs. Every change is saved as it is made; nothing is undone when it closes.
+// and sort QSOs. Every change is saved as it is made; OK keeps them all, Cancel takes them back.
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -85,7 +86,15 @@ class QsoListForm {
         editDialog_(editDialog),
         ask_(std::move(ask)) {}
 
-  void OnInitDialog() { RefillList(); }
+  // Notes the list and the QSO font and colour as they are, for Cancel.
+  void OnInitDialog();
+  // Cancel: the list goes back to what it held when the dialog opened, and the QSO font and colour
+  // to theirs. QSOs that others appended meanwhile (live sources, logging programs, another
+  // window) stay behind it; after another kind of change by others (an edit, a removal), the list
+  // goes back to what it held after that change, never dropping theirs.
+  void OnCancel();
+  // The store changed, by this dialog or by others; the table shows the list as it now is.
+  void OnListChanged();
   void OnAdd();
   // One selected QSO goes at once; several go together after the user has said Yes.
   void OnDelete();
@@ -117,6 +126,8 @@ class QsoListForm {
  private:
   // Saves one change and shows the list as it now is; a change that can't be saved is reported.
   void Save(const std::function<void(QsoList&)>& edit);
+  // Takes what others changed since the list was last seen into what Cancel goes back to.
+  void TakeOthersChanges(const QsoList& now);
 
   QsoStore& store_;
   TextStyle& qsoStyle_;
@@ -129,6 +140,11 @@ class QsoListForm {
   const CountryFile* countries_ = nullptr;
   const NoBureauList* noBureau_ = nullptr;
   bool markColumn_ = false;
+  // What Cancel goes back to: the list without this dialog's changes, and the list as last seen.
+  std::unique_ptr<QsoList> withoutChanges_ = std::make_unique<QsoList>();
+  std::unique_ptr<QsoList> seen_ = std::make_unique<QsoList>();
+  TextStyle openedStyle_;
+  bool saving_ = false;
 };
 
 }  // namespace carteo

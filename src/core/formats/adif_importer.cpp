@@ -67,9 +67,11 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
   const auto add = [&](const AdifRecord& r) {
     if (store.Add(r.ToQso(texts))) stored.push_back({list.Count() - 1, r.begin, r.end});
   };
+  int filtered = 0;  // records the filter left out
   const auto ended = [&](ImportError error) {
     KeepFields(source.Input(), list, stored);
-    return ImportReport{list.Count() - before, store.Skipped(), error, store.PrintedSkipped()};
+    return ImportReport{list.Count() - before, store.Skipped(), error, store.PrintedSkipped(),
+                        filtered};
   };
   ImportFilter filter = filter_;
   AdifReader reader(source);
@@ -99,7 +101,11 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
         *current, *currentRec, [&] { return !store.Full(); },
         [&](const AdifRecord& r) {
           // After the filter, so that the range numbers the records that pass its tests.
-          if (filter.Accept(r.qslSent.text[0], r.dateKey.view())) add(r);
+          if (filter.Accept(r.qslSent.text[0], r.dateKey.view())) {
+            add(r);
+          } else {
+            ++filtered;
+          }
           countLine.Show(list.Count());
           handOver = parts.MeetAt(current->Offset());
           return handOver < 0;
@@ -114,11 +120,20 @@ ImportReport AdifImporter::Read(ImportTextSource& source, QsoList& list, Progres
       // The next tag would end the import.
       if (store.Full()) return ended(ImportError::kNone);
       AdifPart& part = parts.TakeOver(handOver);
-      for (const AdifRecord& r : part.kept) {
-        if (filter.TakeInRange()) add(r);
+      // The records the part's tests left out count up to where the list stops taking more.
+      int leftOutBefore = 0;
+      for (std::size_t i = 0; i < part.kept.size(); ++i) {
+        filtered += part.leftOutBefore[i] - leftOutBefore;
+        leftOutBefore = part.leftOutBefore[i];
+        if (filter.TakeInRange()) {
+          add(part.kept[i]);
+        } else {
+          ++filtered;
+        }
         countLine.Show(list.Count());
         if (store.Full()) return ended(ImportError::kNone);
       }
+      filtered += part.leftOut - leftOutBefore;
       switch (part.end) {
         case AdifPartEnd::kHandedOver:
           handOver = part.handedTo;

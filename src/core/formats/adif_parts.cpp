@@ -174,7 +174,12 @@ void AdifParts::Read(int index) {
     const AdifRecordsEnd end = ReadAdifRecords(
         reader, part.rec, [] { return true; },
         [&](const AdifRecord& rec) {
-          if (filter_.Passes(rec.qslSent.text[0], rec.dateKey.view())) part.kept.push_back(rec);
+          if (filter_.Passes(rec.qslSent.text[0], rec.dateKey.view())) {
+            part.leftOutBefore.push_back(part.leftOut);
+            part.kept.push_back(rec);
+          } else {
+            ++part.leftOut;
+          }
           part.handedTo = Meet(next, reader.Offset(), false);
           if (part.handedTo >= 0) {
             part.end = AdifPartEnd::kHandedOver;

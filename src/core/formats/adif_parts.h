@@ -56,6 +56,9 @@ struct AdifPart {
   std::unique_ptr<AdifReader> reader;
   AdifRecord rec;
   std::vector<AdifRecord> kept;  // in file order
+  // Records the QSL-sent or date test left out: before each kept record, and in all.
+  std::vector<int> leftOutBefore;
+  int leftOut = 0;
   AdifPartEnd end = AdifPartEnd::kStopped;
   int handedTo = -1;
   int next = 0;  // the first later part whose first record end its reader has not met or passed

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "base/parse_number.h"
 
@@ -44,7 +45,40 @@ std::optional<ImportOptionsError> ExchangeInt(std::string_view text, ImportOptio
   return std::nullopt;
 }
 
+constexpr const char* kSentKey = "QSL Sent";
+constexpr const char* kDateOnKey = "Date On";
+constexpr const char* kYearKey = "Year";
+constexpr const char* kMonthKey = "Month";
+constexpr const char* kDayKey = "Day";
+
 }  // namespace
+
+ImportOptions RememberedImportOptions(Profile& profile, const ImportOptions& initial) {
+  ImportOptions o = initial;
+  const std::string sent = profile.GetString(kImportOptionsSection, kSentKey, "");
+  for (const SentButton& b : kSentButtons) {
+    if (sent.size() == 1 && sent[0] == b.choice) o.m_sentChoice = b.choice;
+  }
+  const std::int32_t year = profile.GetInt(kImportOptionsSection, kYearKey, initial.m_year);
+  const std::int32_t month = profile.GetInt(kImportOptionsSection, kMonthKey, initial.m_month);
+  const std::int32_t day = profile.GetInt(kImportOptionsSection, kDayKey, initial.m_day);
+  if (year >= kFirstFilterYear && year <= kLastFilterYear && month >= 1 && month <= 12 &&
+      day >= 1 && day <= 31) {
+    o.m_year = year;
+    o.m_month = month;
+    o.m_day = day;
+    o.m_dateOn = profile.GetInt(kImportOptionsSection, kDateOnKey, initial.m_dateOn) != 0 ? 1 : 0;
+  }
+  return o;
+}
+
+void RememberImportOptions(Profile& profile, const ImportOptions& options) {
+  profile.WriteString(kImportOptionsSection, kSentKey, std::string(1, options.m_sentChoice));
+  profile.WriteInt(kImportOptionsSection, kDateOnKey, options.m_dateOn != 0 ? 1 : 0);
+  profile.WriteInt(kImportOptionsSection, kYearKey, options.m_year);
+  profile.WriteInt(kImportOptionsSection, kMonthKey, options.m_month);
+  profile.WriteInt(kImportOptionsSection, kDayKey, options.m_day);
+}
 
 bool ImportFilter::TakeInRange() {
   if (!rangeOn) return true;

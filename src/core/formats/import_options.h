@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/parse_number.h"
+#include "base/profile.h"
 
 namespace carteo {
 
@@ -127,5 +128,17 @@ struct ImportOptions {
 
   ImportFilter MakeFilter() const;
 };
+
+// The profile section that keeps the QSL-sent choice and the date test of the window's last ADIF
+// import, which its next one starts from.
+inline constexpr const char* kImportOptionsSection = "Import Options";
+
+// `initial` with the QSL-sent choice and the date test that `profile` keeps. A kept value that the
+// dialog would not take (a choice that no button names, a date out of its boxes' ranges) leaves
+// the starting value, and so does the whole date when any of its parts is out of range.
+ImportOptions RememberedImportOptions(Profile& profile, const ImportOptions& initial);
+// Keeps the QSL-sent choice and the date test of `options` in `profile`; the range is the file's
+// own and is not kept.
+void RememberImportOptions(Profile& profile, const ImportOptions& options);
 
 }  // namespace carteo

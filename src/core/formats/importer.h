@@ -29,6 +29,7 @@ struct ImportReport {
   int skipped = 0;   // QSOs left out as contacts the list already held (ImportStore)
   ImportError error = ImportError::kNone;
   int printedSkipped = 0;  // QSOs left out as put on paper before
+  int filtered = 0;        // records the import filter's QSL-sent, date or range test left out
 };
 
 class Importer {

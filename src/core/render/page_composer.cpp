@@ -56,6 +56,19 @@ int CardCount(const CardTemplate& card, const QsoList& qsos) {
   return cards;
 }
 
+std::optional<QsoPlace> PlaceOfQso(const CardTemplate& card, const QsoList& qsos, int index) {
+  if (index < 0 || index >= qsos.Count() || LabelWarningDue(card, qsos)) return std::nullopt;
+  int cardIndex = index;
+  if (QsosPerCard(card) > 1) {
+    cardIndex = 0;
+    for (int first = CardEnd(card, qsos, 0); first <= index; first = CardEnd(card, qsos, first)) {
+      ++cardIndex;
+    }
+  }
+  const int perPage = CardsPerPage(card);
+  return QsoPlace{cardIndex / perPage + 1, cardIndex % perPage + 1};
+}
+
 int StartPlace(const CardTemplate& card, int start) {
   return std::clamp(start, 1, CardsPerPage(card));
 }

@@ -39,6 +39,16 @@ int StartPlace(const CardTemplate& card, int start);
 // Why `start` is no card place of `card`'s pages; empty when it is one.
 std::string StartPlaceError(const CardTemplate& card, int start);
 
+// Where QSO `index` of the list is printed when page 1 starts at its first card place: the page
+// (from 1) and the card on it (from 1). Nothing for an index outside the list, and when the block
+// is a label, which prints no QSO.
+struct QsoPlace {
+  int page = 0;
+  int card = 0;
+  bool operator==(const QsoPlace&) const = default;
+};
+std::optional<QsoPlace> PlaceOfQso(const CardTemplate& card, const QsoList& qsos, int index);
+
 // Pages that printing the list takes: one when the list is empty or the block is a label.
 int PageCount(const CardTemplate& card, const QsoList& qsos, int start = 1);
 // The cards that page `page` carries, at the first card origins: all of them without QSOs or with

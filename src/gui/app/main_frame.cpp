@@ -159,8 +159,9 @@ LiveListener& MainFrame::Live() {
   live_ = new LiveListener(app_.Store(), this);
   live_->setOutcomeCallback([this](const LiveOutcome& outcome) {
     ShowNotSaved(outcome.saved);
-    if (listFull_.Note(outcome)) statusBar_->showMessage(tr(kLiveListFullText));
     UpdateLivePane();
+    ShowLiveQsos(outcome);
+    if (listFull_.Note(outcome)) statusBar_->showMessage(tr(kLiveListFullText));
   });
   connect(live_, &LiveListener::refused, this, [](const QString& line) {
     std::fprintf(stderr, "carteo: %s\n", line.toLocal8Bit().constData());

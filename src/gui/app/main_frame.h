@@ -36,6 +36,7 @@ class AppState;
 class ChildFrame;
 class ContextHelpMode;
 class CardView;
+struct LiveOutcome;
 class LockIndicators;
 class MessageSink;
 class Prompts;
@@ -91,6 +92,8 @@ class MainFrame : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A new palette (a dark style chosen while the program runs) repaints the button pictures.
+  void changeEvent(QEvent* event) override;
 
  private:
   // main_frame.cpp: the bars and their layout.
@@ -110,6 +113,9 @@ class MainFrame : public QMainWindow {
   QString LiveReport() const;
   // The status bar pane that says what listens and how many QSOs came in live.
   void UpdateLivePane();
+  // main_frame_documents.cpp: the status bar names the last QSO that came in live with its card
+  // and page, and the card views go to that page, but for one the user has just scrolled.
+  void ShowLiveQsos(const LiveOutcome& outcome);
   // Names in the status bar the picture files the card in front can't show, and takes the note
   // back once they show.
   void ShowMissingPictures();

@@ -13,13 +13,18 @@
 #include "app/app_state.h"
 #include "app/child_frame.h"
 #include "app/frame_layout.h"
+#include "app/live_view.h"
 #include "app/prompts.h"
 #include "app/qsettings_profile.h"
 #include "app/text_codec.h"
+#include "base/fixed_text.h"
 #include "card/carteo_document.h"
+#include "dialogs/qso_commands.h"
 #include "dialogs/save_modified.h"
 #include "render/card_printing.h"
 #include "render/card_view.h"
+#include "render/page_composer.h"
+#include "store/live_intake.h"
 
 namespace carteo {
 
@@ -90,6 +95,23 @@ void MainFrame::showEvent(QShowEvent* event) {
   const QList<ChildFrame*> frames = childFrames();
   for (const QPointer<ChildFrame>& frame : std::exchange(unplacedFrames_, {})) {
     if (frame != nullptr) PlaceNewFrame(frame, static_cast<int>(frames.indexOf(frame)));
+  }
+}
+
+void MainFrame::ShowLiveQsos(const LiveOutcome& outcome) {
+  if (!outcome.saved.ok || outcome.takenQsos.empty()) return;
+  const QsoRecord& last = outcome.takenQsos.back();
+  const int index = FindQso(app_.qsos, last, app_.qsos.Count() - 1);
+  if (index < 0) return;
+  const ChildFrame* active = activeChildFrame();
+  for (ChildFrame* frame : childFrames()) {
+    const std::optional<QsoPlace> place =
+        PlaceOfQso(frame->document()->doc().card, app_.qsos, index);
+    if (!place) continue;
+    if (FollowsLiveQso(frame->view()->sinceUserScroll())) frame->view()->showPage(place->page);
+    if (frame == active) {
+      statusBar_->showMessage(FromCp1252(LiveQsoLine(TextOf(last.call), *place)));
+    }
   }
 }
 

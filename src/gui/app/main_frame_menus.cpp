@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,13 +63,24 @@ QAction* MainFrame::CreateAction(int command, std::string_view label) {
   const std::string_view text = CommandString(command);
   action->setStatusTip(FromCp1252(PromptOf(text)));
   if (!TipOf(text).empty()) action->setToolTip(FromCp1252(TipOf(text)));
-  const QPixmap picture = ButtonPicture(command);
+  const QPixmap picture = ButtonPicture(command, palette());
   if (!picture.isNull()) action->setIcon(QIcon(picture));
   action->setIconVisibleInMenu(false);
   // Held by the frame as well as by menus, so its keys work whichever menu bar is shown.
   addAction(action);
   actions_.insert(command, action);
   return action;
+}
+
+void MainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange) {
+    return;
+  }
+  for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+    const QPixmap picture = ButtonPicture(it.key(), palette());
+    if (!picture.isNull()) it.value()->setIcon(QIcon(picture));
+  }
 }
 
 void MainFrame::CreateActions() {

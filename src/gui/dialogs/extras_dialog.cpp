@@ -28,10 +28,12 @@ ExtrasDialog::ExtrasDialog(QWidget* parent, ExtrasForm& dlg, Settings& settings,
   for (int i = 0; i < kExtraLines; ++i) {
     const ExtraLineFields<F>& fields = D::kLines[i];
     const int row = i + 1;
-    lines->addWidget(new QLabel(QStringLiteral("Line %1").arg(row), this), row, 0);
+    auto* label = new QLabel(QStringLiteral("Line %1").arg(row), this);
+    lines->addWidget(label, row, 0);
     lines->addWidget(AddEdit(fields.x, Input::DigitsOnly), row, 1);
     lines->addWidget(AddEdit(fields.y, Input::DigitsOnly), row, 2);
     QLineEdit* text = AddEdit(fields.text, Input::Any);
+    label->setBuddy(text);
     text->setMinimumWidth(320);
     lines->addWidget(text, row, 3);
     lines->addWidget(AddCheck(fields.centered, kCenteredText[i]), row, 4);

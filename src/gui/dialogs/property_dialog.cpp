@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
+#include <utility>
 
 #include "app/qt_color.h"
 #include "app/text_codec.h"
@@ -36,25 +39,55 @@ QString EscapeMnemonics(QString text) {
 
 }  // namespace
 
-// Refuses typing that adds a non-digit to a digits-only box or grows a text beyond its limit. A
-// text put in by the dialog is not checked, so a longer text from a template file stays in its
-// box (and can be shortened) until OK refuses it.
+// Refuses typing that adds a non-digit to a digits-only box. What is typed or pasted into a box
+// beyond its limit is cut to what fits, and `cut` is told how many characters were left out since
+// the box was last short of its limit. A text put in by the dialog is not checked, so a longer
+// text from a template file stays in its box (and can be shortened) until OK refuses it.
 class TypingRule : public QValidator {
  public:
-  TypingRule(QLineEdit* edit, bool digitsOnly) : QValidator(edit), digitsOnly_(digitsOnly) {
+  TypingRule(QLineEdit* edit, bool digitsOnly, std::function<void(int maxChars, int cut)> cut)
+      : QValidator(edit), digitsOnly_(digitsOnly), cut_(std::move(cut)) {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
   }
   void setMaxChars(int maxChars) { maxChars_ = maxChars; }
-  State validate(QString& input, int&) const override {
+  // Puts the dialog's own text into the box, whatever its length.
+  void Show(QLineEdit* box, const QString& text) {
+    showing_ = true;
+    box->setText(text);
+    showing_ = false;
+  }
+  State validate(QString& input, int& cursor) const override {
+    if (showing_) return Acceptable;
     if (digitsOnly_ && NonDigits(input) > NonDigits(last_)) return Invalid;
-    if (maxChars_ >= 0 && input.size() > maxChars_ && input.size() > last_.size()) return Invalid;
+    if (maxChars_ < 0 || input.size() <= maxChars_ || input.size() <= last_.size()) {
+      if (input.size() < maxChars_) cutSoFar_ = 0;  // room again: the next cut counts afresh
+      return Acceptable;
+    }
+    // The box held `last_`; what was put in lies between the parts both texts share at their ends.
+    const qsizetype shorter = last_.size();
+    qsizetype front = 0;
+    while (front < shorter && input[front] == last_[front]) ++front;
+    qsizetype back = 0;
+    while (back < shorter - front && input[input.size() - 1 - back] == last_[shorter - 1 - back]) {
+      ++back;
+    }
+    const qsizetype putIn = input.size() - front - back;
+    const qsizetype room = std::max<qsizetype>(0, maxChars_ - front - back);
+    cutSoFar_ += static_cast<int>(putIn - room);
+    cut_(maxChars_, cutSoFar_);
+    if (room == 0) return Invalid;
+    input = input.left(front + room) + input.right(back);
+    cursor = static_cast<int>(front + room);
     return Acceptable;
   }
 
  private:
   bool digitsOnly_;
+  std::function<void(int, int)> cut_;
   int maxChars_ = -1;
   QString last_;
+  bool showing_ = false;
+  mutable int cutSoFar_ = 0;
 };
 
 PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, Settings& settings,
@@ -63,14 +96,19 @@ PropertyDialog::PropertyDialog(QWidget* parent, const char* caption, Settings& s
       settings_(settings),
       colorChooser_(this),
       fontChooser_(this, settings.customColors),
-      messages_(messages) {
+      messages_(messages),
+      cutNote_(new QLabel(this)) {
   setWindowTitle(QString::fromLatin1(caption));
+  cutNote_->setObjectName(QStringLiteral("cutNote"));
+  cutNote_->setWordWrap(true);
+  cutNote_->hide();
 }
 
 QLineEdit* PropertyDialog::NewEdit(Input input, Qt::Alignment alignment) {
   auto* box = new QLineEdit(this);
   box->setAlignment(alignment);
-  auto* rule = new TypingRule(box, input == Input::DigitsOnly);
+  auto* rule = new TypingRule(box, input == Input::DigitsOnly,
+                              [this, box](int maxChars, int cut) { TextCut(box, maxChars, cut); });
   box->setValidator(rule);
   typingRules_[box] = rule;
   if (input == Input::DigitsOnly) {
@@ -178,6 +216,7 @@ QGroupBox* PropertyDialog::NewFontGroup(QLineEdit* face, QLineEdit* size, QLineE
 }
 
 void PropertyDialog::AddOkCancel(QBoxLayout* layout) {
+  layout->addWidget(cutNote_);
   auto* row = new QHBoxLayout;
   row->addStretch();
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -242,8 +281,14 @@ void PropertyDialog::ShowText(QWidget* widget, std::string_view text) {
     return;
   }
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-    box->setText(utf8_ ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                       : FromCp1252(text));
+    const QString shown = utf8_
+                              ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                              : FromCp1252(text);
+    if (const auto rule = typingRules_.find(box); rule != typingRules_.end()) {
+      rule->second->Show(box, shown);
+    } else {
+      box->setText(shown);
+    }
   }
 }
 
@@ -265,10 +310,29 @@ void PropertyDialog::ShowCheck(QWidget* widget, bool checked) {
   if (auto* box = qobject_cast<QAbstractButton*>(widget)) box->setChecked(checked);
 }
 
+bool PropertyDialog::IsInstalledFont(std::string_view face) const {
+  return QFontDatabase::hasFamily(
+      utf8_ ? QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()))
+            : FromCp1252(face));
+}
+
 void PropertyDialog::LimitTyping(QWidget* widget, int maxChars) {
   if (const auto it = typingRules_.find(widget); it != typingRules_.end()) {
     it->second->setMaxChars(maxChars);
   }
+}
+
+QString PropertyDialog::CaptionOf(QWidget* box) const {
+  for (const QLabel* label : findChildren<QLabel*>()) {
+    if (label->buddy() == box) return label->text().remove(u'&');
+  }
+  return box->accessibleName();
+}
+
+void PropertyDialog::TextCut(QWidget* box, int maxChars, int cut) {
+  const std::string message = CutTextMessage(CaptionOf(box).toUtf8().toStdString(), maxChars, cut);
+  cutNote_->setText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  cutNote_->show();
 }
 
 void PropertyDialog::accept() {

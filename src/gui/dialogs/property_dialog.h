@@ -27,6 +27,7 @@
 
 class QBoxLayout;
 class QFormLayout;
+class QLabel;
 
 namespace carteo {
 
@@ -75,8 +76,12 @@ class PropertyDialog : public QDialog {
   QGroupBox* NewPositionGroup(const char* title, QLineEdit* x, QLineEdit* y);
   QGroupBox* NewFontGroup(QLineEdit* face, QLineEdit* size, QLineEdit* color,
                           QPushButton* colorButton, QPushButton* chooseButton);
-  // "&OK" (the default button) and "&Cancel" under `layout`.
+  // The line that says which box cut what was typed or pasted into it, and by how much, and under
+  // it "&OK" (the default button) and "&Cancel", under `layout`.
   void AddOkCancel(QBoxLayout* layout);
+  // The line that says which box cut what was typed or pasted into it, and by how much; hidden
+  // until a box does. AddOkCancel places it; a dialog with buttons of its own places it itself.
+  QLabel* cutNote() const { return cutNote_; }
 
   std::string TextOf(QWidget* widget) const;
   void ShowText(QWidget* widget, std::string_view text);
@@ -85,6 +90,8 @@ class PropertyDialog : public QDialog {
   static bool IsChecked(QWidget* widget);
   static void ShowCheck(QWidget* widget, bool checked);
   void LimitTyping(QWidget* widget, int maxChars);
+  // Whether a font of the family `face` (a text as the dialog's boxes pass them) is installed.
+  bool IsInstalledFont(std::string_view face) const;
   // Paints `box` in the colours `preview` gives, at once and whenever it is repainted; with
   // `followTyping` also after every change of its text.
   void SetPreview(QLineEdit* box, std::function<BoxColors()> preview, bool followTyping);
@@ -103,7 +110,12 @@ class PropertyDialog : public QDialog {
   QtFontChooser fontChooser_;
 
  private:
+  // The caption of the label whose buddy `box` is, without its mnemonic; else its accessible name.
+  QString CaptionOf(QWidget* box) const;
+  void TextCut(QWidget* box, int maxChars, int cut);
+
   MessageSink& messages_;
+  QLabel* cutNote_;
   std::map<QWidget*, TypingRule*> typingRules_;
   std::map<QWidget*, std::string> pathCaptions_;
   std::map<QWidget*, std::function<BoxColors()>> previews_;
@@ -142,6 +154,7 @@ class PropertyDialogFields : public PropertyDialog, public ControlPort<Field> {
     Repaint(box);
     box->update();
   }
+  bool FontInstalled(std::string_view face) override { return IsInstalledFont(face); }
 
  protected:
   QLineEdit* AddEdit(Field field, Input input, Qt::Alignment alignment = Qt::AlignLeft) {

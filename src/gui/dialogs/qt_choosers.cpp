@@ -30,6 +30,9 @@ std::optional<Colour> QtColorChooser::Choose(Colour initial, CustomColors& custo
 
 std::optional<FontChoice> QtFontChooser::Choose(const FontRequest& request) {
   QFont initial(FromCp1252(request.face));
+  // Qt's dialog lists installed families only, and opens on the application's own font for a face
+  // it does not list; the family that draws the face here is the one to open on.
+  initial.setFamily(QFontInfo(initial).family());
   if (const auto points = ChooserPointSize(request.height)) initial.setPointSizeF(*points);
   initial.setWeight(static_cast<QFont::Weight>(ChooserWeight(request.weight)));
   initial.setItalic(request.italic != 0);

@@ -86,13 +86,17 @@ ImportQsoDialog::ImportQsoDialog(QWidget* parent, AppState& app, MessageSink& me
 void ImportQsoDialog::Import(ImportFormat format) {
   // Only the ADIF import has options; the other formats pass over printed QSOs.
   includePrinted_ = false;
+  chosenOptions_.reset();
   RunImport(format, app_.settings, app_.Store(), *this);
 }
 
 ImportOptions ImportQsoDialog::RunOptionsDialog(const ImportOptions& initial) {
-  ImportOptionsDialog dialog(this, initial, app_.settings, messages_);
+  Profile& profile = app_.settings.profile();
+  ImportOptionsDialog dialog(this, RememberedImportOptions(profile, initial), app_.settings,
+                             messages_);
   dialog.exec();
   includePrinted_ = dialog.options().m_includePrinted;
+  chosenOptions_ = dialog.options();
   return dialog.options();
 }
 
@@ -124,6 +128,8 @@ std::unique_ptr<ByteReader> ImportQsoDialog::OpenFile(const ChosenFile&) {
 }
 
 void ImportQsoDialog::SaveSettings() {
+  // The options are kept with the folder, once the file has been taken for an import.
+  if (chosenOptions_) RememberImportOptions(app_.settings.profile(), *chosenOptions_);
   app_.settings.SaveSettings();
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <map>
+#include <optional>
 
 #include "app/app_state.h"
 #include "base/message_sink.h"
@@ -54,6 +55,9 @@ class ImportQsoDialog : public QDialog, private ImportPort {
   QString chosenPath_;  // as the file dialog gave it, which a Windows-1252 text may not hold
   QElapsedTimer sinceRepaint_;
   bool includePrinted_ = false;  // as the last Import Options dialog ended
+  // What the Import Options dialog of this import ended with; the next ADIF import starts from its
+  // QSL-sent choice and date.
+  std::optional<ImportOptions> chosenOptions_;
 };
 
 // QSOs > Import's dialog: runs the Import QSO Information dialog modally over `parent`.

@@ -61,6 +61,7 @@ EditQsoDialog::EditQsoDialog(QWidget* parent, EditQsoForm& dlg, Settings& settin
 
   auto* left = new QVBoxLayout;
   left->addLayout(grid);
+  left->addWidget(cutNote());
   left->addWidget(moreFields_, 0, Qt::AlignLeft);
   left->addWidget(fieldArea_, 1);
 

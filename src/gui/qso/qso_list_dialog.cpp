@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QShortcut>
 #include <string_view>
 
 #include "app/text_codec.h"
@@ -51,8 +52,6 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
   QPushButton* ok = AddButton(kOkButton, "OK");
   ok->setDefault(true);
   QPushButton* cancel = AddButton(kCancelButton, "Cancel");
-  cancel->setEnabled(false);
-  cancel->hide();
   QPushButton* add = AddButton(QsoListForm::kAddButton, "&Add");
   QPushButton* del = AddButton(QsoListForm::kDeleteButton, "&Delete");
   QPushButton* edit = AddButton(QsoListForm::kEditButton, "&Edit");
@@ -75,6 +74,14 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    Run(&QsoListForm::OnCancel);
+    QDialog::reject();
+  });
+  // The Delete key in the table does what the Delete button does.
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, table_);
+  deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(deleteKey, &QShortcut::activated, this, [this] { Run(&QsoListForm::OnDelete); });
   connect(add, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnAdd); });
   connect(del, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnDelete); });
   connect(edit, &QPushButton::clicked, this, [this] { Run(&QsoListForm::OnEdit); });
@@ -93,7 +100,7 @@ QsoListDialog::QsoListDialog(QWidget* parent, AppState& app, MessageSink& messag
       });
 
   // The list as it is stored: changed by a datagram, a transfer, or another program in the folder.
-  listener_ = store_.AddChangeListener([this] { Run(&QsoListForm::RefillList); });
+  listener_ = store_.AddChangeListener([this] { Run(&QsoListForm::OnListChanged); });
 
   dlg_.OnInitDialog();
 
@@ -120,6 +127,8 @@ QPushButton* QsoListDialog::AddButton(int id, const char* text) {
 }
 
 void QsoListDialog::reject() {
+  // Escape and the window's close button keep the changes, as they always have; only the Cancel
+  // button takes them back.
   QDialog::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The "QSO List" dialog on screen: the table of QSOs and the buttons beside it. Its only way out is
-// OK; Escape and the window's close button end it the same way, since every change is already in
-// the list.
+// The "QSO List" dialog on screen: the table of QSOs and the buttons beside it. Every change is in
+// the list at once; OK keeps them, and so do Escape and the window's close button, while Cancel
+// takes them back.
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,10 +1,12 @@
 #include "render/card_view.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "card/carteo_document.h"
@@ -25,6 +27,38 @@ CardView::CardView(CarteoDocument* doc, AppState& app, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   connect(doc, &CarteoDocument::viewsNeedUpdate, viewport(), qOverload<>(&QWidget::update));
+  // The scroll bars report what the user does to them (arrows, dragging, the wheel, the keys), not
+  // the moves that a zoom makes.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { sinceUserScroll_.start(); });
+  }
+}
+
+int CardView::shownPage() const {
+  return std::clamp(shownPage_, 1, PageCount(doc_->doc().card, app_.qsos));
+}
+
+void CardView::showPage(int page) {
+  if (page == shownPage_) return;
+  shownPage_ = page;
+  viewport()->update();
+}
+
+std::optional<std::chrono::milliseconds> CardView::sinceUserScroll() const {
+  if (!sinceUserScroll_.isValid()) return std::nullopt;
+  return std::chrono::milliseconds(sinceUserScroll_.elapsed());
+}
+
+void CardView::keyPressEvent(QKeyEvent* event) {
+  const bool pageKey = event->modifiers() == Qt::ControlModifier &&
+                       (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp);
+  if (!pageKey) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  const int page = shownPage() + (event->key() == Qt::Key_PageDown ? 1 : -1);
+  showPage(std::clamp(page, 1, PageCount(doc_->doc().card, app_.qsos)));
+  sinceUserScroll_.start();
 }
 
 QSize CardView::pageSizeInPixels() const {
@@ -100,12 +134,13 @@ void CardView::paintEvent(QPaintEvent*) {
   const qreal dotsPerInch = logicalDpiY() * zoom_ / qreal(kZoomActualSize);
   const CardDocument& doc = doc_->doc();
   std::vector<ElementOverflow> past;
+  const int page = shownPage();
   {
     QPainterSurface surface(painter, dotsPerInch, cache_, QPainterSurface::Target::kScreen);
-    DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, 1);
+    DrawPage(surface, doc.card, ResourcesOf(doc), app_.qsos, app_.qsoStyle, page);
     past = ElementsPastEdge(doc.card, surface);
   }
-  MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, 1));
+  MarkPastEdge(painter, dotsPerInch, doc.card, past, CardsOnPage(doc.card, app_.qsos, page));
 }
 
 QString CardView::statusAt(QPoint pos) const {
@@ -114,7 +149,7 @@ QString CardView::statusAt(QPoint pos) const {
   const auto x = static_cast<int>((pos.x() + horizontalScrollBar()->value()) * 100 / dotsPerInch);
   const auto y = static_cast<int>(-(pos.y() + verticalScrollBar()->value()) * 100 / dotsPerInch);
   const CardDocument& doc = doc_->doc();
-  const std::optional<std::int64_t> card = CardAt(doc.card, app_.qsos, 1, x, y);
+  const std::optional<std::int64_t> card = CardAt(doc.card, app_.qsos, shownPage(), x, y);
   if (!card) return {};
   return QString::fromStdString(
       CardBundleText(doc.card, app_.qsos, *card, doc.countries, app_.noBureau));

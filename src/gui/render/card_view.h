@@ -1,11 +1,15 @@
 #pragma once
 // The card view: one printed page, of the paper chosen in Print Setup (Letter until one is chosen),
-// at its real size on the screen, scrollable, with the cards at their places filled with the first
-// QSOs of the list as page 1 prints. View > Zoom shows it larger or smaller. It is also the view
-// through which its document is printed and previewed. The mouse changes nothing; the status bar
-// names the bureau bundle of the card under it.
+// at its real size on the screen, scrollable, with the cards at their places filled with the QSOs
+// of the list as that page prints: page 1 until a live QSO takes the view to its page, or the user
+// goes to another with Ctrl+Page Down and Ctrl+Page Up. View > Zoom shows it larger or smaller. It
+// is also the view through which its document is printed and previewed. The mouse changes nothing;
+// the status bar names the bureau bundle of the card under it.
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <chrono>
+#include <optional>
 
 #include "render/paint_cache.h"
 #include "render/paper.h"
@@ -42,8 +46,15 @@ class CardView : public QAbstractScrollArea {
   // card there; empty off the cards.
   QString statusAt(QPoint pos) const;
 
+  // The page shown, from 1; a page the list no longer fills shows as its last one.
+  int shownPage() const;
+  void showPage(int page);
+  // How long ago the user last scrolled the view or turned its page; nothing when they never did.
+  std::optional<std::chrono::milliseconds> sinceUserScroll() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,6 +67,8 @@ class CardView : public QAbstractScrollArea {
   PaintCache cache_;
   int zoom_;
   Sheet page_ = SheetOf(kLetterPaper, false);
+  int shownPage_ = 1;
+  QElapsedTimer sinceUserScroll_;  // started at each scroll or page turn of the user's
   QString shownStatus_;
 };
 

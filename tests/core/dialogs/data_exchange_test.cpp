@@ -162,6 +162,21 @@ TEST(SaveControls, KeepsTheValuesWhenABoxIsRefused) {
   EXPECT_EQ(dlg.second, 20);
 }
 
+TEST(CutTextMessage, NamesTheBoxWhatWasCutAndTheLimit) {
+  const struct {
+    const char* caption;
+    int maxChars, cut;
+    const char* message;
+  } cases[] = {
+      {"Pwr Out:", 6, 17, "Pwr Out: 17 characters were cut; the box takes no more than 6."},
+      {"Face", 119, 1, "Face: 1 character was cut; the box takes no more than 119."},
+      {"", 23, 2, "2 characters were cut; the box takes no more than 23."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CutTextMessage(c.caption, c.maxChars, c.cut), c.message) << c.caption;
+  }
+}
+
 TEST(MaxCharsMessage, NamesTheLimit) {
   EXPECT_EQ(MaxCharsMessage(239), "Please enter no more than 239 characters.");
   EXPECT_EQ(MaxCharsMessage(119), "Please enter no more than 119 characters.");

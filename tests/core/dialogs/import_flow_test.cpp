@@ -351,6 +351,27 @@ TEST_F(ImportFlowTest, TheSkippedLineAlsoFollowsAFailure) {
                                       "line: 1 QSOs already in the list were skipped."}));
 }
 
+TEST_F(ImportFlowTest, TheRecordsTheFilterLeftOutAreCounted) {
+  const struct {
+    const char* name;
+    const char* log;
+    const char* lastEvent;
+  } cases[] = {
+      {"two left out", "<EOH><CALL:1>A<QSL_SENT:1>Y<EOR><CALL:1>B<EOR><CALL:1>C<QSL_SENT:1>Y<EOR>",
+       "line: 2 records were left out by the filter."},
+      {"none left out", "<EOH><CALL:1>A<EOR><CALL:1>B<EOR>", "closed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold({});
+    port.events.clear();
+    Choose("/a/f.adi", "f.adi", c.log);
+    EXPECT_EQ(RunImport(ImportFormat::kAdif, app.settings, store, port), ImportOutcome::kCompleted);
+    EXPECT_EQ(port.events.back(), c.lastEvent);
+  }
+  EXPECT_EQ(FilteredLine(1), "1 records were left out by the filter.");
+}
+
 TEST_F(ImportFlowTest, AFullListStoresNothing) {
   ASSERT_TRUE(store.Change([](QsoList& list) { testing::FillList(list, 1000); }).ok);
   for (ImportFormat format : {ImportFormat::kAdif, ImportFormat::kYPLogLabel,

@@ -343,6 +343,54 @@ TEST_F(QsoListFormTest, QsoColorSharesTheCustomColours) {
   }
 }
 
+// Cancel takes back what the dialog changed, whatever others appended meanwhile: `others` runs
+// between the dialog's changes, and announces its change to the dialog or not.
+TEST_F(QsoListFormTest, CancelTakesBackTheDialogsChangesAndKeepsWhatOthersAppended) {
+  struct Case {
+    const char* name;
+    std::function<void()> others;
+    bool announced;
+    std::vector<std::string> afterCancel;
+  };
+  const auto append = [this] { AddCalls({"LIVE"}); };
+  const auto editFirst = [this] {
+    Edit([](QsoList& list) { list.ReplaceAt(0, {"EDITED", "", "", "", "", ""}); });
+  };
+  const Case cases[] = {
+      {"nobody else", [] {}, true, {"B2", "A1", "C3"}},
+      {"a live QSO, announced", append, true, {"B2", "A1", "C3", "LIVE"}},
+      {"a live QSO seen only at the next change", append, false, {"B2", "A1", "C3", "LIVE"}},
+      // Another window edited a QSO after this dialog deleted one: Cancel keeps both changes
+      // rather than take the other window's back.
+      {"an edit by another window", editFirst, true, {"EDITED", "C3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit([](QsoList& list) { list.Clear(); });
+    AddCalls({"B2", "A1", "C3"});
+    app_.qsoStyle = kDefaultQsoStyle;
+    dlg_.OnInitDialog();
+    table_.selected = {1};
+    dlg_.OnDelete();
+    c.others();
+    if (c.announced) dlg_.OnListChanged();
+    dlg_.OnSortByCall();
+    editor_.steps.push_back([](EditQsoForm& d) {
+      d.m_call = "NEW";
+      return true;
+    });
+    dlg_.OnAdd();
+    FixedColorChooser colors(Colour{0x0000FF});
+    dlg_.OnQsoColor(colors);
+    ASSERT_NE(Calls(), c.afterCancel);
+
+    dlg_.OnCancel();
+    EXPECT_EQ(Calls(), c.afterCancel);
+    EXPECT_EQ(RowCalls(), Calls());
+    EXPECT_EQ(app_.qsoStyle.color, kDefaultQsoStyle.color);
+  }
+}
+
 TEST(QsoColumnTest, WidthsShareTheClientAreaIn472ths) {
   const struct {
     int clientWidth;

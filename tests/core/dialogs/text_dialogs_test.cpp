@@ -90,6 +90,39 @@ TEST(CallSignDialog, CopiesEveryBoxBack) {
   EXPECT_EQ(card.m_callColor, Colour{255u});
 }
 
+TEST(CallSignDialog, ATypedFaceMustBeAnInstalledFont) {
+  using D = CallSignForm;
+  struct Case {
+    const char* name;
+    const char* face;
+    const char* message;  // null: taken
+  };
+  const Case cases[] = {
+      {"an installed font", "DejaVu Serif", nullptr},
+      {"a number", "100",
+       "Face: no font named \"100\" is installed. Type the name of one, or pick one with Choose "
+       "Font."},
+      // The card's own face stays, although this computer has no such font.
+      {"the face the box was filled with", "Courier New", nullptr},
+  };
+  for (const Case& c : cases) {
+    CardTemplate card = DefaultCard();
+    Opened<CallSignForm> call(card);
+    call.controls.uninstalledFonts = {"100", "Courier New"};
+    call.controls.texts[D::Field::kFace] = c.face;
+    const auto refusal = call.Ok(card);
+    if (c.message == nullptr) {
+      EXPECT_FALSE(refusal) << c.name;
+      EXPECT_EQ(card.m_callFont.view(), c.face) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(refusal) << c.name;
+    EXPECT_EQ(refusal->field, D::Field::kFace) << c.name;
+    EXPECT_EQ(refusal->message, c.message) << c.name;
+    EXPECT_EQ(card.m_callFont.view(), "Courier New") << c.name;
+  }
+}
+
 TEST(CallSignDialog, RefusesALongCallOrABadNumber) {
   using D = CallSignForm;
   struct Case {

@@ -241,6 +241,35 @@ TEST(AdifImporter, DateFilterAndRange) {
   const Result r = Import(data, o.MakeFilter());
   // Days 15 to 20 pass the date test; the 2nd and 3rd of them are days 16 and 17.
   EXPECT_EQ(r.records, (std::vector<std::string>{"D6|16-Mar-02|| | |", "D7|17-Mar-02|| | |"}));
+  // Days 10 to 14 by the date, 15 and 18 to 20 by the range.
+  EXPECT_EQ(r.report.filtered, 9);
+}
+
+TEST(AdifImporter, CountsTheRecordsTheFilterLeftOutUntilTheListIsFull) {
+  // Two records a day: one sent 'N', one sent 'Y'.
+  std::string data = "<EOH>";
+  for (int i = 0; i < 10; ++i) {
+    const std::string n = std::to_string(i);
+    data += "<CALL:2>N" + n + "<QSL_SENT:1>N<EOR><CALL:2>Y" + n + "<QSL_SENT:1>Y<EOR>";
+  }
+  struct Case {
+    const char* name;
+    int prefilled;
+    int appended, filtered;
+  };
+  const Case cases[] = {
+      {"room for all", 0, 10, 10},
+      // The list fills with N2: the records after it are not read, so not counted.
+      {"room for three", 997, 3, 2},
+      {"a full list", 1000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    QsoList list;
+    testing::FillList(list, c.prefilled);
+    const Result r = Import(data, ImportOptions::AdifInitial().MakeFilter(), &list);
+    EXPECT_EQ(r.report.appended, c.appended) << c.name;
+    EXPECT_EQ(r.report.filtered, c.filtered) << c.name;
+  }
 }
 
 TEST(AdifImporter, DoublesAreSkippedAfterTheFilterAndItsRange) {

@@ -64,6 +64,7 @@ bool ExpectSameAsWhole(const std::string& name, std::string_view data, const Imp
   EXPECT_EQ(split.counts, whole.counts) << where;
   EXPECT_EQ(split.report.appended, whole.report.appended) << where;
   EXPECT_EQ(split.report.skipped, whole.report.skipped) << where;
+  EXPECT_EQ(split.report.filtered, whole.report.filtered) << where;
   EXPECT_EQ(split.report.error, whole.report.error) << where;
   return !::testing::Test::HasFailure();
 }

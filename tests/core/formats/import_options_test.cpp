@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/memory_profile.h"
+
 namespace carteo {
 namespace {
 
@@ -275,6 +277,66 @@ TEST(ImportOptions, RadioClicksSetTheChoiceAtOnce) {
   EXPECT_EQ(o.m_sentChoice, 'P');
   o.ClickSent(ImportOptionsField::kSentN);
   EXPECT_EQ(o.m_sentChoice, 'N');
+}
+
+TEST(ImportOptions, TheSentChoiceAndTheDateAreKeptForTheNextImport) {
+  MemoryProfile profile;
+  // A profile that keeps nothing gives the starting values.
+  const ImportOptions initial = ImportOptions::AdifInitial();
+  const ImportOptions first = RememberedImportOptions(profile, initial);
+  EXPECT_EQ(first.m_sentChoice, 'N');
+  EXPECT_EQ(first.m_dateOn, 0);
+  EXPECT_EQ(first.m_year, 2000);
+
+  ImportOptions chosen = initial;
+  chosen.m_sentChoice = 'P';
+  chosen.m_dateOn = 1;
+  chosen.m_year = 2024;
+  chosen.m_month = 5;
+  chosen.m_day = 6;
+  chosen.m_rangeOn = 1;
+  chosen.m_rangeFrom = 10;
+  chosen.m_rangeTo = 20;
+  RememberImportOptions(profile, chosen);
+  const ImportOptions next = RememberedImportOptions(profile, initial);
+  EXPECT_EQ(next.m_sentChoice, 'P');
+  EXPECT_EQ(next.m_dateOn, 1);
+  EXPECT_EQ(next.MakeFilter().minDate, 20240506);
+  // The range belongs to one file.
+  EXPECT_EQ(next.m_rangeOn, 0);
+  EXPECT_EQ(next.m_rangeFrom, 1);
+  EXPECT_EQ(next.m_rangeTo, 1000);
+}
+
+TEST(ImportOptions, AKeptValueTheDialogWouldRefuseIsNotTaken) {
+  struct Case {
+    const char* name;
+    const char* sent;
+    std::int32_t year, month, day;
+    char sentChoice;
+    std::int32_t takenYear;
+  };
+  const Case cases[] = {
+      {"any", "*", 2024, 5, 6, '*', 2024},
+      {"a choice no button names", "Y", 2024, 5, 6, 'N', 2024},
+      {"two characters", "PP", 2024, 5, 6, 'N', 2024},
+      {"a year before the boxes'", "P", 1979, 5, 6, 'P', 2000},
+      {"a year after them", "P", 2100, 5, 6, 'P', 2000},
+      {"month 13", "P", 2024, 13, 6, 'P', 2000},
+      {"day 0", "P", 2024, 5, 0, 'P', 2000},
+  };
+  for (const Case& c : cases) {
+    MemoryProfile profile;
+    profile.WriteString(kImportOptionsSection, "QSL Sent", c.sent);
+    profile.WriteInt(kImportOptionsSection, "Date On", 1);
+    profile.WriteInt(kImportOptionsSection, "Year", c.year);
+    profile.WriteInt(kImportOptionsSection, "Month", c.month);
+    profile.WriteInt(kImportOptionsSection, "Day", c.day);
+    const ImportOptions o = RememberedImportOptions(profile, ImportOptions::AdifInitial());
+    EXPECT_EQ(o.m_sentChoice, c.sentChoice) << c.name;
+    EXPECT_EQ(o.m_year, c.takenYear) << c.name;
+    EXPECT_EQ(o.m_dateOn, c.takenYear == c.year ? 1 : 0) << c.name;
+  }
 }
 
 }  // namespace

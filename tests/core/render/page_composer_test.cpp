@@ -116,6 +116,35 @@ TEST_F(PageComposerTest, PrintedQsosAreTheOnesOnThePagesOfTheRange) {
   }
 }
 
+TEST_F(PageComposerTest, TheCardAndPageOfAQso) {
+  struct Case {
+    const char* name;
+    int qsos, cards, qsosPerCard, label, index;
+    std::optional<QsoPlace> place;
+  };
+  const Case cases[] = {
+      {"the first", 5, 2, 1, 0, 0, QsoPlace{1, 1}},
+      {"the fifth on two-card pages", 5, 2, 1, 0, 4, QsoPlace{3, 1}},
+      {"the fourth on four-card pages", 5, 4, 1, 0, 3, QsoPlace{1, 4}},
+      {"behind the list", 5, 2, 1, 0, 5, std::nullopt},
+      {"before it", 5, 2, 1, 0, -1, std::nullopt},
+      {"on a label", 5, 2, 1, 1, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Lay(c.qsos, c.cards, c.label);
+    card.m_qsosPerCard = c.qsosPerCard;
+    EXPECT_EQ(PlaceOfQso(card, app.qsos, c.index), c.place) << c.name;
+  }
+  // Several QSOs per card: a card takes the run of one station's QSOs.
+  Lay(0, 2);
+  card.m_qsosPerCard = 3;
+  for (const char* call : {"A", "A", "B", "C", "C", "C", "C"}) {
+    ASSERT_TRUE(app.qsos.Append({call, "5-Mar-02", "12:34", "14.025 CW", " ", "599"}));
+  }
+  const QsoPlace places[] = {{1, 1}, {1, 1}, {1, 2}, {2, 1}, {2, 1}, {2, 1}, {2, 2}};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(PlaceOfQso(card, app.qsos, i), places[i]) << i;
+}
+
 TEST_F(PageComposerTest, FiveQsosOnTwoCardPages) {
   AddQsos(5);
   const Page p1 = Compose(1), p2 = Compose(2), p3 = Compose(3);
