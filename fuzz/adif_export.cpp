@@ -1,9 +1,9 @@
 // Exports arbitrary bytes, read as a QSO cache file, as an ADIF file: every tag's length matches
 // the bytes of its value and there is one record per QSO. Carteo's own ADIF importer must read
 // the file back to as many QSOs, less the doubles, with the same calls and reports where it can:
-// it skips control characters and bytes from 0x80 without counting them, and finds the next tag
-// after a field it doesn't read (the comment) by its '<', so the read-back is checked for lists of
-// printable ASCII texts, and without a '<' in those that may go into a comment.
+// it skips control characters and bytes from 0x80 without counting them, so the read-back is
+// checked for lists whose calls and reports are printable ASCII. The other texts go out only as
+// the values they were read as, or are left out; every text left out is named with its QSO.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -67,17 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.via = 'D';
   options.programVersion = "1.0.0";
   options.now = {2026, 12, 31, 23, 59, 59};
-  const std::string file = AdifExportBytes(*list, options);
+  const AdifExport exported = MakeAdifExport(*list, options);
+  const std::string& file = exported.bytes;
   if (CountRecords(file) != list->Count()) std::abort();
+  int last = 0;
+  for (const AdifLeftOut& l : exported.leftOut) {
+    if (l.qso < last || l.qso >= list->Count()) std::abort();
+    const QsoRecord& r = *list->At(l.qso);
+    if (l.call != TextOf(r.call) || l.text.empty()) std::abort();
+    last = l.qso;
+  }
 
   for (int i = 0; i < list->Count(); ++i) {
     const QsoRecord& r = *list->At(i);
     for (std::string_view t : {TextOf(r.call), TextOf(r.report)}) {
       if (!Printable(t)) return 0;
-    }
-    for (std::string_view t :
-         {TextOf(r.date), TextOf(r.time), TextOf(r.freqMode), TextOf(r.power)}) {
-      if (!Printable(t) || t.find('<') != std::string_view::npos) return 0;
     }
   }
   auto back = std::make_unique<QsoList>();

@@ -124,10 +124,10 @@ class ImportDialogsTest : public QObject {
       }
       WhenShown<QFileDialog>([this](QFileDialog* files) {
         QCOMPARE(files->nameFilters().size(), 2);
-        QVERIFY(
-            files->nameFilters().first().startsWith(QStringLiteral("ADIF Files (*.adi,*.adf)")));
+        QCOMPARE(files->nameFilters().first(),
+                 QStringLiteral("ADIF Files (*.adi,*.adif,*.adf) (*.adi *.adif *.adf)"));
         // The patterns Qt reads are hidden; the entry shows its description alone.
-        QCOMPARE(files->selectedNameFilter(), QStringLiteral("ADIF Files (*.adi,*.adf)"));
+        QCOMPARE(files->selectedNameFilter(), QStringLiteral("ADIF Files (*.adi,*.adif,*.adf)"));
         QCOMPARE(files->defaultSuffix(), QStringLiteral("adi"));
         QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
         files->selectFile(adif_);

@@ -12,7 +12,8 @@ namespace carteo {
 
 namespace {
 
-constexpr const char* kAdifFilter = "ADIF Files (*.adi,*.adf)|*.adi;*.adf|All Files (*.*)|*.*||";
+constexpr const char* kAdifFilter =
+    "ADIF Files (*.adi,*.adif,*.adf)|*.adi;*.adif;*.adf|All Files (*.*)|*.*||";
 constexpr const char* kTextFilter =
     "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||";
 constexpr const char* kLogEqfFilter = "Log-EQF Log Files (*.log)|*.log|All Files (*.*)|*.*||";

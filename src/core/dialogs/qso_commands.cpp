@@ -120,12 +120,12 @@ bool OnUpdateQsoClear(QsoStore& store) {
 AdifExportOutcome OnQsoExportAdif(QsoStore& store,
                                   const std::function<std::optional<std::string>()>& chooseFile,
                                   const std::function<AdifExportOptions()>& options,
-                                  std::string* error) {
+                                  std::string* error, std::vector<AdifLeftOut>* leftOut) {
   store.Refresh();
   const std::optional<std::string> path = chooseFile();
   if (!path) return AdifExportOutcome::kCancelled;
-  return ExportAdif(store.View(), options(), *path, error) ? AdifExportOutcome::kWritten
-                                                           : AdifExportOutcome::kFailed;
+  return ExportAdif(store.View(), options(), *path, error, leftOut) ? AdifExportOutcome::kWritten
+                                                                    : AdifExportOutcome::kFailed;
 }
 
 }  // namespace carteo

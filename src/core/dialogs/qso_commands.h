@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/message_sink.h"
 #include "formats/adif_writer.h"
@@ -75,10 +76,10 @@ enum class AdifExportOutcome { kWritten, kCancelled, kFailed };
 // QSOs > Export as ADIF: the list is read as it is now, `chooseFile` asks where to write
 // (nothing: the user cancelled), and the list is written there as an ADIF file of QSOs marked as
 // sent, with the options that `options` gives at that moment. kFailed leaves the reason in
-// `error`.
+// `error`; kWritten names in `leftOut` the texts that no ADIF field could hold.
 AdifExportOutcome OnQsoExportAdif(QsoStore& store,
                                   const std::function<std::optional<std::string>()>& chooseFile,
                                   const std::function<AdifExportOptions()>& options,
-                                  std::string* error);
+                                  std::string* error, std::vector<AdifLeftOut>* leftOut = nullptr);
 
 }  // namespace carteo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 #include "formats/adif_bands.h"
 #include "formats/conversions.h"
@@ -117,6 +118,53 @@ std::string ShiftDecimalPoint(std::string_view number, int shift) {
   return fraction.empty() ? whole : whole + "." + fraction;
 }
 
+// The first year that an ADIF date may have.
+constexpr int kFirstAdifYear = 1930;
+
+// A transfer that can't fit its frequency and mode with a joint into the 19 places of the list's
+// text keeps the frequency's first 15 characters and runs the mode right after them.
+constexpr std::size_t kTransferFreqPlaces = 15;
+constexpr std::size_t kTransferFreqModePlaces = 19;
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+struct NumberAndUnit {
+  std::string number;     // a plain number (IsPlainNumber)
+  std::string_view unit;  // what follows the number and its blanks
+};
+
+// A number at the start of `text`, its decimal point a "." or a lone "," as some logs write it
+// (7,100000), then blanks and whatever follows as its unit. Nothing when no number begins it.
+std::optional<NumberAndUnit> SplitNumberAndUnit(std::string_view text) {
+  const std::size_t numberEnd = std::min(text.find_first_not_of("0123456789.,"), text.size());
+  std::string number(text.substr(0, numberEnd));
+  const std::size_t comma = number.find(',');
+  if (comma != std::string::npos && number.find_first_of(".,", comma + 1) == std::string::npos &&
+      number.find('.') == std::string::npos) {
+    number[comma] = '.';
+  }
+  if (!IsPlainNumber(number)) return std::nullopt;
+  std::string_view unit = text.substr(numberEnd);
+  unit.remove_prefix(std::min(unit.find_first_not_of(' '), unit.size()));
+  return NumberAndUnit{std::move(number), unit};
+}
+
+struct Unit {
+  std::string_view name;  // lower case
+  int shift;              // the places to move the decimal point by to reach the field's unit
+};
+
+// The shift of the unit `name` names in any letter case; nothing for another name.
+template <std::size_t N>
+std::optional<int> ShiftOfUnit(const Unit (&units)[N], std::string_view name) {
+  for (const Unit& u : units) {
+    if (EqualsIgnoringCase(name, u.name)) return u.shift;
+  }
+  return std::nullopt;
+}
+
 double Divided(double value, int shift) {
   // A division, not a multiplication by a tenth's power, so that 3500 kHz is exactly 3.5 MHz.
   switch (shift) {
@@ -133,21 +181,40 @@ double Divided(double value, int shift) {
 
 }  // namespace
 
-std::optional<CalendarDate> ReadCardDate(std::string_view text) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos || dash < 1 || dash > 2) return std::nullopt;
-  const std::string_view day = text.substr(0, dash);
-  const std::string_view rest = text.substr(dash + 1);
-  if (rest.size() != 6 || rest[3] != '-') return std::nullopt;
-  const std::string_view year = rest.substr(4);
-  if (!AllDigits(day) || !AllDigits(year)) return std::nullopt;
+std::optional<CalendarDate> ReadQsoDate(std::string_view text) {
   CalendarDate date;
-  for (int m = 0; m < 12; ++m) {
-    if (EqualsIgnoringCase(rest.substr(0, 3), kMonthAbbreviations[m])) date.month = m + 1;
+  std::string_view year, month, day;
+  // YYYYMMDD, or YYYY-MM-DD and YYYY/MM/DD: the year first and its separators in the same places.
+  const bool yearFirst = text.size() == 8 && AllDigits(text);
+  const bool separated =
+      text.size() == 10 && (text[4] == '-' || text[4] == '/') && text[7] == text[4];
+  if (yearFirst || separated) {
+    const std::size_t step = separated ? 1 : 0;
+    year = text.substr(0, 4);
+    month = text.substr(4 + step, 2);
+    day = text.substr(6 + 2 * step);
   }
-  if (date.month == 0) return std::nullopt;
-  const int yy = DigitsValue(year);
-  date.year = yy < 80 ? 2000 + yy : 1900 + yy;
+  if (!year.empty()) {
+    if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
+    date.year = DigitsValue(year);
+    date.month = DigitsValue(month);
+    if (date.year < kFirstAdifYear || date.month < 1 || date.month > 12) return std::nullopt;
+  } else {
+    // The card date, D-Mon-YY.
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash < 1 || dash > 2) return std::nullopt;
+    day = text.substr(0, dash);
+    const std::string_view rest = text.substr(dash + 1);
+    if (rest.size() != 6 || rest[3] != '-') return std::nullopt;
+    year = rest.substr(4);
+    if (!AllDigits(day) || !AllDigits(year)) return std::nullopt;
+    for (int m = 0; m < 12; ++m) {
+      if (EqualsIgnoringCase(rest.substr(0, 3), kMonthAbbreviations[m])) date.month = m + 1;
+    }
+    if (date.month == 0) return std::nullopt;
+    const int yy = DigitsValue(year);
+    date.year = yy < 80 ? 2000 + yy : 1900 + yy;
+  }
   date.day = DigitsValue(day);
   if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
   return date;
@@ -170,19 +237,33 @@ std::string AdifDate(CalendarDate date) {
   return out;
 }
 
-std::optional<AdifTime> ReadCardTime(std::string_view text) {
-  std::string hhmm;
-  if (text.size() == 5 && text[2] == ':') {
-    hhmm.append(text.substr(0, 2)).append(text.substr(3));
-  } else if (text.size() == 4) {
-    hhmm.assign(text);
+std::optional<AdifTime> ReadQsoTime(std::string_view text) {
+  // HHMM, or the hours of one or two digits and then ":MM" and maybe ":SS".
+  std::string digits;
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    if (text.size() != 4) return std::nullopt;
+    digits.assign(text);
+  } else {
+    if (colon < 1 || colon > 2) return std::nullopt;
+    if (colon == 1) digits.push_back('0');
+    digits.append(text.substr(0, colon));
+    std::string_view rest = text.substr(colon);
+    if (rest.size() != 3 && (rest.size() != 6 || rest[3] != ':')) return std::nullopt;
+    for (; !rest.empty(); rest.remove_prefix(3)) {
+      if (rest[0] != ':') return std::nullopt;
+      digits.append(rest.substr(1, 2));
+    }
   }
-  if (!AllDigits(hhmm)) return std::nullopt;
-  const int hours = DigitsValue(hhmm.substr(0, 2));
-  const int minutes = DigitsValue(hhmm.substr(2));
-  if (hours == 24 && minutes == 0) return AdifTime{"0000", true};
-  if (hours > 23 || minutes > 59) return std::nullopt;
-  return AdifTime{hhmm, false};
+  if (!AllDigits(digits)) return std::nullopt;
+  const int hours = DigitsValue(digits.substr(0, 2));
+  const int minutes = DigitsValue(digits.substr(2, 2));
+  const int seconds = digits.size() == 6 ? DigitsValue(digits.substr(4)) : 0;
+  if (hours == 24 && minutes == 0 && seconds == 0) {
+    return AdifTime{std::string(digits.size(), '0'), true};
+  }
+  if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  return AdifTime{digits, false};
 }
 
 std::optional<FreqModeParts> SplitFreqMode(std::string_view text) {
@@ -193,8 +274,31 @@ std::optional<FreqModeParts> SplitFreqMode(std::string_view text) {
     return FreqModeParts{text.substr(0, joint), text.substr(joint + kTransferJoint.size())};
   }
   const std::size_t blank = text.rfind(' ');
-  if (blank == std::string_view::npos) return std::nullopt;
-  return FreqModeParts{text.substr(0, blank), text.substr(blank + 1)};
+  if (blank != std::string_view::npos) {
+    return FreqModeParts{text.substr(0, blank), text.substr(blank + 1)};
+  }
+  // The transfer's forms for a frequency and mode that don't fit with " / " between them.
+  const std::size_t slash = text.find('/');
+  if (slash != std::string_view::npos) {
+    return FreqModeParts{text.substr(0, slash), text.substr(slash + 1)};
+  }
+  const std::size_t numberEnd = std::min(text.find_first_not_of("0123456789.,"), text.size());
+  if ((numberEnd == kTransferFreqPlaces || text.size() == kTransferFreqModePlaces) &&
+      numberEnd < text.size() && IsLetter(text[numberEnd])) {
+    return FreqModeParts{text.substr(0, numberEnd), text.substr(numberEnd)};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadPower(std::string_view text) {
+  // A plain number goes out as written, so that an ADIF import gives the text back.
+  if (IsPlainNumber(text)) return std::string(text);
+  const std::optional<NumberAndUnit> power = SplitNumberAndUnit(text);
+  if (!power) return std::nullopt;
+  constexpr Unit kWatts[] = {{"w", 0}, {"mw", 3}, {"kw", -3}};
+  const std::optional<int> shift = ShiftOfUnit(kWatts, power->unit);
+  if (!shift) return std::nullopt;
+  return ShiftDecimalPoint(power->number, *shift);
 }
 
 bool IsPlainNumber(std::string_view text) {
@@ -209,22 +313,12 @@ bool IsPlainNumber(std::string_view text) {
 std::optional<AdifFrequency> ReadFrequency(std::string_view text) {
   if (std::optional<AdifFrequency> band = ReadBand(text)) return band;
 
-  // The number, blanks, and a unit (the places to move the decimal point by to reach MHz).
-  const std::size_t numberEnd = text.find_first_not_of("0123456789.");
-  const std::string_view number = text.substr(0, numberEnd);
-  if (!IsPlainNumber(number)) return std::nullopt;
-  std::string_view unit = numberEnd == std::string_view::npos ? "" : text.substr(numberEnd);
-  unit.remove_prefix(std::min(unit.find_first_not_of(' '), unit.size()));
-  struct Unit {
-    std::string_view name;
-    int shift;
-  };
-  constexpr Unit kUnits[] = {{"hz", 6}, {"khz", 3}, {"mhz", 0}, {"ghz", -3}};
-  std::optional<int> shift;
-  for (const Unit& u : kUnits) {
-    if (EqualsIgnoringCase(unit, u.name)) shift = u.shift;
-  }
-  if (!unit.empty() && !shift) return std::nullopt;
+  const std::optional<NumberAndUnit> parts = SplitNumberAndUnit(text);
+  if (!parts) return std::nullopt;
+  const std::string& number = parts->number;
+  constexpr Unit kHertz[] = {{"hz", 6}, {"khz", 3}, {"mhz", 0}, {"ghz", -3}};
+  std::optional<int> shift = ShiftOfUnit(kHertz, parts->unit);
+  if (!parts->unit.empty() && !shift) return std::nullopt;
 
   double value = 0;
   // from_chars wants a digit first; ".5" is read as "0.5". (Appended to a "0" of its own: GCC 12
@@ -242,7 +336,7 @@ std::optional<AdifFrequency> ReadFrequency(std::string_view text) {
       }
     }
     if (!shift) shift = value < 1e3 ? 0 : value < 1e6 ? 3 : 6;
-    if (*shift == 0) return AdifFrequency{FrequencyField::kFreq, std::string(number)};
+    if (*shift == 0) return AdifFrequency{FrequencyField::kFreq, number};
   }
   return AdifFrequency{FrequencyField::kFreq, ShiftDecimalPoint(number, *shift)};
 }

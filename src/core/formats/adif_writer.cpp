@@ -1,10 +1,12 @@
 #include "formats/adif_writer.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/atomic_file.h"
 #include "base/fixed_text.h"
 #include "formats/adif_fields.h"
+#include "formats/adif_modes.h"
 #include "model/qso_fields.h"
 
 namespace carteo {
@@ -37,19 +39,6 @@ std::string TimestampOf(const UtcDateTime& t) {
   return out;
 }
 
-// The texts a record couldn't place in their fields, each after the name of the list's column.
-class Comment {
- public:
-  void Keep(std::string_view column, std::string_view text) {
-    if (!text_.empty()) text_.append("; ");
-    text_.append(column).append(" ").append(text);
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 // The fields written in their own places of a record rather than among the other kept fields:
 // the card's, the comment, and the QSL marks that the export sets itself.
 bool WrittenInPlace(QsoField f) {
@@ -72,11 +61,12 @@ bool WrittenInPlace(QsoField f) {
 }
 
 // A record writes the fields the QSO kept as its source gave them (a time to the second, a
-// frequency with all its digits, a power with its unit); the six texts give only the fields that
-// were not kept, read back as adif_fields.h says.
-void AppendRecord(std::string& out, const QsoRecord& r, const AdifExportOptions& options) {
+// frequency with all its digits, a power with its unit), but for a mode that ADIF holds as a
+// submode; the six texts give only the fields that were not kept, read back as adif_fields.h says.
+// A text that can't be read so is left out, and noted in `leftOut`.
+void AppendRecord(std::string& out, int index, const QsoRecord& r, const AdifExportOptions& options,
+                  std::vector<AdifLeftOut>& leftOut) {
   const QsoFields& kept = r.fields;
-  Comment comment;
   const auto field = [&out](std::string_view name, std::string_view value) {
     AppendField(out, name, value);
     out.push_back(' ');
@@ -84,52 +74,76 @@ void AppendRecord(std::string& out, const QsoRecord& r, const AdifExportOptions&
   const auto keptField = [&](QsoField f) {
     if (kept.Has(f)) field(RowOf(f).adifName, kept.Get(f));
   };
-
   const std::string_view call = TextOf(r.call);
+  const auto leave = [&](std::string_view what, std::string_view text) {
+    leftOut.push_back({index, std::string(call), what, std::string(text)});
+  };
+
   if (!call.empty()) field("CALL", call);
 
   const bool dateKept = kept.Has(QsoField::kQsoDate);
   const bool timeKept = kept.Has(QsoField::kTimeOn);
   const std::string_view dateText = TextOf(r.date);
   const std::string_view timeText = TextOf(r.time);
-  std::optional<CalendarDate> date = dateKept ? std::nullopt : ReadCardDate(dateText);
-  const std::optional<AdifTime> time = timeKept ? std::nullopt : ReadCardTime(timeText);
-  // 24:00 is the next day's 0000, which needs a day to count from.
-  const bool timeWritten = time && (!time->nextDay || date);
-  if (date && time && time->nextDay) date = NextDay(*date);
+  std::optional<CalendarDate> date = dateKept ? std::nullopt : ReadQsoDate(dateText);
+  std::optional<AdifTime> time = timeKept ? std::nullopt : ReadQsoTime(timeText);
+  if (time && time->nextDay) {
+    // 24:00 is what rounding made of the day's last half minute. With the logged date it stays
+    // on that day, as its last minute; beside a date of the texts it is the next day's 0000;
+    // without a date there is no day to count from.
+    if (dateKept) {
+      time->digits = time->digits.size() == 4 ? "2359" : "235959";
+    } else if (date) {
+      date = NextDay(*date);
+    } else {
+      time.reset();
+    }
+  }
   if (dateKept) {
     keptField(QsoField::kQsoDate);
   } else if (date) {
     field("QSO_DATE", AdifDate(*date));
   } else if (!dateText.empty()) {
-    comment.Keep("date", dateText);
+    leave("date", dateText);
   }
   if (timeKept) {
     keptField(QsoField::kTimeOn);
-  } else if (timeWritten) {
-    field("TIME_ON", time->hhmm);
+  } else if (time) {
+    field("TIME_ON", time->digits);
   } else if (!timeText.empty()) {
-    comment.Keep("time", timeText);
+    leave("time", timeText);
   }
 
   const bool freqKept = kept.Has(QsoField::kFreq) || kept.Has(QsoField::kBand);
   const bool modeKept = kept.Has(QsoField::kMode);
   const std::string_view freqMode = TextOf(r.freqMode);
   const std::optional<FreqModeParts> parts = SplitFreqMode(freqMode);
-  std::optional<AdifFrequency> frequency;
-  if (parts && !parts->freq.empty()) frequency = ReadFrequency(parts->freq);
+  if (!parts && !(freqKept && modeKept)) leave("frequency and mode", freqMode);
   keptField(QsoField::kBand);
   keptField(QsoField::kFreq);
-  if (parts && (parts->freq.empty() || frequency)) {
-    if (frequency && !freqKept) {
+  if (parts && !freqKept && !parts->freq.empty()) {
+    if (const std::optional<AdifFrequency> frequency = ReadFrequency(parts->freq)) {
       field(frequency->field == FrequencyField::kBand ? "BAND" : "FREQ", frequency->value);
+    } else {
+      leave("frequency", parts->freq);
     }
-    if (!parts->mode.empty() && !modeKept) field("MODE", parts->mode);
-  } else if (!freqKept && !modeKept) {
-    comment.Keep("freq/mode", freqMode);
   }
-  keptField(QsoField::kMode);
-  keptField(QsoField::kSubmode);
+  std::optional<AdifMode> mode;
+  if (modeKept) {
+    // A logged mode goes out as logged unless ADIF holds it as a submode.
+    mode = FindAdifMode(kept.Get(QsoField::kMode));
+    if (mode && mode->submode.empty()) mode.reset();
+    if (!mode) keptField(QsoField::kMode);
+  } else if (parts && !parts->mode.empty()) {
+    mode = FindAdifMode(parts->mode);
+    if (!mode) leave("mode", parts->mode);
+  }
+  if (mode) field("MODE", mode->mode);
+  if (kept.Has(QsoField::kSubmode)) {
+    keptField(QsoField::kSubmode);
+  } else if (mode && !mode->submode.empty()) {
+    field("SUBMODE", mode->submode);
+  }
 
   const std::string_view report = TextOf(r.report);
   if (kept.Has(QsoField::kRstSent)) {
@@ -141,10 +155,10 @@ void AppendRecord(std::string& out, const QsoRecord& r, const AdifExportOptions&
   const std::string_view power = TextOf(r.power);
   if (kept.Has(QsoField::kTxPwr)) {
     keptField(QsoField::kTxPwr);
-  } else if (IsPlainNumber(power)) {
-    field("TX_PWR", power);
+  } else if (const std::optional<std::string> watts = ReadPower(power)) {
+    field("TX_PWR", *watts);
   } else if (power != " " && !power.empty()) {
-    comment.Keep("power", power);
+    leave("power", power);
   }
 
   field("QSL_SENT", "Y");
@@ -155,18 +169,17 @@ void AppendRecord(std::string& out, const QsoRecord& r, const AdifExportOptions&
   for (const auto& [f, value] : kept) {
     if (!WrittenInPlace(f)) field(RowOf(f).adifName, value);
   }
-  std::string comments(kept.Get(QsoField::kComment));
-  if (!comments.empty() && !comment.text().empty()) comments.append("; ");
-  comments.append(comment.text());
-  if (!comments.empty()) field("COMMENT", comments);
+  keptField(QsoField::kComment);
   field("QSL_SENT_VIA", std::string_view(&options.via, 1));
   out.append("<EOR>\n");
 }
 
 }  // namespace
 
-std::string AdifExportBytes(const QsoList& list, const AdifExportOptions& options) {
-  std::string out(kHeaderLine);
+AdifExport MakeAdifExport(const QsoList& list, const AdifExportOptions& options) {
+  AdifExport result;
+  std::string& out = result.bytes;
+  out.assign(kHeaderLine);
   out.push_back('\n');
   const auto headerField = [&out](std::string_view name, std::string_view value) {
     AppendField(out, name, value);
@@ -177,13 +190,34 @@ std::string AdifExportBytes(const QsoList& list, const AdifExportOptions& option
   headerField("PROGRAMVERSION", options.programVersion);
   headerField("CREATED_TIMESTAMP", TimestampOf(options.now));
   out.append("<EOH>\n");
-  for (int i = 0; i < list.Count(); ++i) AppendRecord(out, *list.At(i), options);
-  return out;
+  for (int i = 0; i < list.Count(); ++i) AppendRecord(out, i, *list.At(i), options, result.leftOut);
+  return result;
 }
 
 bool ExportAdif(const QsoList& list, const AdifExportOptions& options, const std::string& path,
-                std::string* error) {
-  return WriteFileAtomically(path, AdifExportBytes(list, options), error);
+                std::string* error, std::vector<AdifLeftOut>* leftOut) {
+  AdifExport file = MakeAdifExport(list, options);
+  if (!WriteFileAtomically(path, file.bytes, error)) return false;
+  if (leftOut != nullptr) *leftOut = std::move(file.leftOut);
+  return true;
+}
+
+std::string LeftOutLines(const std::vector<AdifLeftOut>& leftOut, std::size_t shown) {
+  std::string lines;
+  if (leftOut.empty()) return lines;
+  for (std::size_t i = 0; i < leftOut.size() && i < shown; ++i) {
+    const AdifLeftOut& text = leftOut[i];
+    lines.append("QSO ").append(std::to_string(text.qso + 1));
+    if (!text.call.empty()) lines.append(" (").append(text.call).append(")");
+    lines.append(": ").append(text.what).append(" \"").append(text.text).append("\" left out\n");
+  }
+  if (leftOut.size() > shown) {
+    lines.append("and ").append(std::to_string(leftOut.size() - shown)).append(" more\n");
+  }
+  lines.append(std::to_string(leftOut.size()));
+  lines.append(leftOut.size() == 1 ? " text that no ADIF field can hold was left out.\n"
+                                   : " texts that no ADIF field can hold were left out.\n");
+  return lines;
 }
 
 }  // namespace carteo

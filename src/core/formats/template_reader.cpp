@@ -1,6 +1,7 @@
 #include "formats/template_reader.h"
 
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "formats/template_rows.h"
 
 namespace carteo {
+
+// A path of either kind, at its field's full width, fits a line as the reader takes it.
+static_assert(TemplateLineReader::kMaxLineLength >=
+                  std::string_view("Picture 1=").size() +
+                      decltype(CardTemplate::m_wallpaperPath)::kMaxChars &&
+              sizeof(CardTemplate::m_wallpaperPath) == sizeof(PictureElement::path));
 
 int TemplateLineReader::Take() {
   if (pos_ == size_) {

@@ -11,13 +11,16 @@
 
 namespace carteo {
 
-// Splits a template file into lines of at most 120 characters. A LF ends a line; a CR ends a line
-// and takes the character after it along, whatever that is (the LF of a CR LF pair); after 120
-// characters a line ends and the rest of the physical line comes as the next line. A partial last
-// line is a line.
+// Splits a template file into lines of at most kMaxLineLength characters. A LF ends a line; a CR
+// ends a line and takes the character after it along, whatever that is (the LF of a CR LF pair);
+// after kMaxLineLength characters a line ends and the rest of the physical line comes as the next
+// line. A partial last line is a line.
 class TemplateLineReader {
  public:
-  static constexpr std::size_t kMaxLineLength = 120;
+  // Room for the longest line the writer writes: a wallpaper or picture path of its field's full
+  // 239 bytes after its key, "Picture 1=" (249 characters), so that a card whose pictures sit in
+  // a deep folder reopens with them.
+  static constexpr std::size_t kMaxLineLength = 256;
   enum class Result { kLine, kEnd, kReadError };
 
   explicit TemplateLineReader(ByteReader& in) : in_(in) {}

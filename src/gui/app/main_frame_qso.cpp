@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QStatusBar>
+#include <cstddef>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/live_sources.h"
@@ -11,6 +13,7 @@
 #include "base/message_sink.h"
 #include "card/carteo_document.h"
 #include "dialogs/qso_commands.h"
+#include "formats/adif_writer.h"
 #include "import/import_qso_dialog.h"
 #include "live/live_sources_dialog.h"
 #include "qso/adif_export.h"
@@ -38,18 +41,27 @@ void MainFrame::OnQsoPrinted() {
 
 void MainFrame::OnQsoExportAdif() {
   QString path;
+  char via = kQslSentVia.front();
   std::string error;
+  std::vector<AdifLeftOut> leftOut;
   const AdifExportOutcome outcome = carteo::OnQsoExportAdif(
       app_.Store(),
-      [this, &path]() -> std::optional<std::string> {
+      [this, &path, &via]() -> std::optional<std::string> {
+        const std::optional<char> chosen = ChooseQslSentVia(this);
+        if (!chosen) return std::nullopt;
+        via = *chosen;
         path = ChooseAdifExportFile(this);
         if (path.isEmpty()) return std::nullopt;
         return QFile::encodeName(path).toStdString();
       },
-      [] { return AdifExportOptionsNow('B'); }, &error);
+      [&via] { return AdifExportOptionsNow(via); }, &error, &leftOut);
   if (outcome == AdifExportOutcome::kFailed) {
     messages_.Show(ToCp1252(QStringLiteral("Unable to write the ADIF file %1.\n%2")
                                 .arg(path, QString::fromLocal8Bit(error))));
+  } else if (outcome == AdifExportOutcome::kWritten && !leftOut.empty()) {
+    // A message box names a few; the count says how many there were.
+    constexpr std::size_t kLeftOutShown = 10;
+    messages_.Show(LeftOutLines(leftOut, kLeftOutShown));
   }
 }
 

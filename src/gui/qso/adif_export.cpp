@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QStringList>
 
 #include "app/version.h"
 
@@ -17,6 +19,21 @@ AdifExportOptions AdifExportOptionsNow(char via) {
   options.programVersion = kVersion;
   options.now = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
   return options;
+}
+
+std::optional<char> ChooseQslSentVia(QWidget* parent) {
+  QStringList captions;
+  for (const QslSentViaChoice& choice : kQslSentViaChoices) {
+    captions << QString::fromLatin1(choice.caption.data(),
+                                    static_cast<qsizetype>(choice.caption.size()));
+  }
+  bool ok = false;
+  const QString chosen =
+      QInputDialog::getItem(parent, QStringLiteral("Export as ADIF"),
+                            QStringLiteral("Cards sent &via:"), captions, 0, false, &ok);
+  const qsizetype at = captions.indexOf(chosen);
+  if (!ok || at < 0) return std::nullopt;
+  return kQslSentViaChoices[at].letter;
 }
 
 QString ChooseAdifExportFile(QWidget* parent) {

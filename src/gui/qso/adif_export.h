@@ -1,8 +1,9 @@
 #pragma once
 // What the window and the batch command hand the ADIF export: this program's version and the
-// current time in UTC, and the question where the file goes.
+// current time in UTC, and the questions how the cards went and where the file goes.
 
 #include <QString>
+#include <optional>
 
 #include "formats/adif_writer.h"
 
@@ -16,6 +17,9 @@ inline constexpr const char* kAdifExportName = "carteo.adi";
 
 // The options of an export written now, with QSL_SENT_VIA `via`.
 AdifExportOptions AdifExportOptionsNow(char via);
+
+// Asks how the cards went (the choices of --via, the bureau first); nothing when the user cancels.
+std::optional<char> ChooseQslSentVia(QWidget* parent);
 
 // Asks where to write the file, starting in the working folder with the suggested name; empty
 // when the user cancels.

@@ -143,7 +143,8 @@ TEST_F(ImportFlowTest, FileDialogRequestsPerFormat) {
     const char* extension;
   };
   const Case cases[] = {
-      {ImportFormat::kAdif, "ADIF Files (*.adi,*.adf)|*.adi;*.adf|All Files (*.*)|*.*||", "adi"},
+      {ImportFormat::kAdif,
+       "ADIF Files (*.adi,*.adif,*.adf)|*.adi;*.adif;*.adf|All Files (*.*)|*.*||", "adi"},
       {ImportFormat::kYPLogLabel,
        "Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|All files (*.*)|*.*||", "txt"},
       {ImportFormat::kTRLabel,

@@ -297,7 +297,27 @@ TEST_F(QsoCommands, AdifExportLoadsTheListAsksAndWrites) {
   EXPECT_EQ(changes_, 1);
   std::ifstream in(dir_.Path("sent.adi"), std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(written, AdifExportBytes(app_.qsos, ExportOptions()));
+  EXPECT_EQ(written, MakeAdifExport(app_.qsos, ExportOptions()).bytes);
+}
+
+TEST_F(QsoCommands, AdifExportNamesTheTextsItLeftOut) {
+  ASSERT_TRUE(store_
+                  .Change([](QsoList& list) {
+                    list.Append({"K1ABC", "2026-12-17", "9:05", "14.074 FT4", "50W", "-05"});
+                    list.Append({"W1AW", "17-Dec-26", "12:00", "14.025 CW", "80% EFLW", "599"});
+                  })
+                  .ok);
+  std::string error;
+  std::vector<AdifLeftOut> leftOut;
+  EXPECT_EQ(OnQsoExportAdif(
+                store_, [&] { return std::optional<std::string>(dir_.Path("sent.adi")); },
+                ExportOptions, &error, &leftOut),
+            AdifExportOutcome::kWritten)
+      << error;
+  ASSERT_EQ(leftOut.size(), 1u);
+  EXPECT_EQ(leftOut[0].qso, 1);
+  EXPECT_EQ(leftOut[0].what, "power");
+  EXPECT_EQ(leftOut[0].text, "80% EFLW");
 }
 
 TEST_F(QsoCommands, AdifExportCancelledOrRefused) {

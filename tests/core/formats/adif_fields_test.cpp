@@ -8,21 +8,47 @@ namespace carteo {
 namespace {
 
 std::string DateOrNone(std::string_view text) {
-  const std::optional<CalendarDate> d = ReadCardDate(text);
+  const std::optional<CalendarDate> d = ReadQsoDate(text);
   return d ? AdifDate(*d) : "none";
 }
 
-TEST(ReadCardDate, ReadsTheCardDateAndNothingElse) {
+TEST(ReadQsoDate, ReadsTheCardDateAndTypedDates) {
   const std::pair<const char*, const char*> cases[] = {
-      {"15-Mar-02", "20020315"}, {"5-Mar-02", "20020305"},  {"05-Mar-02", "20020305"},
-      {"31-Dec-79", "20791231"},                             // 00 to 79 are this century
-      {"1-Jan-80", "19800101"},                              // 80 to 99 the last
-      {"15-MAR-02", "20020315"}, {"29-Feb-00", "20000229"},  // 2000 is a leap year
-      {"29-Feb-01", "none"},     {"31-Apr-02", "none"},     {"0-Mar-02", "none"},
-      {"15-Xyz-02", "none"},     {"15-Mar-2002", "none"},   {"15-Mar-2", "none"},
-      {"115-Mar-02", "none"},    {"-Mar-02", "none"},       {"15 Mar 02", "none"},
-      {"20020315", "none"},  // an ADIF date whose month the importer refused stays as read
-      {"2002-03-15", "none"},    {"+5-Mar-02", "none"},     {"", "none"},
+      {"15-Mar-02", "20020315"},
+      {"5-Mar-02", "20020305"},
+      {"05-Mar-02", "20020305"},
+      {"31-Dec-79", "20791231"},  // 00 to 79 are this century
+      {"1-Jan-80", "19800101"},   // 80 to 99 the last
+      {"15-MAR-02", "20020315"},
+      {"29-Feb-00", "20000229"},  // 2000 is a leap year
+      {"29-Feb-01", "none"},
+      {"31-Apr-02", "none"},
+      {"0-Mar-02", "none"},
+      {"15-Xyz-02", "none"},
+      {"15-Mar-2002", "none"},
+      {"15-Mar-2", "none"},
+      {"115-Mar-02", "none"},
+      {"-Mar-02", "none"},
+      {"15 Mar 02", "none"},
+      {"+5-Mar-02", "none"},
+      {"", "none"},
+      // As typed or as a log gives it.
+      {"2026-12-17", "20261217"},
+      {"2026/12/17", "20261217"},
+      {"20261217", "20261217"},
+      {"1930-01-01", "19300101"},
+      {"2000-02-29", "20000229"},
+      {"20021301", "none"},  // an ADIF date whose month the importer refused stays as read
+      {"2001-02-29", "none"},
+      {"2002-00-15", "none"},
+      {"2002-03-00", "none"},
+      {"1929-12-31", "none"},  // before ADIF's first year
+      {"2026-12/17", "none"},
+      {"2026-1-17", "none"},
+      {"26-12-17", "none"},
+      {"2026-12-1x", "none"},
+      {"2026121", "none"},
+      {"202612170", "none"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(DateOrNone(in), out) << "date \"" << in << "\"";
 }
@@ -35,22 +61,27 @@ TEST(NextDay, CrossesMonthsYearsAndLeapDays) {
   for (const auto& [in, out] : cases) EXPECT_EQ(AdifDate(NextDay(in)), out) << out;
 }
 
-TEST(ReadCardTime, ReadsHoursAndMinutes) {
+TEST(ReadQsoTime, ReadsHoursMinutesAndSeconds) {
   struct Case {
     const char* in;
-    const char* hhmm;  // "none": refused
+    const char* digits;  // "none": refused
     bool nextDay;
   };
   const Case cases[] = {
-      {"12:34", "1234", false},  {"00:00", "0000", false}, {"23:59", "2359", false},
-      {"24:00", "0000", true},   {"2400", "0000", true},   {"1234", "1234", false},
-      {"24:01", "none", false},  {"25:00", "none", false}, {"12:60", "none", false},
-      {"1:34", "none", false},   {"12:3", "none", false},  {"12-34", "none", false},
-      {"123456", "none", false}, {"ab:cd", "none", false}, {"", "none", false},
+      {"12:34", "1234", false},     {"00:00", "0000", false},      {"23:59", "2359", false},
+      {"24:00", "0000", true},      {"2400", "0000", true},        {"1234", "1234", false},
+      {"9:05", "0905", false},      {"0:00", "0000", false},       {"12:34:56", "123456", false},
+      {"9:05:30", "090530", false}, {"23:59:59", "235959", false}, {"24:00:00", "000000", true},
+      {"24:01", "none", false},     {"25:00", "none", false},      {"12:60", "none", false},
+      {"12:3", "none", false},      {"12-34", "none", false},      {"123456", "none", false},
+      {"ab:cd", "none", false},     {"", "none", false},           {"12:34:60", "none", false},
+      {"24:00:01", "none", false},  {"12:34:5", "none", false},    {"12:34-56", "none", false},
+      {"123:45", "none", false},    {":12", "none", false},        {"12:34:56:00", "none", false},
+      {"1:2", "none", false},       {"12:", "none", false},        {"9:0a", "none", false},
   };
   for (const Case& c : cases) {
-    const std::optional<AdifTime> t = ReadCardTime(c.in);
-    EXPECT_EQ(t ? t->hhmm : "none", c.hhmm) << "time \"" << c.in << "\"";
+    const std::optional<AdifTime> t = ReadQsoTime(c.in);
+    EXPECT_EQ(t ? t->digits : "none", c.digits) << "time \"" << c.in << "\"";
     EXPECT_EQ(t && t->nextDay, c.nextDay) << "time \"" << c.in << "\"";
   }
 }
@@ -71,8 +102,15 @@ TEST(SplitFreqMode, SplitsWhereTheSourceJoined) {
       {"", "", ""},
       {"20mtr CW", "20mtr", "CW"},
       {"14025 kHz CW", "14025 kHz", "CW"},  // the last blank
-      {"14.025CW", "none", ""},
-      {"1296.123456/RTTY45", "none", ""},
+      {"14.025CW", "none", ""},             // no form of a transfer's
+      {"20M", "none", ""},
+      // A transfer's compact forms: without the blanks, and the frequency's first 15 places run
+      // into the mode, the whole cut to 19.
+      {"1296.123456/RTTY45", "1296.123456", "RTTY45"},
+      {"144.3000000000PSK31", "144.3000000000", "PSK31"},
+      {"14.074000000000FT4", "14.074000000000", "FT4"},
+      {"7.1000000000000OLI", "7.1000000000000", "OLI"},
+      {"144.30000000000000", "none", ""},  // a number alone
   };
   for (const Case& c : cases) {
     const std::optional<FreqModeParts> p = SplitFreqMode(c.in);
@@ -127,7 +165,13 @@ TEST(ReadFrequency, BandsAndFrequenciesInMHz) {
       {".5", "FREQ", ".5"},
       {"0", "none", ""},
       {"0.000", "none", ""},
-      {"14,025", "none", ""},
+      {"14,025", "FREQ", "14.025"},  // a decimal comma
+      {"7,100000", "FREQ", "7.100000"},
+      {"14025,5 kHz", "FREQ", "14.0255"},
+      {"1,296,000", "none", ""},
+      {"14,025.5", "none", ""},
+      {"14.025,5", "none", ""},
+      {",", "none", ""},
       {"14.025.1", "none", ""},
       {"-14.025", "none", ""},
       {"14025 kc", "none", ""},
@@ -148,6 +192,20 @@ TEST(IsPlainNumber, DigitsAndOnePoint) {
   for (const char* yes : {"100", "0.5", "5.", ".5", "007"}) EXPECT_TRUE(IsPlainNumber(yes)) << yes;
   for (const char* no : {"", " ", ".", "100W", "-5", "+5", "1.2.3", "1 0", "QRP"}) {
     EXPECT_FALSE(IsPlainNumber(no)) << no;
+  }
+}
+
+TEST(ReadPower, WattsWithOrWithoutTheUnit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"100", "100"},       {".5", ".5"},        {"007", "007"},  // a plain number as written
+      {"50W", "50"},        {"50 W", "50"},      {"50w", "50"},      {"50.0W", "50"},
+      {"0,5W", "0.5"},      {"500mW", "0.5"},    {"1.5 kW", "1500"}, {"1KW", "1000"},
+      {"80% EFLW", "none"}, {"QRP", "none"},     {"W", "none"},      {"50 Watt", "none"},
+      {"-5W", "none"},      {"50W 5el", "none"}, {"", "none"},       {" ", "none"},
+  };
+  for (const auto& [in, out] : cases) {
+    const std::optional<std::string> watts = ReadPower(in);
+    EXPECT_EQ(watts.value_or("none"), out) << "power \"" << in << "\"";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/template_reader.h"
 #include "support/bmp_builder.h"
 #include "support/card_fixture.h"
 #include "support/picture_builder.h"
@@ -213,9 +214,13 @@ TEST(CardDocument, TheWallpaperIsLoadedAfterTheLastLine) {
   const std::string bmp = dir.Write("back.bmp", MakeBmp({.width = 3, .height = 2, .bitCount = 8}));
   const std::string junk = dir.Write("junk.bmp", "XX not a bitmap");
   std::filesystem::create_directory(dir.Path("folder"));
-  const std::string longPath = dir.Path(std::string(110, 'w') + ".bmp");
-  dir.Write(std::filesystem::path(longPath).filename().string(),
-            MakeBmp({.width = 1, .height = 1, .bitCount = 24}));
+  // A path as long as the field holds, and one that a line can't carry whole: its first
+  // characters name no file.
+  const std::string fullName(239 - dir.Path("").size() - 4, 'w');
+  const std::string longPath =
+      dir.Write(fullName + ".bmp", MakeBmp({.width = 1, .height = 1, .bitCount = 24}));
+  const std::string tooLong =
+      "Wallpaper=" + std::string(TemplateLineReader::kMaxLineLength - 10, 'x') + longPath;
   struct Case {
     const char* name;
     std::string lines;
@@ -231,7 +236,13 @@ TEST(CardDocument, TheWallpaperIsLoadedAfterTheLastLine) {
       {"empty value", "Wallpaper=\r\n", false, "none", {0, 0}, {}},
       {"a directory", "Wallpaper=" + dir.Path("folder") + "\r\n", false, "none", {0, 0}, {}},
       {"no bitmap", "Wallpaper=" + junk + "\r\n", true, junk, {0, 0}, {"Invalid bitmap file"}},
-      {"path cut by the line length", "Wallpaper=" + longPath + "\r\n", false, "none", {0, 0}, {}},
+      {"a path of the field's full width",
+       "Wallpaper=" + longPath + "\r\n",
+       true,
+       longPath,
+       {1, 1},
+       {}},
+      {"a path cut by the line length", tooLong + "\r\n", false, "none", {0, 0}, {}},
   };
   for (const Case& c : cases) {
     CardFixture f;
@@ -375,6 +386,42 @@ TEST(CardDocument, APictureSlotReadsItsFileOnceAndAMissingOneAgain) {
   doc->SetPicture(1, picture);
   EXPECT_EQ(doc->LoadedPicture(1), nullptr);
   EXPECT_EQ(doc->MissingPictureFiles(), std::vector<std::string>{});
+}
+
+// Paths in a deep folder (a Windows profile, a long TMPDIR) as long as their fields hold are saved
+// whole and read back whole, so the card reopens with its wallpaper and its pictures.
+TEST(CardDocument, ACardWhosePicturesSitInADeepFolderReopensWithThem) {
+  TempDir dir;
+  const std::string folder(120, 'd');
+  std::filesystem::create_directory(dir.Path(folder));
+  const auto fullWidth = [&](char c, std::string_view extension) {
+    const std::size_t name = 239 - dir.Path(folder).size() - 1 - extension.size();
+    return folder + "/" + std::string(name, c) + std::string(extension);
+  };
+  const std::string wallpaper =
+      dir.Write(fullWidth('w', ".bmp"), MakeBmp({.width = 3, .height = 2, .bitCount = 24}));
+  const std::string logo = dir.Write(fullWidth('p', ".png"), RedPng(6, 2));
+  ASSERT_EQ(wallpaper.size(), 239u);
+  ASSERT_EQ(logo.size(), 239u);
+
+  CardFixture f;
+  auto doc = f.NewDocument();
+  doc->card.m_wallpaperPath = wallpaper;
+  doc->card.m_pictures[0].path = logo;
+  const std::string path = dir.Path("card.qsl");
+  std::string error;
+  ASSERT_TRUE(doc->SaveDocument(path, &error)) << error;
+
+  auto back = f.Open(path);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->card.m_wallpaperPath.view(), wallpaper);
+  ASSERT_NE(back->LoadedWallpaper(), nullptr);
+  EXPECT_EQ(back->m_wallpaper.GetSize(), std::make_pair(3, 2));
+  EXPECT_EQ(back->card.m_pictures[0].path.view(), logo);
+  ASSERT_NE(back->LoadedPicture(0), nullptr);
+  EXPECT_EQ(back->LoadedPicture(0)->GetSize(), std::make_pair(6, 2));
+  EXPECT_EQ(back->WriteTemplate(), doc->WriteTemplate());
+  EXPECT_EQ(f.messages.texts, kNoMessages);
 }
 
 TEST(CardDocument, OpeningSetsThePathAndClearsTheModifiedFlag) {

@@ -74,13 +74,13 @@ TEST(KeptFields, EveryAdifFixtureComesBackThroughExportAndImport) {
     ASSERT_TRUE(ReadWholeFile(entry.path().string(), data, 1 << 20)) << name;
     QsoList first;
     Import(data, first);
-    const std::string exported = AdifExportBytes(first, Options());
+    const std::string exported = MakeAdifExport(first, Options()).bytes;
     QsoList back;
     Import(exported, back);
     EXPECT_EQ(Records(back), Records(first)) << name;
     EXPECT_EQ(FieldsOf(back), FieldsOf(first)) << name;
     // And the export of the list read back is the same file.
-    EXPECT_EQ(AdifExportBytes(back, Options()), exported) << name;
+    EXPECT_EQ(MakeAdifExport(back, Options()).bytes, exported) << name;
   }
   EXPECT_GT(files, 0);
 }
@@ -129,7 +129,7 @@ TEST(KeptFields, TheExportWritesWhatWasLogged) {
     Import(c.adif, list);
     ASSERT_EQ(list.Count(), 1) << c.name;
     EXPECT_EQ(testing::RecordLine(*list.At(0)), c.card) << c.name;
-    const std::string exported = AdifExportBytes(list, Options());
+    const std::string exported = MakeAdifExport(list, Options()).bytes;
     EXPECT_EQ(RecordsOf(exported), c.exported) << c.name;
     QsoList back;
     Import(exported, back);

@@ -153,8 +153,8 @@ TEST(TemplateReader, CutsLongValuesToTheirFields) {
        [](const CardTemplate& c) { EXPECT_EQ(c.m_blockText[5].view(), std::string(23, 'T')); }},
       {"greeting", "73 Text=" + std::string(100, '7') + "\r\n",
        [](const CardTemplate& c) { EXPECT_EQ(c.m_73Text.view(), std::string(79, '7')); }},
-      {"address line, cut by the line length", "Addr3=" + std::string(150, 'a') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(c.m_addrLines[3].view(), std::string(114, 'a')); }},
+      {"address line", "Addr3=" + std::string(150, 'a') + "\r\n",
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_addrLines[3].view(), std::string(119, 'a')); }},
   });
 }
 
@@ -175,7 +175,8 @@ TEST(TemplateReader, IgnoresLinesThatMatchNoKey) {
 }
 
 TEST(TemplateReader, FollowsTheLineRules) {
-  const std::string longCall = "Call=" + std::string(115, 'x');  // exactly 120 characters
+  // A line of exactly the length a read takes.
+  const std::string longCall = "Call=" + std::string(TemplateLineReader::kMaxLineLength - 5, 'x');
   RunCases({
       {"LF line ends", "Call=LF\nCall Size=9\n",
        [](const CardTemplate& c) {
@@ -200,10 +201,16 @@ TEST(TemplateReader, FollowsTheLineRules) {
          EXPECT_EQ(c.m_call.view(), std::string(26, 'x'));
          EXPECT_EQ(c.m_callSize, 5);
        }},
-      {"CR LF right after 120 characters", longCall + "\r\nCall Size=7\r\n",
+      {"CR LF right after a full line", longCall + "\r\nCall Size=7\r\n",
        [](const CardTemplate& c) { EXPECT_EQ(c.m_callSize, 7); }},
-      {"long wallpaper path", "Wallpaper=" + std::string(150, 'p') + "\r\n",
-       [](const CardTemplate& c) { EXPECT_EQ(c.m_wallpaperPath.view(), std::string(110, 'p')); }},
+      {"a wallpaper path as long as its field", "Wallpaper=" + std::string(239, 'p') + "\r\n",
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_wallpaperPath.view(), std::string(239, 'p')); }},
+      {"a picture path as long as its field", "Picture 4=" + std::string(239, 'p') + "\r\n",
+       [](const CardTemplate& c) {
+         EXPECT_EQ(c.m_pictures[3].path.view(), std::string(239, 'p'));
+       }},
+      {"a path longer than its field", "Wallpaper=" + std::string(245, 'p') + "\r\n",
+       [](const CardTemplate& c) { EXPECT_EQ(c.m_wallpaperPath.view(), std::string(239, 'p')); }},
       {"**END** ends the file", "Call=A\r\n**END**\r\nCall=AFTER\r\n",
        [](const CardTemplate& c) { EXPECT_EQ(c.m_call.view(), "A"); }},
       {"a line that begins with **END** ends the file", "**END**more\r\nCall=AFTER\r\n",

@@ -174,6 +174,30 @@ TEST_F(TemplateRoundTrip, ACardReadsBackAsItWasWrittenAndWritesTheSameBytes) {
   }
 }
 
+// Every text at its field's full width, a caption of line breaks that the file writes as two
+// characters each: no line is longer than a read takes, and the card reads back whole.
+TEST_F(TemplateRoundTrip, TheLongestLinesTheWriterWritesReadBackWhole) {
+  auto card = std::make_unique<CardTemplate>(builtIn_);
+  ForEachTemplateRow(*card, [&](const TemplateRow& row, auto& field) {
+    using Field = std::remove_cvref_t<decltype(field)>;
+    if constexpr (requires { Field::kMaxChars; }) {
+      const char fill = row.when == WrittenWhen::kCaptionDiffers ? '\n' : 'x';
+      field = std::string(Field::kMaxChars, fill);
+    }
+  });
+  const std::string written = WriteTemplateText(*card);
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; at < written.size(); at = end + 2) {
+    end = written.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    longest = std::max(longest, end - at);
+  }
+  EXPECT_EQ(longest, std::string_view("Picture 1=").size() + 239);
+  EXPECT_LE(longest, TemplateLineReader::kMaxLineLength);
+  const auto read = Read(written);
+  EXPECT_EQ(Dump(*read), Dump(*card));
+}
+
 // Whatever file the reader is given, the card it makes writes a file that reads back to a card
 // writing the very same bytes. Files are made of the real keys with random values, random other
 // lines, every kind of line end and lines longer than a read takes.
