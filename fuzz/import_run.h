@@ -6,8 +6,6 @@
 // its rules, more than one message is shown, or the import gives anything else when the file's
 // bytes arrive in small pieces.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +23,7 @@
 #include "list_checks.h"
 #include "model/qso_key_set.h"
 #include "model/settings.h"
+#include "process_folder.h"
 #include "store/qso_store.h"
 
 namespace carteo::fuzzing {
@@ -125,13 +124,11 @@ inline int Prefill(QsoStore& store, std::uint8_t knobs) {
   return prefilled;
 }
 
-// A folder of this process for each of the two imports of an input, so runs side by side don't
-// meet.
+// A folder of this process for each of the two imports of an input.
 inline std::string StoreCachePath(bool inPieces) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("carteo-fuzz-import-" + std::to_string(::getpid()) + (inPieces ? "-p" : "-w"));
-  std::filesystem::create_directories(dir);
-  return (dir / kCacheFileName).string();
+  static const ProcessFolder pieces("carteo-fuzz-import-", "-p");
+  static const ProcessFolder whole("carteo-fuzz-import-", "-w");
+  return (inPieces ? pieces : whole).PathOf(kCacheFileName);
 }
 
 inline std::unique_ptr<ImportResult> ImportOver(ImportFormat format, std::string_view bytes,

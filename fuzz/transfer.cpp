@@ -2,7 +2,6 @@
 // connection delivers them, and hands every whole message to the transfer handler. The list keeps
 // its rules, a message appends exactly its whole records while there is room, and the cache file
 // always equals the list.
-#include <unistd.h>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,18 +17,14 @@
 #include "formats/qso_transfer.h"
 #include "formats/transfer_framing.h"
 #include "list_checks.h"
+#include "process_folder.h"
 #include "store/transfer_intake.h"
 
 namespace {
 
-// A folder of this process for the cache file, so runs side by side don't meet.
 const std::string& CachePath() {
-  static const std::string path = [] {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("carteo-fuzz-transfer-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / carteo::kCacheFileName).string();
-  }();
+  static const carteo::fuzzing::ProcessFolder folder("carteo-fuzz-transfer-");
+  static const std::string path = folder.PathOf(carteo::kCacheFileName);
   return path;
 }
 
