@@ -83,7 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (std::size_t at = 0; (at = head.find("\r\n", at)) != std::string_view::npos; at += 2) {
         ++lines;
       }
-      if (lines != 4 || message.find("--=_carteo--") + 14 != message.size()) std::abort();
+      // A boundary counts only at the start of a line of the body: there it stands before each of
+      // the two parts and at the end, and nowhere else.
+      const std::string_view body = std::string_view(message).substr(head.size());
+      std::size_t boundaries = 0;
+      for (std::size_t at = 0; (at = body.find("\r\n--=_carteo", at)) != std::string_view::npos;
+           at += 2) {
+        ++boundaries;
+      }
+      if (lines != 4 || boundaries != 3 || !message.ends_with("\r\n--=_carteo--\r\n")) {
+        std::abort();
+      }
     }
   }
   return 0;
