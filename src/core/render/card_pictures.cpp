@@ -54,7 +54,7 @@ std::vector<CardPicture> PlanCardPictures(const CardTemplate& card, const QsoLis
     picture.first = first;
     picture.end = CardEnd(card, qsos, first);
     std::string name = FileNamePart(Trimmed(TextOf(qsos.At(first)->call)));
-    if (name.empty()) name = "_";
+    if (name.empty()) name.push_back('_');
     if (!myCall.empty()) {
       name += " de ";
       name += myCall;
