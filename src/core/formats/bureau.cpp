@@ -58,10 +58,12 @@ std::string BureauCall(const QsoRecord& qso) {
   return CountryFile::HomeCall(TextOf(qso.call));
 }
 
-Bundle BundleOf(const QsoRecord& qso, const CountryFile* countries) {
+namespace {
+
+// The bundle of the call a card is addressed to (BureauCall's).
+Bundle BundleOfCall(const std::string& call, const CountryFile* countries) {
   Bundle unknown{std::string(kUnknownBundle), {}};
   if (countries == nullptr) return unknown;
-  const std::string call = BureauCall(qso);
   const std::optional<CountryInfo> info = countries->Lookup(call);
   if (!info) return unknown;
   Bundle bundle{info->primaryPrefix, info->primaryPrefix};
@@ -72,6 +74,12 @@ Bundle BundleOf(const QsoRecord& qso, const CountryFile* countries) {
     if (call[digit] == '4') bundle.name += digit == 1 ? " one-letter" : " two-letter";
   }
   return bundle;
+}
+
+}  // namespace
+
+Bundle BundleOf(const QsoRecord& qso, const CountryFile* countries) {
+  return BundleOfCall(BureauCall(qso), countries);
 }
 
 bool BundleBefore(std::string_view a, std::string_view b) {
@@ -87,8 +95,8 @@ void SortForBureau(QsoList& list, const CountryFile* countries) {
   const auto count = static_cast<std::size_t>(list.Count());
   std::vector<Key> keys(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const QsoRecord& qso = list.records[i];
-    keys[i] = {BundleOf(qso, countries).name, BureauCall(qso)};
+    std::string call = BureauCall(list.records[i]);
+    keys[i] = {BundleOfCall(call, countries).name, std::move(call)};
   }
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), std::size_t{0});
